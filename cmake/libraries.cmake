@@ -1,0 +1,22 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+
+# What any of our code may include.
+add_library(common_libraries INTERFACE)
+target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm nlohmann_json::nlohmann_json pugixml::pugixml)
+target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT)
+
+# What only the engine talks to.
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fribidi box2d libcrypto libcurl libzip)
+add_library(engine_libraries INTERFACE)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::PLATFORM Threads::Threads)
+
+pkg_check_modules(SAVE_FILE REQUIRED IMPORTED_TARGET liblz4 libcrypto)
+add_library(game_libraries INTERFACE)
+target_link_libraries(game_libraries INTERFACE PkgConfig::SAVE_FILE)

@@ -1,0 +1,48 @@
+#include "engine/frame_loop.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/core/main_thread_queue.h"
+#include "engine/routine/scheduler.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
+
+namespace tilenook::FrameLoop {
+namespace {
+
+// What has happened outside the game since the last frame.
+void TakeInput() {
+  MainThreadQueue::RunPending();
+
+  Scene::UpdateLoad();
+  Lifecycle::RunStartHooks();
+}
+
+void Simulate() {
+  Lifecycle::RunStartHooks();
+  Lifecycle::RunUpdateHooks();
+  Scheduler::Update();
+
+  // Whatever was made this frame is started before it is first drawn.
+  Lifecycle::RunStartHooks();
+  Lifecycle::RunLateUpdateHooks();
+}
+
+}  // namespace
+
+void Tick(double seconds, const Action& draw) {
+  Time::Advance(seconds);
+  TakeInput();
+  Simulate();
+  Invoke(draw);
+  Scheduler::UpdateEndOfFrame();
+  Lifecycle::FinishFrame();
+}
+
+void Pause(bool paused) { Lifecycle::NotifyPause(paused); }
+
+void Quit() {
+  Lifecycle::NotifyQuit();
+  Scene::DestroyEverything();
+}
+
+}  // namespace tilenook::FrameLoop

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/action.h"
+
+// The order of a frame. The window, the driver and tests all run frames through here.
+namespace tilenook::FrameLoop {
+
+// Runs one frame that lies the given real time after the last. Without `draw` nothing is drawn.
+void Tick(double seconds, const Action& draw = {});
+
+void Pause(bool paused);
+// Runs the quit hooks, then destroys every node.
+void Quit();
+
+}  // namespace tilenook::FrameLoop

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <any>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/object.h"
+
+namespace tilenook {
+
+// What a routine waits for with co_await. Made by the functions at the end of this file.
+struct Wait {
+  std::function<bool()> isOver;  // asked once a frame; none means one frame
+  bool canSkip = false;          // whether it may be over without suspending
+  bool atEndOfFrame = false;
+
+  bool await_ready() const { return canSkip && isOver(); }
+  template <typename Promise>
+  void await_suspend(std::coroutine_handle<Promise> handle) {
+    handle.promise().wait = std::move(*this);
+  }
+  void await_resume() const {}
+};
+
+// A sequence that runs across frames, written as a coroutine. It does nothing until it is started
+// (Component::StartRoutine), awaited by another routine, or stepped by hand. Copies refer to the same run.
+//
+// Take parameters by value, and never make a capturing lambda a coroutine: both outlive the call.
+// A routine that is a member of an Object ends with that object, whoever runs it.
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type;
+
+  Routine() = default;
+
+  // Runs to the next suspension, unless the current wait goes on. False once the routine has ended.
+  // Passes on what the routine throws. The routine may stop or replace itself meanwhile.
+  bool Step() const;
+
+  // Ends the routine and those it awaits. One that is running goes on to its next suspension.
+  void Stop() const;
+
+  bool IsRunning() const;
+  bool WaitsForEndOfFrame() const;
+
+  // The value that the last Step ended on with co_yield, if it is a T.
+  template <typename T>
+  const T* Yielded() const {
+    return std::any_cast<T>(YieldedValue());
+  }
+
+  // Awaiting a routine runs it as part of the caller: at once, with its yields and exceptions passed on.
+  struct Awaiter;
+  Awaiter operator co_await() const;
+
+ private:
+  struct Frame;
+  explicit Routine(std::coroutine_handle<promise_type> handle);
+
+  promise_type& Promise() const;
+  const std::any* YieldedValue() const;
+  bool Advance() const;
+  bool IsStillWaiting() const;
+  void RethrowFailure() const;
+
+  std::shared_ptr<Frame> frame;
+};
+
+struct Routine::promise_type {
+  promise_type() = default;
+  template <typename First, typename... Rest>
+  explicit promise_type(const First& first, const Rest&... /*rest*/) {
+    if constexpr (std::is_polymorphic_v<First>) {
+      if (const auto* object = dynamic_cast<const Object*>(&first)) self = object->GetId();
+    }
+  }
+
+  Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+  std::suspend_always initial_suspend() { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() {}
+  void unhandled_exception() { failure = std::current_exception(); }
+
+  // Hands a value to whoever steps the routine, and waits for the next step.
+  std::suspend_always yield_value(std::any value) {
+    yielded = std::move(value);
+    return {};
+  }
+
+  ObjectId self;
+  Wait wait;
+  Routine awaited;
+  std::any yielded;
+  std::exception_ptr failure;
+  bool stopped = false;
+  bool executing = false;
+};
+
+struct Routine::Awaiter {
+  Routine routine;
+
+  bool await_ready() const { return !routine.Advance(); }
+  void await_suspend(std::coroutine_handle<promise_type> caller) const { caller.promise().awaited = routine; }
+  void await_resume() const { routine.RethrowFailure(); }
+};
+
+// A routine that the frame loop steps. Awaiting the handle waits for the routine's end.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(Routine routine) : routine(std::move(routine)) {}
+
+  bool IsRunning() const { return routine.IsRunning(); }
+  void Stop() const { routine.Stop(); }
+  Wait operator co_await() const;
+
+ private:
+  Routine routine;
+};
+
+[[nodiscard]] Wait NextFrame();
+// After this frame has been drawn.
+[[nodiscard]] Wait EndOfFrame();
+// Both take at least one frame. Real seconds ignore the time scale.
+[[nodiscard]] Wait WaitSeconds(float seconds);
+[[nodiscard]] Wait WaitRealSeconds(float seconds);
+// Both ask at once, and then once a frame.
+[[nodiscard]] Wait WaitUntil(std::function<bool()> condition);
+[[nodiscard]] Wait WaitWhile(std::function<bool()> condition);
+
+}  // namespace tilenook

@@ -1,0 +1,57 @@
+#include "engine/routine/scheduler.h"
+
+#include <deque>
+
+#include "engine/core/frame_time.h"
+#include "engine/core/log.h"
+
+namespace tilenook::Scheduler {
+namespace {
+
+struct Entry {
+  ObjectId owner;
+  Routine routine;
+  Kind kind;
+  int64_t lastFrame;
+};
+
+// A deque, because a step may start routines while its own entry is in use.
+std::deque<Entry>& Entries() {
+  static auto* entries = new std::deque<Entry>;
+  return *entries;
+}
+
+void Step(Entry& entry) {
+  if (!entry.owner.IsAlive()) entry.routine.Stop();
+  entry.lastFrame = Time::FrameCount();
+  RunGuarded([&] { entry.routine.Step(); });
+}
+
+}  // namespace
+
+RoutineHandle Start(const Object& owner, Routine routine, Kind kind) {
+  Step(Entries().emplace_back(Entry{owner.GetId(), routine, kind, 0}));
+  return RoutineHandle(std::move(routine));
+}
+
+void StopAll(const Object& owner, Kind kind) {
+  for (const Entry& entry : Entries()) {
+    if (entry.owner == owner.GetId() && entry.kind == kind) entry.routine.Stop();
+  }
+}
+
+void Update() {
+  for (size_t i = 0, count = Entries().size(); i < count; ++i) {
+    Entry& entry = Entries()[i];
+    if (entry.lastFrame != Time::FrameCount() && !entry.routine.WaitsForEndOfFrame()) Step(entry);
+  }
+}
+
+void UpdateEndOfFrame() {
+  for (size_t i = 0, count = Entries().size(); i < count; ++i) {
+    if (Entries()[i].routine.WaitsForEndOfFrame()) Step(Entries()[i]);
+  }
+  std::erase_if(Entries(), [](const Entry& entry) { return !entry.routine.IsRunning(); });
+}
+
+}  // namespace tilenook::Scheduler

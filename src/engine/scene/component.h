@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/action.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+
+namespace tilenook {
+
+class Node;
+
+// Behaviour attached to a node with Node::Add. Constructors only store their arguments: the node is
+// not known yet. A hook that throws is logged and the frame goes on.
+class Component : public Object {
+ public:
+  Node& GetNode() const { return *ownerNode; }
+  const std::string& Name() const;
+
+  // Whether it gets its enable and update hooks while the node is active.
+  bool IsEnabled() const { return enabledSelf; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Removes this component, not its node, at the end of the frame or at once.
+  void Remove();
+  void RemoveNow();
+
+  // Runs the first step at once. The routine stops when the node is deactivated or destroyed; on an
+  // inactive node it does not start.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  // Timers count scaled time, never fire inside the call, go on while the node is inactive and end with
+  // this component.
+  RoutineHandle CallLater(float delay, Action action);
+  RoutineHandle CallRepeating(float delay, float interval, Action action);
+  void CancelCalls();
+
+ protected:
+  // Inside Node::Add, whatever the node's state: for components that must work while still being built.
+  virtual void OnAttach() {}
+  // Once, when the node is first active. A tree that is built together is complete by then.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  // Once, before the first update, never inside the call that made or enabled the component.
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  // After every update, routine and tween of the frame.
+  virtual void OnLateUpdate() {}
+  virtual void OnDisable() {}
+  // Only after OnCreate.
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Node;
+  friend class Lifecycle;
+
+  Node* ownerNode = nullptr;
+  bool enabledSelf = true;
+  bool wasCreated = false;
+  bool wasStarted = false;
+  bool isAwake = false;  // between OnEnable and OnDisable
+  bool isListed = false;
+  bool isDying = false;
+  bool hasRoutines = false;
+};
+
+}  // namespace tilenook

@@ -1,0 +1,208 @@
+#include "engine/scene/lifecycle.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/rect_transform.h"
+
+namespace tilenook {
+namespace {
+
+struct Lists {
+  std::vector<Ref<Component>> updating;
+  std::vector<Ref<Component>> starting;
+  std::vector<Ref<Node>> doomedNodes;
+  std::vector<Ref<Component>> doomedComponents;
+  // Destroyed, but callers further up the stack may still read them until the frame ends.
+  std::vector<std::unique_ptr<Object>> remains;
+};
+
+Lists& GetLists() {
+  static auto* lists = new Lists;
+  return *lists;
+}
+
+std::vector<Ref<Component>> ComponentsUnder(Node& node, Search search) {
+  const std::vector<Component*> components = node.GetAllInChildren<Component>(search);
+  return {components.begin(), components.end()};
+}
+
+}  // namespace
+
+Node& Lifecycle::SceneRoot() {
+  static Node* root = [] {
+    auto* node = new Node("");
+    node->activeInHierarchy = true;
+    return node;
+  }();
+  return *root;
+}
+
+Node& Lifecycle::SpecimenRoot() {
+  static auto* root = new Node("");
+  return *root;
+}
+
+void Lifecycle::Build(Node& node, const Builder& build) {
+  node.dormant = true;
+  try {
+    if (build) build(node);
+  } catch (...) {
+    DestroyNow(node);
+    throw;
+  }
+  node.dormant = node.isDying;
+  Refresh(node);
+}
+
+void Lifecycle::BuildScene(const Builder& build) {
+  Node& holder = SpecimenRoot().AddChild("Scene", build);
+  std::vector<Ref<Component>> affected;
+  for (Node* node : std::exchange(holder.children, {})) {
+    node->parent = &SceneRoot();
+    SceneRoot().children.push_back(node);
+    Propagate(*node, affected);
+  }
+  DestroyNow(holder);
+  RunDueHooks(affected);
+}
+
+void Lifecycle::Refresh(Node& node) {
+  // The flags change first, so that every hook sees the whole tree in its new state.
+  std::vector<Ref<Component>> affected;
+  Propagate(node, affected);
+  RunDueHooks(affected);
+}
+
+void Lifecycle::RunDueHooks(const std::vector<Ref<Component>>& components) {
+  for (const auto& component : components) {
+    if (component) RunCreateHook(*component);
+  }
+  for (const auto& component : components) {
+    if (component) Refresh(*component);
+  }
+}
+
+void Lifecycle::Propagate(Node& node, std::vector<Ref<Component>>& affected) {
+  const bool active = node.activeSelf && !node.dormant && node.parent->activeInHierarchy;
+  if (std::exchange(node.activeInHierarchy, active) == active) return;
+  for (Component* component : node.components) {
+    if (!active) component->StopAllRoutines();
+    affected.emplace_back(component);
+  }
+  for (Node* child : node.children) Propagate(*child, affected);
+}
+
+void Lifecycle::RunCreateHook(Component& component) {
+  if (component.wasCreated || component.isDying || !component.ownerNode->activeInHierarchy) return;
+  component.wasCreated = true;
+  RunGuarded([&] { component.OnCreate(); });
+}
+
+void Lifecycle::Refresh(Component& component) {
+  RunCreateHook(component);
+  const bool awake = component.IsActiveAndEnabled() && !component.isDying;
+  if (std::exchange(component.isAwake, awake) == awake) return;
+  if (!awake) {
+    RunGuarded([&] { component.OnDisable(); });
+    return;
+  }
+  if (!std::exchange(component.isListed, true)) GetLists().updating.emplace_back(component);
+  if (!component.wasStarted) GetLists().starting.emplace_back(component);
+  RunGuarded([&] { component.OnEnable(); });
+}
+
+void Lifecycle::DestroyLater(Node& node) {
+  if (!std::exchange(node.destroyRequested, true)) GetLists().doomedNodes.emplace_back(node);
+}
+
+void Lifecycle::DestroyLater(Component& component) { GetLists().doomedComponents.emplace_back(component); }
+
+void Lifecycle::DestroyNow(Node& node) {
+  if (node.isDying || !node.GetId().IsAlive()) return;
+  node.isDying = node.destroyRequested = node.dormant = true;
+  Refresh(node);
+  for (const auto& component : ComponentsUnder(node, Search::All)) {
+    if (component) RunDestroyHook(*component);
+  }
+  // A hook may have destroyed an ancestor, which then took this node along.
+  if (!node.GetId().IsAlive()) return;
+  RetireTree(node);
+  std::erase(node.parent->children, &node);
+  GetLists().remains.emplace_back(&node);
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+  if (component.isDying) return;
+  RunDestroyHook(component);
+  if (!component.GetId().IsAlive()) return;
+  component.Retire();
+  Node& node = *component.ownerNode;
+  if (node.rect == &component) node.rect = nullptr;
+  std::erase(node.components, &component);
+  GetLists().remains.emplace_back(&component);
+}
+
+void Lifecycle::RunDestroyHook(Component& component) {
+  if (std::exchange(component.isDying, true)) return;
+  Refresh(component);
+  component.StopAllRoutines();
+  if (component.wasCreated) RunGuarded([&] { component.OnDestroy(); });
+}
+
+void Lifecycle::RetireTree(Node& node) {
+  node.Retire();
+  node.isDying = node.destroyRequested = true;
+  for (Component* component : node.components) component->Retire();
+  for (Node* child : node.children) RetireTree(*child);
+}
+
+void Lifecycle::RunStartHooks() {
+  // Components that these hooks make are started in the same pass.
+  while (!GetLists().starting.empty()) {
+    for (const auto& component : std::exchange(GetLists().starting, {})) {
+      if (!component || !component->isAwake || std::exchange(component->wasStarted, true)) continue;
+      RunGuarded([&] { component->OnStart(); });
+    }
+  }
+}
+
+void Lifecycle::RunUpdateHooks() { RunOnStarted(&Component::OnUpdate); }
+void Lifecycle::RunLateUpdateHooks() { RunOnStarted(&Component::OnLateUpdate); }
+
+void Lifecycle::RunOnStarted(void (Component::*hook)()) {
+  const auto& updating = GetLists().updating;
+  for (size_t i = 0, count = updating.size(); i < count; ++i) {
+    Component* component = updating[i].Get();
+    if (component && component->isAwake && component->wasStarted) RunGuarded([&] { (component->*hook)(); });
+  }
+}
+
+void Lifecycle::FinishFrame() {
+  Lists& lists = GetLists();
+  while (!lists.doomedNodes.empty() || !lists.doomedComponents.empty()) {
+    for (const auto& component : std::exchange(lists.doomedComponents, {})) {
+      if (component) DestroyNow(*component);
+    }
+    for (const auto& node : std::exchange(lists.doomedNodes, {})) {
+      if (node) DestroyNow(*node);
+    }
+  }
+  std::erase_if(lists.updating, [](const Ref<Component>& component) {
+    if (component) component->isListed = component->isAwake;
+    return !component || !component->isListed;
+  });
+  lists.remains.clear();
+}
+
+void Lifecycle::NotifyPause(bool paused) {
+  for (const auto& component : ComponentsUnder(SceneRoot(), Search::Active)) {
+    if (component) RunGuarded([&] { component->OnApplicationPause(paused); });
+  }
+}
+
+void Lifecycle::NotifyQuit() {
+  for (const auto& component : ComponentsUnder(SceneRoot(), Search::Active)) {
+    if (component) RunGuarded([&] { component->OnApplicationQuit(); });
+  }
+}
+
+}  // namespace tilenook

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace tilenook {
+
+// Owns the scene tree and decides when each component's hooks run. Internal to the engine.
+class Lifecycle {
+ public:
+  // The hidden parent of the scene's top-level nodes, and its never active twin for specimens.
+  static Node& SceneRoot();
+  static Node& SpecimenRoot();
+
+  // Runs the builder with the node asleep, then wakes the finished tree.
+  static void Build(Node& node, const Builder& build);
+  // Likewise, but the children that the builder makes become top-level nodes before they wake.
+  static void BuildScene(const Builder& build);
+
+  // Runs whichever hooks a change of state has made due.
+  static void Refresh(Node& node);
+  static void Refresh(Component& component);
+
+  static void DestroyLater(Node& node);
+  static void DestroyLater(Component& component);
+  static void DestroyNow(Node& node);
+  static void DestroyNow(Component& component);
+
+  // The phases of a frame. Components update in the order in which they were enabled.
+  static void RunStartHooks();
+  static void RunUpdateHooks();
+  static void RunLateUpdateHooks();
+  static void FinishFrame();
+
+  static void NotifyPause(bool paused);
+  static void NotifyQuit();
+
+ private:
+  static void Propagate(Node& node, std::vector<Ref<Component>>& affected);
+  static void RunDueHooks(const std::vector<Ref<Component>>& components);
+  static void RunCreateHook(Component& component);
+  static void RunDestroyHook(Component& component);
+  static void RunOnStarted(void (Component::*hook)());
+  static void RetireTree(Node& node);
+};
+
+}  // namespace tilenook
