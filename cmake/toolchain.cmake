@@ -15,7 +15,7 @@ add_compile_options(
   -Wno-missing-field-initializers # designated initialisers name only what differs from the defaults
   -ffp-contract=off               # the same arithmetic on every machine
 )
-add_link_options(-fuse-ld=lld)
+add_link_options(-fuse-ld=lld-19)
 
 find_program(CCACHE ccache)
 if(CCACHE)
