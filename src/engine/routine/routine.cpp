@@ -43,9 +43,7 @@ void Routine::Stop() const {
 }
 
 bool Routine::IsRunning() const {
-  if (!frame || Promise().stopped) return false;
-  if (Promise().self != ObjectId{} && !Promise().self.IsAlive()) return false;
-  return Promise().executing || !frame->handle.done();
+  return frame && Promise().MayGoOn() && (Promise().executing || !frame->handle.done());
 }
 
 bool Routine::WaitsForEndOfFrame() const {
@@ -87,6 +85,16 @@ bool Routine::IsStillWaiting() const {
 
 void Routine::RethrowFailure() const {
   if (frame && Promise().failure) std::rethrow_exception(std::exchange(Promise().failure, nullptr));
+}
+
+// The caller goes straight on when the awaited routine ends in its first step, unless that step ended
+// the caller too.
+bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> caller) const {
+  promise_type& promise = caller.promise();
+  promise.awaited = routine;
+  if (routine.Advance() || !promise.MayGoOn()) return true;
+  promise.awaited = {};
+  return false;
 }
 
 Wait RoutineHandle::operator co_await() const {

@@ -91,6 +91,9 @@ struct Routine::promise_type {
     return {};
   }
 
+  // Not stopped, and the object that it is a member of still exists.
+  bool MayGoOn() const { return !stopped && (self == ObjectId{} || self.IsAlive()); }
+
   ObjectId self;
   Wait wait;
   Routine awaited;
@@ -103,8 +106,8 @@ struct Routine::promise_type {
 struct Routine::Awaiter {
   Routine routine;
 
-  bool await_ready() const { return !routine.Advance(); }
-  void await_suspend(std::coroutine_handle<promise_type> caller) const { caller.promise().awaited = routine; }
+  bool await_ready() const { return false; }
+  bool await_suspend(std::coroutine_handle<promise_type> caller) const;
   void await_resume() const { routine.RethrowFailure(); }
 };
 
