@@ -5,6 +5,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 namespace tilenook::FrameLoop {
 namespace {
@@ -21,6 +22,7 @@ void Simulate() {
   Lifecycle::RunStartHooks();
   Lifecycle::RunUpdateHooks();
   Scheduler::Update();
+  UpdateTweens();
 
   // Whatever was made this frame is started before it is first drawn.
   Lifecycle::RunStartHooks();

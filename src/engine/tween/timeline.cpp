@@ -33,7 +33,8 @@ void Timeline::AddPart(double start, const std::shared_ptr<Timeline>& part) {
   if (part->loops == kEndless) throw std::invalid_argument("An endless tween cannot be part of a sequence");
   part->isPart = true;
   duration = std::max(duration, start + part->delay + part->duration * part->loops);
-  const auto later = std::find_if(parts.begin(), parts.end(), [&](const Part& other) { return other.start > start; });
+  const auto later =
+      std::find_if(parts.begin(), parts.end(), [&](const Part& other) { return other.start > start; });
   parts.insert(later, {start, part});
 }
 
@@ -55,7 +56,9 @@ void Timeline::Seek(double time, bool notify) {
   if (!started) Start(notify);
 
   // An endless timeline without length runs once a frame.
-  const int64_t wanted = isOver ? loops - 1 : duration > 0 ? static_cast<int64_t>((local + kSlack) / duration) : run + 1;
+  const int64_t wanted = isOver         ? loops - 1
+                         : duration > 0 ? static_cast<int64_t>((local + kSlack) / duration)
+                                        : run + 1;
   const bool wasPaused = paused;
   while (run < wanted && IsAlive()) {
     FinishRun(notify);

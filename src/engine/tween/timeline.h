@@ -12,7 +12,8 @@ namespace tilenook {
 // its parts, which makes it a sequence, or a delayed call when it has none. Only tween/ includes this.
 class Timeline {
  public:
-  Timeline(const Object& target, double duration) : target(target.GetId()), duration(std::max(duration, 0.0)) {}
+  Timeline(const Object& target, double duration)
+      : target(target.GetId()), duration(std::max(duration, 0.0)) {}
   virtual ~Timeline() = default;
 
   // Hands a timeline to the frame loop.

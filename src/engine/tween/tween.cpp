@@ -45,14 +45,18 @@ Tween Timeline::Run(const std::shared_ptr<Timeline>& timeline) {
 }
 
 Tween Tween::SetEase(Ease ease) const { return Set(timeline, &Timeline::ease, ease); }
-Tween Tween::SetDelay(float seconds) const { return Set<double>(timeline, &Timeline::delay, std::max(seconds, 0.0f)); }
+Tween Tween::SetDelay(float seconds) const {
+  return Set<double>(timeline, &Timeline::delay, std::max(seconds, 0.0f));
+}
 Tween Tween::SetId(TweenKey id) const { return Set(timeline, &Timeline::id, std::move(id)); }
 Tween Tween::Unscaled(bool unscaled) const { return Set(timeline, &Timeline::unscaled, unscaled); }
 Tween Tween::Relative() const { return Set(timeline, &Timeline::relative, true); }
 Tween Tween::OnStart(Action action) const { return Set(timeline, &Timeline::onStart, std::move(action)); }
 Tween Tween::OnUpdate(Action action) const { return Set(timeline, &Timeline::onUpdate, std::move(action)); }
 Tween Tween::OnLoop(Action action) const { return Set(timeline, &Timeline::onLoop, std::move(action)); }
-Tween Tween::OnComplete(Action action) const { return Set(timeline, &Timeline::onComplete, std::move(action)); }
+Tween Tween::OnComplete(Action action) const {
+  return Set(timeline, &Timeline::onComplete, std::move(action));
+}
 Tween Tween::Pause() const { return Set(timeline, &Timeline::paused, true); }
 Tween Tween::Play() const { return Set(timeline, &Timeline::paused, false); }
 

@@ -145,7 +145,8 @@ Tween TweenProperty(const Object& owner, std::function<float()> get, std::functi
 template <std::derived_from<Object> Filled>
 Tween TweenFill(Filled& image, float to, float seconds) {
   return TweenProperty(
-      image, [&image] { return image.fillAmount; }, [&image](float fill) { image.fillAmount = fill; }, to, seconds);
+      image, [&image] { return image.fillAmount; }, [&image](float fill) { image.fillAmount = fill; }, to,
+      seconds);
 }
 
 // --- Killing never completes a tween.

@@ -49,7 +49,8 @@ class PropertyTimeline final : public Timeline {
 template <typename T>
 Tween Make(const Object& target, Property<T> property, T to, float seconds,
            std::type_identity_t<Course<T>> course = Straight<T>) {
-  return Timeline::Run(std::make_shared<PropertyTimeline<T>>(target, seconds, std::move(property), to, std::move(course)));
+  return Timeline::Run(
+      std::make_shared<PropertyTimeline<T>>(target, seconds, std::move(property), to, std::move(course)));
 }
 
 Property<Vec2> Position(Node& node) {
@@ -136,10 +137,18 @@ Vec2 PointAlong(const std::vector<Vec2>& line, float fraction) {
 Tween TweenMove(Node& node, Vec2 to, float seconds) { return Make(node, Position(node), to, seconds); }
 Tween TweenMoveX(Node& node, float to, float seconds) { return Make(node, X(Position(node)), to, seconds); }
 Tween TweenMoveY(Node& node, float to, float seconds) { return Make(node, Y(Position(node)), to, seconds); }
-Tween TweenLocalMove(Node& node, Vec2 to, float seconds) { return Make(node, LocalPosition(node), to, seconds); }
-Tween TweenLocalMoveX(Node& node, float to, float seconds) { return Make(node, X(LocalPosition(node)), to, seconds); }
-Tween TweenLocalMoveY(Node& node, float to, float seconds) { return Make(node, Y(LocalPosition(node)), to, seconds); }
-Tween TweenAnchoredMove(Node& node, Vec2 to, float seconds) { return Make(node, AnchoredPosition(node), to, seconds); }
+Tween TweenLocalMove(Node& node, Vec2 to, float seconds) {
+  return Make(node, LocalPosition(node), to, seconds);
+}
+Tween TweenLocalMoveX(Node& node, float to, float seconds) {
+  return Make(node, X(LocalPosition(node)), to, seconds);
+}
+Tween TweenLocalMoveY(Node& node, float to, float seconds) {
+  return Make(node, Y(LocalPosition(node)), to, seconds);
+}
+Tween TweenAnchoredMove(Node& node, Vec2 to, float seconds) {
+  return Make(node, AnchoredPosition(node), to, seconds);
+}
 
 Tween TweenAnchoredMoveX(Node& node, float to, float seconds) {
   return Make(node, X(AnchoredPosition(node)), to, seconds);
@@ -199,8 +208,8 @@ Tween TweenLocalJump(Node& node, Vec2 to, float height, int jumps, float seconds
 
 Tween TweenPath(Node& node, std::vector<Vec2> points, float seconds) {
   const Vec2 to = points.at(points.size() - 1);
-  auto follow = [points = std::move(points), line = std::vector<Vec2>()](Vec2 start, Vec2 /*end*/, float fraction,
-                                                                         Ease ease) mutable {
+  auto follow = [points = std::move(points), line = std::vector<Vec2>()](Vec2 start, Vec2 /*end*/,
+                                                                         float fraction, Ease ease) mutable {
     if (line.empty()) {
       if (points.front() != start) points.insert(points.begin(), start);
       line = TraceCurve(points);
