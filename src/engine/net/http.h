@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tilenook {
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::string> headers;  // each as "Name: value"
+  std::string body;
+  int timeoutSeconds = 0;  // for the whole transfer; 0 for none
+  size_t maxBytes = 16 << 20;
+};
+
+struct HttpResponse {
+  // No whole answer came.
+  bool IsNetworkError() const { return status == 0; }
+  // The server answered, but not with a success.
+  bool IsHttpError() const { return !IsNetworkError() && !IsSuccess(); }
+  bool IsSuccess() const { return status >= 200 && status < 300; }
+
+  int status = 0;
+  std::string body;
+  std::string error;  // empty on success; never holds the address, which may carry a token
+};
+
+// One request under way, over HTTP or verified HTTPS. It never blocks: its owner polls it once a frame,
+// and destroying it cancels it. A server that cannot be reached or that falls silent is given up on.
+class HttpTransfer {
+ public:
+  explicit HttpTransfer(const HttpRequest& request);
+  ~HttpTransfer();
+  HttpTransfer(const HttpTransfer&) = delete;
+  HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+  // Moves what data it can. True once the transfer has ended; at once for an empty address.
+  bool Poll();
+  // From 0 to 1; 0 while the size is unknown.
+  float Progress() const;
+  // Meaningful once Poll has given true.
+  const HttpResponse& Response() const { return response; }
+
+  // The network runs in real time, so whoever runs frames faster than that slows down while this holds.
+  static bool IsAnyRunning();
+  // How long connecting, and silence after that, may last.
+  static void SetPatience(int seconds);
+
+ private:
+  struct Connection;
+
+  void Finish(int curlResult);
+
+  std::unique_ptr<Connection> connection;
+  HttpResponse response;
+};
+
+}  // namespace tilenook

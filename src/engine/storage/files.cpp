@@ -1,0 +1,76 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace tilenook::Files {
+namespace {
+
+namespace fs = std::filesystem;
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+bool WriteToDisk(const std::string& path, std::string_view bytes) {
+  const File file(std::fopen(path.c_str(), "wb"), std::fclose);
+  return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+// A rename lasts through a power cut only once its folder is on disk.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  const File file(std::fopen(path.c_str(), "rb"), std::fclose);
+  std::string bytes(size, '\0');
+  if (!file || std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
+  return bytes;
+}
+
+bool WriteAtomically(const std::string& path, std::string_view bytes) {
+  const fs::path folder = fs::path(path).parent_path();
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+
+  const std::string temporary = path + ".tmp";
+  if (!WriteToDisk(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    Log::Error(fmt::format("Cannot write {}: {}", path, std::generic_category().message(errno)));
+    unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+bool Delete(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+std::optional<std::string> SetAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+  return aside;
+}
+
+}  // namespace tilenook::Files

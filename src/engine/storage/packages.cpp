@@ -1,0 +1,113 @@
+#include "engine/storage/packages.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/net/http.h"
+#include "engine/platform/device.h"
+#include "engine/storage/files.h"
+#include "engine/storage/package_manifest.h"
+
+namespace tilenook::Packages {
+namespace {
+
+constexpr size_t kMaxDownloadBytes = 128 << 20;
+// A progress of 1 is kept for the final report.
+constexpr float kAlmostDone = 0.99f;
+
+std::string CacheFolder(std::string_view address) {
+  return fmt::format("{}/packages/{}", Device::HomeFolder(), PackageHashOf(address));
+}
+
+// Where that version would be on this device; empty when the address or the hash is not well formed.
+std::string FileOf(std::string_view address, std::string_view hash) {
+  if (IsWebAddress(address)) return IsPackageHash(hash) ? fmt::format("{}/{}", CacheFolder(address), hash) : "";
+  return IsPackageName(LastSegment(address)) ? LocalPath(LastSegment(address)) : "";
+}
+
+// The data folder is read-only, so each of its packages is hashed once.
+const std::string& ShippedHash(const std::string& file) {
+  static std::map<std::string, std::string> hashes;
+  const auto [entry, isNew] = hashes.try_emplace(file);
+  if (const auto bytes = isNew ? Files::Read(file) : std::nullopt) entry->second = PackageHashOf(*bytes);
+  return entry->second;
+}
+
+PackageRef Refuse(std::string_view address, std::string_view reason) {
+  Log::Warning(fmt::format("Cannot load the package {}: {}", address, reason));
+  return nullptr;
+}
+
+PackageRef Open(std::string_view address, std::string_view hash, std::string_view bytes) {
+  if (!hash.empty() && PackageHashOf(bytes) != hash) return Refuse(address, "it is not the expected version");
+  try {
+    return Package::FromBytes(bytes);
+  } catch (const std::exception& error) {
+    return Refuse(address, error.what());
+  }
+}
+
+PackageRef OpenShipped(std::string_view address, std::string_view hash) {
+  const auto bytes = Files::Read(FileOf(address, hash));
+  return bytes ? Open(address, hash, *bytes) : Refuse(address, "no such file");
+}
+
+// A copy that has gone bad is removed, so that it is downloaded again.
+PackageRef OpenCached(std::string_view address, std::string_view hash) {
+  const std::string file = FileOf(address, hash);
+  const auto bytes = Files::Read(file);
+  if (!bytes) return nullptr;
+  PackageRef package = Open(address, hash, *bytes);
+  if (!package) Files::Delete(file);
+  return package;
+}
+
+PackageRef OpenDownloaded(std::string_view address, std::string_view hash, const HttpResponse& response) {
+  if (!response.IsSuccess()) return Refuse(address, response.error);
+  PackageRef package = Open(address, hash, response.body);
+  if (package && !hash.empty()) Files::WriteAtomically(FileOf(address, hash), response.body);
+  return package;
+}
+
+}  // namespace
+
+std::string LocalPath(std::string_view name) { return fmt::format("{}/AssetBundles/{}", Device::DataFolder(), name); }
+
+bool IsWebAddress(std::string_view address) { return ContainsText(address, "://"); }
+
+Routine Load(std::string address, std::string hash, Report report) {
+  // A listener that throws must not cost the others their final report.
+  const auto reportProgress = [&](float progress) { RunGuarded([&] { report(progress, nullptr); }); };
+  reportProgress(0);
+  co_await NextFrame();
+
+  const bool isRemote = IsWebAddress(address);
+  PackageRef package = isRemote ? OpenCached(address, hash) : OpenShipped(address, hash);
+  if (isRemote && !package) {
+    HttpTransfer transfer({.url = address, .maxBytes = kMaxDownloadBytes});
+    while (!transfer.Poll()) {
+      reportProgress(std::min(transfer.Progress(), kAlmostDone));
+      co_await NextFrame();
+    }
+    package = OpenDownloaded(address, hash, transfer.Response());
+  }
+  report(1, std::move(package));
+}
+
+bool IsCached(std::string_view address, std::string_view hash) {
+  const std::string file = FileOf(address, hash);
+  return Files::Exists(file) && (IsWebAddress(address) || ShippedHash(file) == hash);
+}
+
+void DropOtherVersions(std::string_view address, std::string_view hash) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(CacheFolder(address), ignored)) {
+    if (entry.path().filename() != hash) Files::Delete(entry.path());
+  }
+}
+
+}  // namespace tilenook::Packages

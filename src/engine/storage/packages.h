@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/routine/routine.h"
+#include "engine/storage/package.h"
+
+// Loads packages by address and version hash, and keeps the downloaded ones in the home folder.
+//
+// An address is a web address or a LocalPath. Of a path only the package's name counts: it is always read
+// from the present data folder, so a stored path still works after the install has moved, and none can
+// lead elsewhere.
+namespace tilenook::Packages {
+
+using Report = std::function<void(float progress, PackageRef package)>;
+
+std::string LocalPath(std::string_view name);
+bool IsWebAddress(std::string_view address);
+
+// Reports a progress below 1 on every frame that it waits, the first of them inside the starting call;
+// then exactly once 1, with the package or, after logging why, without. Content that does not match the
+// hash is refused. With an empty hash the package is fetched afresh, unchecked, and is not kept.
+Routine Load(std::string address, std::string hash, Report report);
+
+// Whether that version loads without the network: it was downloaded, or it is the one in the data folder.
+bool IsCached(std::string_view address, std::string_view hash);
+void DropOtherVersions(std::string_view address, std::string_view hash);
+
+}  // namespace tilenook::Packages
