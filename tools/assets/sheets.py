@@ -72,6 +72,8 @@ def with_dependencies(path, elements, known):
     present = {name for element in needed for name in ids_in(element)}
     for outer in needed:
         for element in outer.iter():
+            if element.tag == "feDropShadow":
+                raise BuildError(path, element.line, "feDropShadow is not drawn; blur a copy of the shape")
             for name in references_of(element):
                 if name in present:
                     continue
@@ -96,6 +98,8 @@ def cut_out(path, root, symbol, shared, known):
     name = symbol.get("id")
     if not name or "/" in name:
         raise BuildError(path, symbol.line, 'a symbol needs an id without "/"')
+    if known[name].tag != "symbol":
+        raise BuildError(path, symbol.line, f'the id "{name}" is already taken at line {known[name].line}')
     size = numbers(path, symbol, "viewBox", 4)[2:]
     (scale,) = numbers(path, symbol, "data-scale", 1, "1")
     pixels = [round(side * scale) for side in size]
