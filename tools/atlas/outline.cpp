@@ -7,10 +7,10 @@ namespace {
 
 constexpr std::uint32_t kSolidAlpha = 128;
 constexpr int kBands = 12;
-/// Pieces closer than the picture's width divided by this count as one.
+// Pieces closer than the picture's width divided by this count as one.
 constexpr int kGapDivisor = 16;
 
-/// The columns from `left` up to, but without, `right`.
+// The columns from `left` up to, but without, `right`.
 struct Span {
   int left = 0;
   int right = 0;
@@ -46,7 +46,7 @@ Span SolidSpan(const Picture& picture, Span piece, int top, int bottom) {
   return span;
 }
 
-/// Follows the left and right edges down through horizontal bands; an empty band ends a polygon.
+// Follows the left and right edges down through horizontal bands; an empty band ends a polygon.
 void TracePiece(const Picture& picture, Span piece, std::vector<Polygon>& polygons) {
   const int height = picture.Height();
   const int bandHeight = (height + kBands - 1) / kBands;

@@ -12,8 +12,8 @@ struct Point {
 };
 using Polygon = std::vector<Point>;
 
-/// Coarse polygons around the solid parts of a picture, for taps. Pieces that stand apart (a pair of
-/// curtains) get a polygon each; soft shadows are left out.
+// Coarse polygons around the solid parts of a picture, for taps. Pieces that stand apart (a pair of
+// curtains) get a polygon each; soft shadows are left out.
 std::vector<Polygon> TraceOutline(const Picture& picture);
 
 }  // namespace tilenook::atlas

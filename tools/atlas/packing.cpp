@@ -17,7 +17,7 @@ struct Shelf {
   int usedWidth = 0;
 };
 
-/// Cells are multiples of the padding, which keeps sprites apart in the first mipmap levels too.
+// Cells are multiples of the padding, which keeps sprites apart in the first mipmap levels too.
 int CellSize(int spriteSize) { return (spriteSize + 3 * kPadding - 1) / kPadding * kPadding; }
 
 bool NeedsOwnPage(const Picture& sprite) {
@@ -58,7 +58,8 @@ Packing Pack(const std::vector<Picture>& sprites) {
     const int width = CellSize(sprite.Width());
     auto shelf = std::find_if(shelves.begin(), shelves.end(),
                               [width](const Shelf& open) { return open.usedWidth + width <= kPageSize; });
-    if (shelf == shelves.end()) shelf = shelves.insert(shelf, OpenShelf(packing.pages, CellSize(sprite.Height())));
+    if (shelf == shelves.end())
+      shelf = shelves.insert(shelf, OpenShelf(packing.pages, CellSize(sprite.Height())));
     packing.placements[index] = {shelf->page, shelf->usedWidth + kPadding, shelf->top + kPadding};
     shelf->usedWidth += width;
     Page& page = packing.pages[shelf->page];

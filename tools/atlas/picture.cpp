@@ -11,7 +11,8 @@ namespace {
 using Painter = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 void Check(cairo_status_t status, const std::string& subject) {
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(subject + ": " + cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(subject + ": " + cairo_status_to_string(status));
 }
 
 [[noreturn]] void Fail(GError* error, const std::string& path) {
@@ -49,7 +50,8 @@ Picture Picture::RenderSvg(const std::string& path) {
   if (!rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &viewport.width, &viewport.height)) {
     throw std::runtime_error(path + ": no width and height");
   }
-  Picture picture(static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height)));
+  Picture picture(static_cast<int>(std::lround(viewport.width)),
+                  static_cast<int>(std::lround(viewport.height)));
   const Painter painter(cairo_create(picture.surface.get()), cairo_destroy);
   if (!rsvg_handle_render_document(svg.get(), painter.get(), &viewport, &error)) Fail(error, path);
   return picture;

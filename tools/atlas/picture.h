@@ -8,12 +8,12 @@
 
 namespace tilenook::atlas {
 
-/// Premultiplied ARGB pixels, top row first. Every failure throws.
+// Premultiplied ARGB pixels, top row first. Every failure throws.
 class Picture {
  public:
   Picture(int width, int height);
   static Picture ReadPng(const std::string& path);
-  /// Draws the file at the pixel size that its root element states.
+  // Draws the file at the pixel size that its root element states.
   static Picture RenderSvg(const std::string& path);
 
   void WritePng(const std::string& path) const;

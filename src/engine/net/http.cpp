@@ -57,7 +57,8 @@ struct HttpTransfer::Connection {
     // Only a read is redirected, and never from a secure address to a plain one.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.method == "GET" ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     request.url.starts_with("http:") ? "http,https" : "https");
 
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, patienceSeconds);

@@ -2,6 +2,7 @@
 
 // Slow to compile: include it in sources, never in headers.
 #include <nlohmann/json.hpp>
+
 #include <string>
 #include <string_view>
 

@@ -27,7 +27,8 @@ class Archive {
 
   std::string Read(const std::string& name, zip_uint64_t maxBytes = kMaxUnpackedBytes) {
     zip_stat_t stat;
-    if (zip_stat(zip.get(), name.c_str(), 0, &stat) != 0) throw std::runtime_error("the package lacks " + name);
+    if (zip_stat(zip.get(), name.c_str(), 0, &stat) != 0)
+      throw std::runtime_error("the package lacks " + name);
     if (stat.size > std::min(bytesLeft, maxBytes) || --readsLeft < 0) {
       throw std::runtime_error("the package is too large");
     }

@@ -25,7 +25,8 @@ std::string CacheFolder(std::string_view address) {
 
 // Where that version would be on this device; empty when the address or the hash is not well formed.
 std::string FileOf(std::string_view address, std::string_view hash) {
-  if (IsWebAddress(address)) return IsPackageHash(hash) ? fmt::format("{}/{}", CacheFolder(address), hash) : "";
+  if (IsWebAddress(address))
+    return IsPackageHash(hash) ? fmt::format("{}/{}", CacheFolder(address), hash) : "";
   return IsPackageName(LastSegment(address)) ? LocalPath(LastSegment(address)) : "";
 }
 
@@ -75,7 +76,9 @@ PackageRef OpenDownloaded(std::string_view address, std::string_view hash, const
 
 }  // namespace
 
-std::string LocalPath(std::string_view name) { return fmt::format("{}/AssetBundles/{}", Device::DataFolder(), name); }
+std::string LocalPath(std::string_view name) {
+  return fmt::format("{}/AssetBundles/{}", Device::DataFolder(), name);
+}
 
 bool IsWebAddress(std::string_view address) { return ContainsText(address, "://"); }
 

@@ -33,15 +33,16 @@ Index ReadIndex(const std::string& dataFolder) {
   Index index{.dataFolder = dataFolder};
   const auto text = Files::Read(dataFolder + "/resources/index.json");
   index.isAvailable = text && RunGuarded([&] {
-    // The sorted kind of JSON object, since the ordered kind takes quadratic time to fill.
-    const auto json = nlohmann::json::parse(*text);
-    for (const auto& [path, file] : json.at("files").items()) {
-      index.files[path] = dataFolder + "/" + file.get<std::string>();
-    }
-    for (const auto& [folder, file] : json.at("atlases").items()) {
-      index.atlases[folder].file = dataFolder + "/" + file.get<std::string>();
-    }
-  });
+                        // The sorted kind of JSON object, since the ordered kind takes quadratic time to
+                        // fill.
+                        const auto json = nlohmann::json::parse(*text);
+                        for (const auto& [path, file] : json.at("files").items()) {
+                          index.files[path] = dataFolder + "/" + file.get<std::string>();
+                        }
+                        for (const auto& [folder, file] : json.at("atlases").items()) {
+                          index.atlases[folder].file = dataFolder + "/" + file.get<std::string>();
+                        }
+                      });
   return index;
 }
 
