@@ -13,6 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(
   -Wall -Wextra -Werror
   -Wno-missing-field-initializers # designated initialisers name only what differs from the defaults
+  -Wno-deprecated-declarations    # std::stable_sort of libstdc++ 12 trips over its own deprecation
   -ffp-contract=off               # the same arithmetic on every machine
 )
 add_link_options(-fuse-ld=lld-19)

@@ -2,6 +2,8 @@
 
 #include "engine/core/frame_time.h"
 #include "engine/core/main_thread_queue.h"
+#include "engine/platform/input.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
@@ -12,6 +14,7 @@ namespace {
 
 // What has happened outside the game since the last frame.
 void TakeInput() {
+  Input::BeginFrame();
   MainThreadQueue::RunPending();
 
   Scene::UpdateLoad();
@@ -33,6 +36,7 @@ void Simulate() {
 
 void Tick(double seconds, const Action& draw) {
   Time::Advance(seconds);
+  WallClock::Advance(seconds);
   TakeInput();
   Simulate();
   Invoke(draw);

@@ -38,6 +38,8 @@ class Texture {
   void Bind();
   // Whether no pixel lets the background through. Known after Bind.
   bool IsOpaque() const { return opaque; }
+  // Frees the graphics memory of the textures that are gone.
+  static void FreeAbandoned();
 
  private:
   struct Patch {

@@ -1,0 +1,67 @@
+#include "engine/platform/app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/frame_time.h"
+#include "engine/frame_loop.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+
+namespace tilenook {
+namespace {
+
+constexpr double kHiddenPollSeconds = 0.1;
+
+bool quitRequested = false;
+double framePeriod = 1.0 / 60;
+
+double RealSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// Returns how long the pause lasted.
+double PauseWhileHidden() {
+  const double start = RealSeconds();
+  FrameLoop::Pause(true);
+  while (Window::IsHidden() && !quitRequested) {
+    Sleep(kHiddenPollSeconds);
+    Window::PumpEvents();
+  }
+  const double length = RealSeconds() - start;
+  Time::Skip(length);
+  FrameLoop::Pause(false);
+  return length;
+}
+
+void DrawFrame() {
+  Renderer::Draw();
+  Window::Present();
+}
+
+}  // namespace
+
+void App::Run() {
+  double lastFrame = RealSeconds();
+  double due = lastFrame;
+  while (!quitRequested) {
+    Window::PumpEvents();
+    if (Window::IsHidden()) lastFrame += PauseWhileHidden();
+    const double now = RealSeconds();
+    FrameLoop::Tick(now - lastFrame, DrawFrame);
+    lastFrame = now;
+    // Late frames are not made up for.
+    due = std::max(due + framePeriod, RealSeconds());
+    Sleep(due - RealSeconds());
+  }
+  FrameLoop::Quit();
+}
+
+void App::Quit() { quitRequested = true; }
+bool App::IsQuitRequested() { return quitRequested; }
+void App::SetTargetFrameRate(int framesPerSecond) { framePeriod = 1.0 / std::max(framesPerSecond, 1); }
+
+}  // namespace tilenook

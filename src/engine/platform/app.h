@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tilenook {
+
+// The running program: it feeds the frame loop with real time and the window's events.
+class App {
+ public:
+  // Runs and draws frames in the open window until the game quits, then runs the quit hooks.
+  static void Run();
+
+  // Ends the run after this frame.
+  static void Quit();
+  static bool IsQuitRequested();
+  static void SetTargetFrameRate(int framesPerSecond);
+};
+
+}  // namespace tilenook

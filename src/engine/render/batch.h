@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/maths.h"
+#include "engine/render/texture.h"
+
+namespace tilenook {
+
+// Which shader draws a command, and what its parameters hold.
+enum class Shading {
+  Plain,
+  Effects,     // [0] the shimmer band's distance as a plane (x, y, constant); [1] greyness, shimmer
+  Silhouette,  // [0] the premultiplied colour
+  Pattern,     // [0], [1] corner and size of the pattern and of the pieces; [2] copies per unit
+  MaskShape,
+  Blur,  // [0] the radius; takes no triangles
+};
+
+enum class Stencil { Off, Clear, Write, Narrow, Inside, Outside };
+
+// Everything that triangles must share to go in one draw call.
+struct Material {
+  Shading shading = Shading::Plain;
+  Texture* texture = nullptr;
+  Texture* secondTexture = nullptr;
+  std::array<std::array<float, 4>, 3> parameters{};
+  std::optional<Rect> clip;
+  Stencil stencil = Stencil::Off;
+  int stencilValue = 0;
+
+  bool operator==(const Material&) const = default;
+};
+
+// One frame as world-space triangles and the draw calls for them. Internal to the renderer.
+struct Batch {
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Vec2 uv2;
+    std::array<uint8_t, 4> color;  // Premultiplied, so that zero alpha adds light.
+  };
+
+  struct Command {
+    Material material;
+    int firstIndex = 0;
+    int indexCount = 0;
+    bool seeThrough = false;  // Whether any vertex is less than opaque.
+  };
+
+  // The command that new triangles join: the last one when its material is the current one.
+  Command& CurrentCommand() {
+    if (commands.empty() || commands.back().material != material) {
+      commands.push_back({material, static_cast<int>(indices.size())});
+    }
+    return commands.back();
+  }
+
+  Rect view;
+  float pixelsPerUnit = 1;
+  Color background;
+  Material material;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Command> commands;
+};
+
+}  // namespace tilenook

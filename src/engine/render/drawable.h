@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/maths.h"
+#include "engine/render/sorting.h"
+#include "engine/scene/node.h"
+
+namespace tilenook {
+
+class Painter;
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+// The base of everything that shows on the screen. It is drawn while it is enabled and its node is active.
+class Drawable : public Sorted, public Tintable {
+ public:
+  // Called only for frames that are drawn, so it must not change the game.
+  virtual void Draw(Painter& painter) = 0;
+  // The rectangle that it covers, in its node's own space; empty when it has no definite one.
+  virtual Rect LocalBounds() const { return {}; }
+  // The upright world rectangle around LocalBounds.
+  Rect Bounds() const { return GetNode().ToWorld().Bounds(LocalBounds()); }
+
+  Color GetColor() const override { return color; }
+  void SetColor(Color newColor) override { color = newColor; }
+
+  Color color;
+  bool additive = false;       // Adds its light to what is behind it.
+  bool followsCanvas = false;  // Under a canvas, takes the canvas's sorting layer and order.
+  bool maskOnly = false;       // Not drawn; its shape still serves as a mask.
+  MaskInteraction maskInteraction = MaskInteraction::None;  // With a SpriteMask.
+};
+
+// What a node inherits from its ancestors. Its pointers hold until the scene next changes.
+struct DrawState {
+  // Narrows `clip` to a world rectangle.
+  void ClipTo(const Rect& world) { clip = clip ? clip->Intersection(world) : world; }
+
+  const std::string* canvasLayer = nullptr;  // Null outside any canvas.
+  int canvasOrder = 0;
+  float alpha = 1;
+  std::optional<Rect> clip;
+  std::vector<Drawable*> masks;  // Drawing shows only inside all of these shapes.
+};
+
+// A component that, while enabled, changes how its node and everything under it is drawn.
+class DrawModifier : public Component {
+ public:
+  virtual void Modify(DrawState& state) = 0;
+};
+
+}  // namespace tilenook

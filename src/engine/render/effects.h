@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/render/painter.h"
+
+namespace tilenook {
+
+// Takes the colour out of the drawables on its own node.
+class GrayscaleEffect : public Component {};
+
+// Sweeps a slanted band of light across the drawables on its own node, again and again.
+class ShimmerEffect : public Component {
+ public:
+  float slowDown = 1;  // 2 sweeps half as often.
+  float size = 0.3f;   // The band's width, as a fraction of the drawable's.
+  float intensity = 1;
+};
+
+// Draws a line of one colour around the drawables on its own node.
+class OutlineEffect : public Component {
+ public:
+  Color color;
+  float width = 0.04f;  // In world units.
+};
+
+// Blurs everything that sorts behind it.
+class ScreenBlur : public Drawable {
+ public:
+  ScreenBlur() { followsCanvas = true; }
+  void Draw(Painter& painter) override { painter.BlurScreen(radius * color.a); }
+
+  float radius = 0.015f;  // As a fraction of the screen's height.
+};
+
+}  // namespace tilenook

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/batch.h"
+
+namespace tilenook {
+
+// Makes the material's shader current, compiling it on first use, for a view of the world.
+// The blur shader's first parameter is the step between its samples.
+void UseShader(const Material& material, const Rect& view);
+
+}  // namespace tilenook

@@ -1,0 +1,19 @@
+#include "engine/render/mesh_renderer.h"
+
+namespace tilenook {
+
+void MeshRenderer::Draw(Painter& painter) {
+  // A part that has no sprite is not drawn.
+  static const SpriteRef blank = Sprite::FromTexture(Texture::FromPixels(Bitmap(1, 1)));
+  painter.PatternMesh(pattern ? *pattern : *blank, patternSpan, pieces ? *pieces : *blank, vertices,
+                      triangles);
+}
+
+Rect MeshRenderer::LocalBounds() const {
+  if (vertices.empty()) return {};
+  Rect bounds = Rect::Around(vertices[0].position, {});
+  for (const Vertex& vertex : vertices) bounds = bounds.Union({vertex.position, vertex.position});
+  return bounds;
+}
+
+}  // namespace tilenook

@@ -1,0 +1,141 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/batch.h"
+
+namespace tilenook {
+namespace {
+
+constexpr std::array kQuadIndices = {0, 1, 2, 2, 3, 0};
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }  // NOLINT
+
+std::array<uint8_t, 4> Premultiplied(Color color, bool additive) {
+  const float alpha = Clamp01(color.a);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+          ToByte(additive ? 0 : alpha)};
+}
+
+std::array<float, 4> CornerAndSize(const Rect& rect) {
+  return {rect.min.x, rect.min.y, rect.Width(), rect.Height()};
+}
+
+// A stretch of one axis of a nine-slice, and the fractions of the sprite that it shows.
+struct Strip {
+  float from, to;
+  float spriteFrom, spriteTo;
+};
+
+struct SliceAxis {
+  float from, to;
+  float pixels, lowBorder, highBorder;
+};
+
+std::vector<Strip> Slice(const SliceAxis& axis, float unitsPerPixel, bool tiled) {
+  const float borders = axis.lowBorder + axis.highBorder;
+  const float scale = borders > 0 ? std::min(unitsPerPixel, (axis.to - axis.from) / borders) : 0;
+  const Strip middle{axis.from + axis.lowBorder * scale, axis.to - axis.highBorder * scale,
+                     axis.lowBorder / axis.pixels, 1 - axis.highBorder / axis.pixels};
+  const float tile = (axis.pixels - borders) * unitsPerPixel;
+
+  std::vector<Strip> strips = {{axis.from, middle.from, 0, middle.spriteFrom},
+                               {middle.to, axis.to, middle.spriteTo, 1}};
+  if (tiled && tile > 0) {
+    for (int i = 0; i < CeilToInt((middle.to - middle.from) / tile); ++i) {
+      const float from = middle.from + static_cast<float>(i) * tile;
+      const float to = std::min(middle.from + static_cast<float>(i + 1) * tile, middle.to);
+      strips.push_back(
+          {from, to, middle.spriteFrom, Lerp(middle.spriteFrom, middle.spriteTo, (to - from) / tile)});
+    }
+  } else {
+    strips.push_back(middle);
+  }
+  std::erase_if(strips, [](const Strip& strip) { return strip.to <= strip.from; });
+  return strips;
+}
+
+}  // namespace
+
+float Painter::PixelsPerUnit() const {
+  return batch.pixelsPerUnit * std::max(glm::length(toWorld.xAxis), glm::length(toWorld.yAxis));
+}
+
+void Painter::Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color) {
+  Quad(texture, {{{rect.min, uv.min, color},
+                  {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
+                  {rect.max, uv.max, color},
+                  {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}});
+}
+
+void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
+  Triangles(texture, corners, kQuadIndices);
+}
+
+void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  const size_t base = batch.vertices.size();
+  Rect bounds = Rect::Around(toWorld.Point(vertices[0].position) + offset, {});
+  bool seeThrough = false;
+  for (const Vertex& vertex : vertices) {
+    const Vec2 position = toWorld.Point(vertex.position) + offset;
+    const auto color = Premultiplied(vertex.color * tint, additive);
+    batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
+    bounds = bounds.Union({position, position});
+    seeThrough |= color[3] != 255;
+  }
+  if (!bounds.Overlaps(batch.material.clip.value_or(batch.view))) {
+    batch.vertices.resize(base);
+    return;
+  }
+
+  batch.material.texture = texture;
+  Batch::Command& command = batch.CurrentCommand();
+  for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(base + index));
+  command.indexCount += static_cast<int>(indices.size());
+  command.seeThrough |= seeThrough;
+}
+
+void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
+  Quad(sprite.texture.get(), rect, sprite.uv, color);
+}
+
+void Painter::Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel) {
+  NineSlice(sprite, rect, unitsPerPixel, false);
+}
+
+void Painter::Tiled(const Sprite& sprite, const Rect& rect, float unitsPerPixel) {
+  NineSlice(sprite, rect, unitsPerPixel, true);
+}
+
+void Painter::NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  const Border& border = sprite.border;
+  const auto columns =
+      Slice({rect.min.x, rect.max.x, sprite.size.x, border.left, border.right}, unitsPerPixel, tiled);
+  const auto rows =
+      Slice({rect.min.y, rect.max.y, sprite.size.y, border.bottom, border.top}, unitsPerPixel, tiled);
+  for (const Strip& y : rows) {
+    for (const Strip& x : columns) {
+      Quad(sprite.texture.get(), {{x.from, y.from}, {x.to, y.to}},
+           {sprite.uv.At({x.spriteFrom, y.spriteFrom}), sprite.uv.At({x.spriteTo, y.spriteTo})});
+    }
+  }
+}
+
+void Painter::PatternMesh(const Sprite& pattern, float span, const Sprite& pieces,
+                          std::span<const Vertex> vertices, std::span<const int> indices) {
+  const Material previous = batch.material;
+  batch.material.shading = Shading::Pattern;
+  batch.material.secondTexture = pieces.texture.get();
+  batch.material.parameters = {CornerAndSize(pattern.uv), CornerAndSize(pieces.uv), {1 / span}};
+  Triangles(pattern.texture.get(), vertices, indices);
+  batch.material = previous;
+}
+
+void Painter::BlurScreen(float radius) {
+  Material blur;
+  blur.shading = Shading::Blur;
+  blur.parameters[0][0] = radius;
+  batch.commands.push_back({blur});
+}
+
+}  // namespace tilenook

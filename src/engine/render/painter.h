@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/core/maths.h"
+#include "engine/render/sprite.h"
+
+namespace tilenook {
+
+struct Batch;
+
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color{};
+  Vec2 uv2{};  // Only for Painter::PatternMesh.
+};
+
+// What a drawable draws with. Positions are in the drawable's own space, and colours are multiplied by its
+// colour and by the alpha it inherits. A null texture is plain white.
+class Painter {
+ public:
+  Painter(Batch& batch, const Affine& toWorld, Color tint, bool additive)
+      : batch(batch), toWorld(toWorld), tint(tint), additive(additive) {}
+
+  // From here on, positions are in the space that this takes to the world.
+  void SetTransform(const Affine& transform) { toWorld = transform; }
+  // Shifts all that follows in the world, whatever the transform.
+  void SetWorldOffset(Vec2 worldOffset) { offset = worldOffset; }
+  // How many screen pixels one unit of the current space covers.
+  float PixelsPerUnit() const;
+
+  void Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color = {});
+  // The corners in order around the quad.
+  void Quad(Texture* texture, const std::array<Vertex, 4>& corners);
+  // Three indices for each triangle.
+  void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
+  void Stretched(const Sprite& sprite, const Rect& rect, Color color = {});
+  // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.
+  void Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel);
+  // Like Sliced, but repeats the middle and the edges from the bottom left.
+  void Tiled(const Sprite& sprite, const Rect& rect, float unitsPerPixel);
+
+  // Triangles whose `uv2.x` is negative show `pattern` repeated every `span` units of `uv`; the others
+  // show `pieces` at `uv2`, from (0, 0) to (1, 1) across that sprite.
+  void PatternMesh(const Sprite& pattern, float span, const Sprite& pieces, std::span<const Vertex> vertices,
+                   std::span<const int> indices);
+  // Blurs everything drawn so far; the radius is a fraction of the screen's height.
+  void BlurScreen(float radius);
+
+ private:
+  void NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled);
+
+  Batch& batch;
+  Affine toWorld;
+  Vec2 offset;
+  Color tint;
+  bool additive;
+};
+
+}  // namespace tilenook

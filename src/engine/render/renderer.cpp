@@ -1,0 +1,39 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/batcher.h"
+#include "engine/render/gl/batch_player.h"
+
+namespace tilenook {
+namespace {
+
+Batch batch;
+RenderTarget windowTarget(RenderTarget::Kind::Window);
+RenderTarget hiddenTarget(RenderTarget::Kind::PictureWithStencil);
+
+RenderStats PlayInto(RenderTarget& target) {
+  Window::EnsureContext();
+  static BatchPlayer player;
+  target.Resize(Screen::Width(), Screen::Height());
+  return player.Play(batch, target);
+}
+
+}  // namespace
+
+void Renderer::Prepare() { BatchScene(batch); }
+
+RenderStats Renderer::Submit() { return PlayInto(Window::IsOpen() ? windowTarget : hiddenTarget); }
+
+RenderStats Renderer::Draw() {
+  Prepare();
+  return Submit();
+}
+
+Bitmap Renderer::Capture() {
+  Prepare();
+  PlayInto(hiddenTarget);
+  return hiddenTarget.Read();
+}
+
+}  // namespace tilenook

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tilenook {
+
+inline constexpr const char* kDefaultSortingLayer = "Default";
+
+// The names of the sorting layers, back to front. Sprites, meshes, particles and canvases share them.
+class SortingLayers {
+ public:
+  // The list must hold "Default", which is the only layer until the game names its own.
+  static void Set(std::vector<std::string> backToFront);
+  static const std::vector<std::string>& All();
+  // The place of a layer in the list. An unknown name is logged once as an error and sorts as "Default".
+  static int Rank(std::string_view name);
+};
+
+// A component with a place in the drawing order: by layer, then by order, then by place in the hierarchy.
+class Sorted : public Component {
+ public:
+  void SetSorting(std::string_view layer, int order) {
+    sortingLayer = layer;
+    sortingOrder = order;
+  }
+
+  std::string sortingLayer = kDefaultSortingLayer;
+  int sortingOrder = 0;
+};
+
+// Makes everything on and under its node sort among itself, and as one item among everything else.
+class SortingGroup : public Sorted {};
+
+}  // namespace tilenook
