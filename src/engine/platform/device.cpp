@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/window.h"
+#include "engine/storage/encoding.h"
 
 namespace tilenook {
 namespace {
@@ -52,9 +53,7 @@ std::string Device::SystemLanguage() {
 
 void Device::SetSystemLanguage(std::string code) { language = std::move(code); }
 
-std::string Device::Id() {
-  return fmt::format("{:016x}", std::hash<std::string>()("tilenook:" + MachineName()));
-}
+std::string Device::Id() { return ToHex(Sha256("tilenook:" + MachineName()).substr(0, 16)); }
 
 const std::string& Device::HomeFolder() {
   if (homeFolder.empty()) homeFolder = TidyFolder(TakeText(SDL_GetPrefPath("", "Tilenook")));
