@@ -6,11 +6,11 @@ from synth import RATE
 
 # Decibels below full scale. An effect is judged by its loudest tenth of a second,
 # music by its average. The more often a sound is heard, the lower it sits.
-FAINT = -28
+FAINT = -27
 SOFT = -23
 CLEAR = -19
 BIG = -16
-MUSIC = -24
+MUSIC = -28
 
 PEAK_CEILING = -1.5
 TOLERANCE = 1.5
