@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "frame/build_config.h"
+
+namespace tilenook {
+
+struct SessionConfig {
+  bool enableVisitDecor = true;
+  int minDecorToSubmit = 4;
+};
+
+// The build details and the session's configuration, kept on Core.
+class GameConfig : public Component {
+ public:
+  explicit GameConfig(BuildConfig details) : localBuildConfig(std::move(details)) {}
+
+  const BuildConfig& GetBuildConfig() const { return localBuildConfig; }
+  const SessionConfig& GetSessionConfig() const { return localSessionConfig; }
+
+ private:
+  BuildConfig localBuildConfig;
+  SessionConfig localSessionConfig;
+};
+
+}  // namespace tilenook

@@ -1,0 +1,94 @@
+// SaveManager's steps that bring a new or an older record up to date.
+
+#include "engine/core/lists.h"
+#include "engine/platform/wall_clock.h"
+#include "frame/save/save_manager.h"
+
+namespace tilenook {
+namespace {
+
+constexpr int kInitialCoins = 55;
+constexpr int kInitialLives = 5;
+constexpr int kInitialPoints = 40;
+constexpr int kFreeDecorInventory = 25;
+constexpr int kAdPurposes = 13;
+constexpr int kSpendingKinds = 16;
+
+// Lists only ever grow. True when this one did.
+template <typename T>
+bool Grow(std::vector<T>& list, int size, const T& filler = {}) {
+  if (Count(list) >= size) return false;
+  list.resize(size, filler);
+  return true;
+}
+
+bool GrowRoomLists(PlayerData& record, int rooms) {
+  PrivateData& data = record.privateData;
+  bool grew = Grow(record.publicData.roomUnlocked, rooms);
+  grew |= Grow(data.prestigePoint, rooms);
+  grew |= Grow(data.allDecorPrestigeClaimed, rooms);
+  grew |= Grow(data.prestigeRewardClaimed, rooms);
+  grew |= Grow(data.decorBoughtOrder, rooms, {-1});
+  grew |= Grow(data.decorItemLevel, rooms);
+  grew |= Grow(data.decorItemBought, rooms);
+  grew |= Grow(data.decorItemUnlocked, rooms);
+  grew |= Grow(data.decorCategoryUnlocked, rooms);
+  return grew;
+}
+
+// The story's opening counts on these balances, so they return at every start until it has been shown.
+void ResetBalancesBeforeFirstDialogue(PrivateData& data) {
+  if (!data.dialogueShowed.empty() && data.dialogueShowed.front()) return;
+  data.totalCoins = kInitialCoins;
+  data.totalGems = 0;
+  data.lives = kInitialLives;
+}
+
+bool GrantInitialPoints(PrivateData& data) {
+  if (std::exchange(data.hasReceivedDefaultValuePoints, true)) return false;
+  data.totalPoints = kInitialPoints;
+  return true;
+}
+
+bool SetFirstDayPlayed(PlayerData& record) {
+  if (record.publicData.firstDayPlayed > DateTime::Epoch()) return false;
+  if (record.privateData.firstDayPlayed > DateTime::Epoch()) {
+    record.publicData.firstDayPlayed = record.privateData.firstDayPlayed;
+  } else {
+    record.publicData.firstDayPlayed = WallClock::UtcNow();
+    record.privateData.shouldReportCustomAnalytics = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+// What a missing member becomes is said by the record's own initialisers.
+void SaveManager::SetDefaultPlayerDataValue(PlayerData& record) {
+  PrivateData& data = record.privateData;
+  PublicData& shown = record.publicData;
+  for (int* counter :
+       {&shown.currentRoom, &data.totalLoginDays, &data.lastDayLoginBonusClaimed,
+        &data.lastIndexLoginBonusClaimed, &data.questStatus, &data.zuvaruVuvodaStep,
+        &data.daruvezIdadideroStep, &data.movesCollectorCurrentMovesCount, &data.levelofthedayTierRewards}) {
+    *counter = std::max(*counter, 0);
+  }
+  record.addedTime = std::max<int64_t>(record.addedTime, 0);
+  if (data.totalAvailableFreeDecorInventory <= 0) data.totalAvailableFreeDecorInventory = kFreeDecorInventory;
+  if (data.currentLeague.empty()) data.currentLeague = "Wooden";
+  if (shown.currentLeague.empty()) shown.currentLeague = data.currentLeague;
+  if (!shown.tournamentWinningCounts) shown.tournamentWinningCounts = data.tournamentWinningCounts;
+}
+
+bool SaveManager::ModifyLoadedVariables(PlayerData& record) {
+  PrivateData& data = record.privateData;
+  bool changed = Grow(data.limitAdsBonusCounter, kAdPurposes);
+  changed |= Grow(data.currentNormalLvlSpending, kSpendingKinds);
+  changed |= GrowRoomLists(record, Count(record.publicData.roomUnlocked));
+  ResetBalancesBeforeFirstDialogue(data);
+  changed |= GrantInitialPoints(data);
+  changed |= SetFirstDayPlayed(record);
+  return changed;
+}
+
+}  // namespace tilenook

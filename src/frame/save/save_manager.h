@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "frame/save/player_data.h"
+
+namespace tilenook {
+
+// The owner of the one player record and of its file. Change the record in place, then call SaveGame.
+class SaveManager {
+ public:
+  enum class Write { Now, Soon };
+
+  static constexpr std::string_view kSaveName = "playerData";
+
+  // The record can be replaced as a whole: keep no reference to anything inside it beyond the current call.
+  // Asking before one is installed starts the game with the saved record.
+  static PlayerData& playerData();
+  static PrivateData& privateData() { return playerData().privateData; }
+  static PublicData& publicData() { return playerData().publicData; }
+
+  // Installs a record. None makes a new player, who starts without any preferences.
+  static void Init(std::optional<PlayerData> record);
+
+  // The saved record; none when there is no file. A damaged file is set aside and counts as none.
+  static std::optional<PlayerData> LoadGame();
+  // True once after LoadGame has set a file aside.
+  static bool TakeDamagedSaveNotice();
+
+  // Dropped, not deferred, before start-up has ended and while a dialogue runs. Write::Soon waits half a
+  // second, so that a burst of requests makes one write. A failed write is logged and leaves the old file.
+  static void SaveGame(Write when = Write::Now);
+  // Writes any record to the save file, whatever the state of the game.
+  static bool WriteSaveGameToDisk(const PlayerData& record);
+
+  // Deletes the file and installs a new player. False, with the record kept, when the file stays.
+  static bool DeleteSaveGame(std::string_view name = kSaveName);
+  // Goes back to the record as it was installed.
+  static void RevertSaveGame();
+  // Merges the saved form of each part into the record; an empty text is skipped. False when a part failed.
+  static bool PopulateSaveData(std::string_view privateJson, std::string_view publicJson,
+                               std::string_view socialJson);
+
+  static std::string GetSavePath(std::string_view name = kSaveName);
+  static bool DoesSaveGameExist(std::string_view name = kSaveName);
+  // The local time of the last write, or 1970.
+  static DateTime GetLocalSaveTime();
+
+  // Mends values that are out of range.
+  static void SetDefaultPlayerDataValue(PlayerData& record);
+  // Grows the record's lists to the sizes of the tables and gives a new player's starting values. Call it
+  // after a table has changed. True when it added anything.
+  static bool ModifyLoadedVariables(PlayerData& record = playerData());
+  // The number of rooms that the record must hold.
+  static int AvailableRoomCount();
+
+  // Raised after each write, with the record as it was installed.
+  static inline Event<const PlayerData&> SavePerformed;
+};
+
+}  // namespace tilenook
