@@ -1,0 +1,169 @@
+#include "engine/animation/clip.h"
+
+#include <stdexcept>
+
+#include "engine/animation/skeleton.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/rect_transform.h"
+
+namespace tilenook {
+namespace {
+
+struct Track {
+  std::string path;
+  std::function<void(Node&, float time)> pose;
+  bool hasWarned = false;
+};
+
+template <typename T>
+T ValueAt(const Keyframes<T>& keys, float time) {
+  const auto next = std::find_if(keys.begin(), keys.end(), [&](const Keyframe<T>& key) { return key.time > time; });
+  if (next == keys.begin()) return next->value;
+  const Keyframe<T>& last = *(next - 1);
+  if constexpr (!std::is_same_v<T, bool> && !std::is_same_v<T, std::string>) {
+    if (next != keys.end()) return Lerp(last.value, next->value, Eased(next->ease, InverseLerp(last.time, next->time, time)));
+  }
+  return last.value;
+}
+
+Vec2 PlaceOf(const Node& node) { return node.FindRect() ? node.FindRect()->AnchoredPosition() : node.LocalPosition(); }
+
+void Place(Node& node, Vec2 position) {
+  if (RectTransform* rect = node.FindRect()) {
+    rect->SetAnchoredPosition(position);
+  } else {
+    node.SetLocalPosition(position);
+  }
+}
+
+Tintable& FaderOf(const Node& node) {
+  for (Component* component : node.Components()) {
+    auto* tintable = dynamic_cast<Tintable*>(component);
+    if (tintable && dynamic_cast<DrawModifier*>(component)) return *tintable;
+  }
+  return node.Require<Tintable>();
+}
+
+}  // namespace
+
+struct Clip::Data {
+  std::string name;
+  std::vector<Track> tracks;
+  std::vector<std::pair<float, std::function<void(Node&)>>> calls;  // by time
+  float length = 0;
+  bool looping = false;
+};
+
+Clip::Clip(std::string name) : data(std::make_shared<Data>()) { data->name = std::move(name); }
+
+Clip::Data& Clip::Edit() {
+  if (data.use_count() > 1) data = std::make_shared<Data>(*data);
+  return *data;
+}
+
+template <typename T, typename Setter>
+Clip& Clip::AddTrack(std::string path, Keyframes<T> keys, Setter set) {
+  const auto earlier = [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; };
+  if (keys.empty() || !std::is_sorted(keys.begin(), keys.end(), earlier)) {
+    throw std::invalid_argument("A track of the clip " + Name() + " has no keys, or keys out of order");
+  }
+  Lasting(keys.back().time);
+  auto pose = [keys = std::move(keys), set = std::move(set)](Node& node, float time) { set(node, ValueAt(keys, time)); };
+  Edit().tracks.push_back({std::move(path), std::move(pose)});
+  return *this;
+}
+
+Clip& Clip::Position(std::string path, Keyframes<Vec2> keys) { return AddTrack(std::move(path), std::move(keys), Place); }
+
+Clip& Clip::X(std::string path, Keyframes<float> keys) {
+  return Value(std::move(path), std::move(keys), [](Node& node, float x) { Place(node, {x, PlaceOf(node).y}); });
+}
+
+Clip& Clip::Y(std::string path, Keyframes<float> keys) {
+  return Value(std::move(path), std::move(keys), [](Node& node, float y) { Place(node, {PlaceOf(node).x, y}); });
+}
+
+Clip& Clip::Scale(std::string path, Keyframes<float> keys) {
+  return Value(std::move(path), std::move(keys), [](Node& node, float scale) { node.SetLocalScale(scale); });
+}
+
+Clip& Clip::ScaleXY(std::string path, Keyframes<Vec2> keys) {
+  return AddTrack(std::move(path), std::move(keys), [](Node& node, Vec2 scale) { node.SetLocalScale(scale); });
+}
+
+Clip& Clip::Rotation(std::string path, Keyframes<float> keys) {
+  return Value(std::move(path), std::move(keys), [](Node& node, float degrees) { node.SetLocalRotation(degrees); });
+}
+
+Clip& Clip::Size(std::string path, Keyframes<Vec2> keys) {
+  return AddTrack(std::move(path), std::move(keys), [](Node& node, Vec2 size) { node.GetRect().SetSizeDelta(size); });
+}
+
+Clip& Clip::Tint(std::string path, Keyframes<Color> keys) {
+  return AddTrack(std::move(path), std::move(keys), [](Node& node, Color color) { node.Require<Drawable>().SetColor(color); });
+}
+
+Clip& Clip::Alpha(std::string path, Keyframes<float> keys) {
+  return Value(std::move(path), std::move(keys), [](Node& node, float alpha) { FaderOf(node).SetAlpha(Clamp01(alpha)); });
+}
+
+Clip& Clip::Active(std::string path, Keyframes<bool> keys) {
+  return AddTrack(std::move(path), std::move(keys), [](Node& node, bool active) { node.SetActive(active); });
+}
+
+Clip& Clip::Picture(std::string path, Keyframes<std::string> keys) {
+  return AddTrack(std::move(path), std::move(keys), ShowPicture);
+}
+
+Clip& Clip::Value(std::string path, Keyframes<float> keys, std::function<void(Node&, float)> set) {
+  return AddTrack(std::move(path), std::move(keys), std::move(set));
+}
+
+Clip& Clip::Call(float time, std::function<void(Node&)> action) {
+  auto& calls = Edit().calls;
+  const auto later = std::find_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first > time; });
+  calls.emplace(later, time, std::move(action));
+  return Lasting(time);
+}
+
+Clip& Clip::Looping() {
+  Edit().looping = true;
+  return *this;
+}
+
+Clip& Clip::Lasting(float seconds) {
+  Edit().length = std::max(Length(), seconds);
+  return *this;
+}
+
+const std::string& Clip::Name() const { return data->name; }
+float Clip::Length() const { return data->length; }
+bool Clip::IsLooping() const { return data->looping && data->length > 0; }
+
+void Clip::Sample(Node& root, float time) const {
+  if (IsLooping() && time > Length()) time = std::fmod(time, Length());
+  // A track that switches a node on runs hooks, which may replace this clip.
+  const auto kept = data;
+  for (Track& track : kept->tracks) {
+    if (Node* node = track.path.empty() ? &root : root.Find(track.path)) {
+      track.pose(*node, time);
+    } else if (!std::exchange(track.hasWarned, true)) {
+      Log::Warning("The clip " + kept->name + " finds no " + track.path + " under " + root.Path());
+    }
+  }
+}
+
+std::vector<std::function<void(Node&)>> Clip::CallsBetween(float from, float to, bool endsThere) const {
+  std::vector<std::function<void(Node&)>> due;
+  const auto loopAt = [&](float time) { return IsLooping() ? std::max(FloorToInt(time / Length()), 0) : 0; };
+  const int lastLoop = loopAt(endsThere ? to - Length() / 2 : to);
+  for (int loop = loopAt(from); loop <= lastLoop; ++loop) {
+    for (const auto& [timeInLoop, action] : data->calls) {
+      const float time = static_cast<float>(loop) * Length() + timeInLoop;
+      if (time > from && time <= to) due.push_back(action);
+    }
+  }
+  return due;
+}
+
+}  // namespace tilenook

@@ -1,0 +1,139 @@
+#include "engine/animation/particle_system.h"
+
+#include <limits>
+
+#include "engine/animation/soft_dot.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/lists.h"
+#include "engine/core/random.h"
+#include "engine/render/painter.h"
+#include "engine/scene/node.h"
+#include "engine/storage/resources.h"
+
+namespace tilenook {
+namespace {
+
+constexpr int kMaxParticles = 1000;
+constexpr float kNever = std::numeric_limits<float>::infinity();
+
+float Roll(Between range) { return Random::Cosmetic().Range(range.min, range.max); }
+
+template <typename T>
+T OverLife(const std::vector<T>& stops, float life, T whenEmpty) {
+  if (stops.empty()) return whenEmpty;
+  const int last = Count(stops) - 1;
+  const float place = Clamp01(life) * static_cast<float>(last);
+  const int index = FloorToInt(place);
+  return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
+}
+
+Vec2 RollOffset(const ParticleSpec& spec, Vec2 outwards) {
+  switch (spec.shape) {
+    case EmitterShape::Point: return {};
+    case EmitterShape::Disc: return spec.area * outwards * (std::sqrt(Roll({0, 1})) / 2);
+    case EmitterShape::Ring: return spec.area * outwards / 2.0f;
+    case EmitterShape::Box: return spec.area * Vec2{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})};
+  }
+  return {};
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(ParticleSpec spec) : spec(std::move(spec)) {
+  additive = this->spec.additive;
+  followsCanvas = true;
+}
+
+void ParticleSystem::Play() {
+  sprites.clear();
+  for (const std::string& path : spec.sprites) sprites.push_back(Resources::LoadSprite(path));
+  emitting = true;
+  elapsed = -spec.delay;
+  nextBurst = 0;
+  owed = 0;
+  // Effects are usually placed after they are made, so the first frame tells where this one begins.
+  lastPosition.reset();
+}
+
+void ParticleSystem::OnEnable() {
+  if (spec.playOnEnable) Play();
+}
+
+void ParticleSystem::OnDisable() {
+  Stop();
+  Clear();
+}
+
+void ParticleSystem::OnLateUpdate() {
+  const float seconds = spec.unscaled ? Time::UnscaledDelta() : Time::Delta();
+  Move(seconds);
+  if (!emitting) return;
+  const Vec2 to = GetNode().Position();
+  const Vec2 from = std::exchange(lastPosition, to).value_or(to);
+  const int births = std::min(CountBirths(seconds, glm::distance(from, to)), kMaxParticles - ParticleCount());
+  // Spread along the way, so that a fast emitter leaves a line and not clumps.
+  for (int i = 1; i <= births; ++i) {
+    Emit(spec.worldSpace ? Lerp(from, to, static_cast<float>(i) / static_cast<float>(births)) : Vec2());
+  }
+}
+
+void ParticleSystem::Move(float seconds) {
+  const float kept = std::exp(-spec.drag * seconds);
+  for (Particle& particle : particles) {
+    particle.age += seconds;
+    particle.velocity = (particle.velocity - Vec2(0, spec.gravity * scale * seconds)) * kept;
+    particle.position += particle.velocity * seconds;
+  }
+  std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+int ParticleSystem::CountBirths(float seconds, float distance) {
+  const float before = std::max(elapsed, 0.0f);
+  elapsed += seconds;
+  if (elapsed < 0) return 0;
+  if (elapsed >= nextBurst) {
+    owed += static_cast<float>(spec.burst);
+    nextBurst = spec.looping && spec.duration > 0 ? nextBurst + spec.duration : kNever;
+  }
+  emitting = spec.looping || elapsed < spec.duration;
+  owed += spec.rate * ((emitting ? elapsed : spec.duration) - before) + spec.ratePerUnit * distance;
+  const int births = FloorToInt(owed);
+  owed -= static_cast<float>(births);
+  return births;
+}
+
+void ParticleSystem::Emit(Vec2 origin) {
+  Random& random = Random::Cosmetic();
+  const Affine turned = Affine::From({}, GetNode().Rotation(), Vec2(scale));
+  const Vec2 heading = DirectionOf(spec.direction + Roll({-spec.spread / 2, spec.spread / 2}));
+  const Vec2 outwards = spec.spread >= 360 ? heading : DirectionOf(Roll({0, 360}));
+  particles.push_back({
+      .sprite = sprites.empty() ? nullptr : random.Pick(sprites),
+      .color = spec.colors.empty() ? Color() : random.Pick(spec.colors),
+      .position = origin + turned.Vector(RollOffset(spec, outwards)),
+      .velocity = turned.Vector(heading) * Roll(spec.speed),
+      .size = Roll(spec.size) * scale,
+      .rotation = Roll(spec.rotation),
+      .spin = Roll(spec.spin),
+      .tumble = Roll(spec.tumble),
+      .lifetime = std::max(Roll(spec.lifetime), 0.001f),
+  });
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+  const Vec2 origin = spec.worldSpace ? Vec2() : GetNode().Position();
+  for (const Particle& particle : particles) {
+    const Sprite& sprite = particle.sprite ? *particle.sprite : SoftDot();
+    const float life = particle.age / particle.lifetime;
+    const float width = particle.size * OverLife(spec.sizeOverLife, life, 1.0f);
+    const float height = width * sprite.size.y / sprite.size.x * std::cos(ToRadians(particle.tumble * particle.age));
+    const float heading = spec.faceMotion ? AngleOf(particle.velocity) : 0;
+    const float rotation = heading + particle.rotation + particle.spin * particle.age;
+    Color tint = particle.color * OverLife(spec.colorOverLife, life, Color());
+    tint.a *= OverLife(spec.alphaOverLife, life, 1.0f);
+    painter.SetTransform(Affine::From(origin + particle.position, rotation, {width, height}));
+    painter.Stretched(sprite, {-sprite.pivot, 1.0f - sprite.pivot}, tint);
+  }
+}
+
+}  // namespace tilenook

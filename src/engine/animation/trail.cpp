@@ -1,0 +1,47 @@
+#include "engine/animation/trail.h"
+
+#include "engine/animation/soft_dot.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/lists.h"
+#include "engine/render/painter.h"
+#include "engine/scene/node.h"
+
+namespace tilenook {
+namespace {
+
+constexpr float kShortestStep = 0.02f;
+
+}  // namespace
+
+void Trail::OnLateUpdate() {
+  for (Point& point : points) point.age += Time::Delta();
+  std::erase_if(points, [this](const Point& point) { return point.age >= time; });
+  const Vec2 head = GetNode().Position();
+  if (points.empty() || glm::distance(points.back().position, head) >= kShortestStep) points.push_back({head});
+}
+
+// Each point is a cut through the middle of the dot; the head gets its front half as a cap.
+void Trail::Draw(Painter& painter) {
+  const int last = Count(points) - 1;
+  if (last < 1) return;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  const auto addCut = [&](Vec2 center, Vec2 ahead, float u, float alpha) {
+    const int first = Count(vertices);
+    const Vec2 side(-ahead.y, ahead.x);
+    vertices.push_back({center - side, {u, 0}, Color().WithAlpha(alpha)});
+    vertices.push_back({center + side, {u, 1}, Color().WithAlpha(alpha)});
+    if (first > 0) indices.insert(indices.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
+  };
+  for (int i = 0; i <= last; ++i) {
+    const float life = i == 0 ? 0 : 1 - points[i].age / time;
+    const Vec2 heading = Normalized(points[std::min(i + 1, last)].position - points[std::max(i - 1, 0)].position);
+    const Vec2 ahead = heading * (width * life / 2);
+    addCut(points[i].position, ahead, 0.5f, life);
+    if (i == last) addCut(points[i].position + ahead, ahead, 1, life);
+  }
+  painter.SetTransform({});
+  painter.Triangles(SoftDot().texture.get(), vertices, indices);
+}
+
+}  // namespace tilenook

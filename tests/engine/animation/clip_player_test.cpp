@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/frame_time.h"
+#include "engine/scene/node.h"
+#include "support/expect_errors.h"
+#include "support/frames.h"
+
+namespace tilenook {
+namespace {
+
+class ClipTest : public testing::Test {
+ protected:
+  static Clip Slide(std::string name, float from, float to) {
+    return Clip(std::move(name)).X("Icon", {{0, from}, {1, to, Ease::Linear}});
+  }
+  auto Note(char letter) {
+    return [this, letter](Node&) { notes += letter; };
+  }
+  float X() const { return icon.LocalPosition().x; }
+
+  Node& node = Node::Create("Figure");
+  Node& icon = node.AddChild("Icon");
+  std::string notes;
+};
+
+TEST_F(ClipTest, PlaysAtItsSpeedAndEndsOnTheLastKey) {
+  auto& player = node.Add<ClipPlayer>().Add(Slide("Go", 1, 0.3f).Active("Icon", {{0, true}, {0.6f, false}}));
+  player.speed = 2;
+  player.unscaled = true;
+  Time::SetScale(0);
+  player.Play("Go");
+  EXPECT_EQ(X(), 1);
+  RunSeconds(0.25);
+  EXPECT_NEAR(X(), 0.65f, 1e-4f);
+  EXPECT_TRUE(icon.IsActive());
+  RunSeconds(0.25);
+  EXPECT_EQ(X(), 0.3f);
+  EXPECT_FALSE(icon.IsActive());
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(player.NormalizedTime(), 1);
+}
+
+TEST_F(ClipTest, ChangingACopyLeavesTheOriginal) {
+  const Clip original = Slide("Go", 0, 1);
+  EXPECT_EQ(Clip(original).Lasting(5).Length(), 5);
+  EXPECT_EQ(original.Length(), 1);
+}
+
+TEST_F(ClipTest, CallsFireOncePerLoopAndAQueuedClipFollowsTheLoopsEnd) {
+  auto& player = node.Add<ClipPlayer>(
+      std::vector{Slide("Idle", 0, 1).Call(0.5f, Note('b')).Call(0, Note('a')).Looping(), Slide("Jump", 5, 6)});
+  player.onFinished.Subscribe(node, [&](const std::string& name) { notes += name; });
+  player.Sample("Idle", 0.75f);
+  player.Play();
+  RunSeconds(1.25);
+  EXPECT_NEAR(X(), 0.25f, 1e-4f);
+  player.Queue("Jump");
+  RunSeconds(2);
+  EXPECT_EQ(notes, "ababIdleJump");
+  EXPECT_EQ(X(), 6);
+}
+
+TEST_F(ClipTest, ACallMayThrowStartAnotherClipOrDestroyTheNode) {
+  ExpectErrors errors(1);
+  auto& player = node.Add<ClipPlayer>();
+  player.Add(Clip("First")
+                 .Call(0.5f, [&](Node&) { player.Play("Missing"); })
+                 .Call(0.5f, [&](Node&) { player.Play("Second"); })
+                 .Call(0.5f, Note('x')));
+  player.Add(Clip("Second").Call(0, Note('s')).Call(0.1f, [](Node& self) { self.DestroyNow(); }).Call(0.1f, Note('x')));
+  player.onFinished.Subscribe(Forever(), [&](const std::string& name) { notes += name; });
+  player.Play();
+  RunSeconds(1);
+  EXPECT_EQ(notes, "s");
+}
+
+TEST_F(ClipTest, AnInterruptedClipLeavesNothingHalfWayAndHidingStopsPlayback) {
+  auto& player = node.Add<ClipPlayer>(
+      std::vector{Clip("Wobble").Rotation("Icon", {{0, 0}, {0.5f, 20}, {1, 0}}).Looping(), Slide("Land", 0, 1)});
+  player.Play("Wobble");
+  RunSeconds(0.5);
+  player.Play("Land");
+  EXPECT_EQ(icon.LocalRotation(), 0);
+  node.SetActive(false);
+  node.SetActive(true);
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(ClipTest, AnimatorFollowsTriggersParametersAndClipEnds) {
+  auto& animator = node.Add<Animator>(
+      std::vector{Clip("Shut"), Slide("Opening", 0, 1), Clip("Open"), Slide("Full", 7, 8)},
+      std::vector<Transition>{{"Shut", "Opening", "OpenJar"}, {"Opening", "Open"}, {"Open", "Shut", "CloseJar"},
+                              {.to = "Full", .on = "Step", .equals = 2}});
+  animator.SetInteger("Step", 1);
+  animator.SetTrigger("CloseJar");  // waits until the jar is open
+  animator.SetTrigger("OpenJar");
+  RunSeconds(0.5);
+  EXPECT_TRUE(animator.IsInState("Opening"));
+  RunSeconds(1);
+  EXPECT_TRUE(animator.IsInState("Shut"));
+
+  animator.SetInteger("Step", 2);
+  RunFrames();
+  node.SetActive(false);
+  node.SetActive(true);
+  RunSeconds(1.1);
+  EXPECT_EQ(X(), 8);
+
+  animator.speed = 0;
+  animator.Play("Opening", 0.25f);
+  RunSeconds(1);
+  EXPECT_EQ(X(), 0.25f);
+}
+
+}  // namespace
+}  // namespace tilenook
