@@ -1,7 +1,9 @@
 #include "engine/frame_loop.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/main_thread_queue.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/routine/scheduler.h"
@@ -23,6 +25,7 @@ void TakeInput() {
 
 void Simulate() {
   Lifecycle::RunStartHooks();
+  Physics::Update();
   Lifecycle::RunUpdateHooks();
   Scheduler::Update();
   UpdateTweens();
@@ -30,6 +33,7 @@ void Simulate() {
   // Whatever was made this frame is started before it is first drawn.
   Lifecycle::RunStartHooks();
   Lifecycle::RunLateUpdateHooks();
+  Audio::Update();
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ class SoundLog : public Object {
     Audio::OnSoundPlayed().Subscribe(*this, [this](const std::string& path) { played.push_back(path); });
   }
 
-  int CountOf(std::string_view path) const { return static_cast<int>(std::count(played.begin(), played.end(), path)); }
+  int CountOf(std::string_view path) const {
+    return static_cast<int>(std::count(played.begin(), played.end(), path));
+  }
 
   std::vector<std::string> played;
 };

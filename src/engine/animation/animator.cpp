@@ -40,7 +40,8 @@ void Animator::OnUpdate() {
 
 bool Animator::TakeTransition(const std::string& on, std::optional<int> value) {
   const auto found = std::find_if(transitions.begin(), transitions.end(), [&](const Transition& transition) {
-    return transition.on == on && transition.equals == value && (transition.from.empty() || IsInState(transition.from));
+    return transition.on == on && transition.equals == value &&
+           (transition.from.empty() || IsInState(transition.from));
   });
   if (found == transitions.end()) return false;
   // Setting a parameter to the value it has must not start its state again.

@@ -17,16 +17,20 @@ struct Track {
 
 template <typename T>
 T ValueAt(const Keyframes<T>& keys, float time) {
-  const auto next = std::find_if(keys.begin(), keys.end(), [&](const Keyframe<T>& key) { return key.time > time; });
+  const auto next =
+      std::find_if(keys.begin(), keys.end(), [&](const Keyframe<T>& key) { return key.time > time; });
   if (next == keys.begin()) return next->value;
   const Keyframe<T>& last = *(next - 1);
   if constexpr (!std::is_same_v<T, bool> && !std::is_same_v<T, std::string>) {
-    if (next != keys.end()) return Lerp(last.value, next->value, Eased(next->ease, InverseLerp(last.time, next->time, time)));
+    if (next != keys.end())
+      return Lerp(last.value, next->value, Eased(next->ease, InverseLerp(last.time, next->time, time)));
   }
   return last.value;
 }
 
-Vec2 PlaceOf(const Node& node) { return node.FindRect() ? node.FindRect()->AnchoredPosition() : node.LocalPosition(); }
+Vec2 PlaceOf(const Node& node) {
+  return node.FindRect() ? node.FindRect()->AnchoredPosition() : node.LocalPosition();
+}
 
 void Place(Node& node, Vec2 position) {
   if (RectTransform* rect = node.FindRect()) {
@@ -68,19 +72,25 @@ Clip& Clip::AddTrack(std::string path, Keyframes<T> keys, Setter set) {
     throw std::invalid_argument("A track of the clip " + Name() + " has no keys, or keys out of order");
   }
   Lasting(keys.back().time);
-  auto pose = [keys = std::move(keys), set = std::move(set)](Node& node, float time) { set(node, ValueAt(keys, time)); };
+  auto pose = [keys = std::move(keys), set = std::move(set)](Node& node, float time) {
+    set(node, ValueAt(keys, time));
+  };
   Edit().tracks.push_back({std::move(path), std::move(pose)});
   return *this;
 }
 
-Clip& Clip::Position(std::string path, Keyframes<Vec2> keys) { return AddTrack(std::move(path), std::move(keys), Place); }
+Clip& Clip::Position(std::string path, Keyframes<Vec2> keys) {
+  return AddTrack(std::move(path), std::move(keys), Place);
+}
 
 Clip& Clip::X(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys), [](Node& node, float x) { Place(node, {x, PlaceOf(node).y}); });
+  return Value(std::move(path), std::move(keys),
+               [](Node& node, float x) { Place(node, {x, PlaceOf(node).y}); });
 }
 
 Clip& Clip::Y(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys), [](Node& node, float y) { Place(node, {PlaceOf(node).x, y}); });
+  return Value(std::move(path), std::move(keys),
+               [](Node& node, float y) { Place(node, {PlaceOf(node).x, y}); });
 }
 
 Clip& Clip::Scale(std::string path, Keyframes<float> keys) {
@@ -88,23 +98,28 @@ Clip& Clip::Scale(std::string path, Keyframes<float> keys) {
 }
 
 Clip& Clip::ScaleXY(std::string path, Keyframes<Vec2> keys) {
-  return AddTrack(std::move(path), std::move(keys), [](Node& node, Vec2 scale) { node.SetLocalScale(scale); });
+  return AddTrack(std::move(path), std::move(keys),
+                  [](Node& node, Vec2 scale) { node.SetLocalScale(scale); });
 }
 
 Clip& Clip::Rotation(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys), [](Node& node, float degrees) { node.SetLocalRotation(degrees); });
+  return Value(std::move(path), std::move(keys),
+               [](Node& node, float degrees) { node.SetLocalRotation(degrees); });
 }
 
 Clip& Clip::Size(std::string path, Keyframes<Vec2> keys) {
-  return AddTrack(std::move(path), std::move(keys), [](Node& node, Vec2 size) { node.GetRect().SetSizeDelta(size); });
+  return AddTrack(std::move(path), std::move(keys),
+                  [](Node& node, Vec2 size) { node.GetRect().SetSizeDelta(size); });
 }
 
 Clip& Clip::Tint(std::string path, Keyframes<Color> keys) {
-  return AddTrack(std::move(path), std::move(keys), [](Node& node, Color color) { node.Require<Drawable>().SetColor(color); });
+  return AddTrack(std::move(path), std::move(keys),
+                  [](Node& node, Color color) { node.Require<Drawable>().SetColor(color); });
 }
 
 Clip& Clip::Alpha(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys), [](Node& node, float alpha) { FaderOf(node).SetAlpha(Clamp01(alpha)); });
+  return Value(std::move(path), std::move(keys),
+               [](Node& node, float alpha) { FaderOf(node).SetAlpha(Clamp01(alpha)); });
 }
 
 Clip& Clip::Active(std::string path, Keyframes<bool> keys) {
@@ -121,7 +136,8 @@ Clip& Clip::Value(std::string path, Keyframes<float> keys, std::function<void(No
 
 Clip& Clip::Call(float time, std::function<void(Node&)> action) {
   auto& calls = Edit().calls;
-  const auto later = std::find_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first > time; });
+  const auto later =
+      std::find_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first > time; });
   calls.emplace(later, time, std::move(action));
   return Lasting(time);
 }

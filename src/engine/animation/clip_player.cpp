@@ -24,11 +24,14 @@ ClipPlayer& ClipPlayer::Add(const Clip& clip) {
   return *this;
 }
 
-bool ClipPlayer::Has(std::string_view name) const { return std::any_of(clips.begin(), clips.end(), Named(name)); }
+bool ClipPlayer::Has(std::string_view name) const {
+  return std::any_of(clips.begin(), clips.end(), Named(name));
+}
 
 const Clip& ClipPlayer::Find(std::string_view name) const {
   const auto found = std::find_if(clips.begin(), clips.end(), Named(name));
-  if (found == clips.end()) throw std::invalid_argument(GetNode().Path() + " has no clip " + std::string(name));
+  if (found == clips.end())
+    throw std::invalid_argument(GetNode().Path() + " has no clip " + std::string(name));
   return *found;
 }
 
@@ -77,7 +80,8 @@ void ClipPlayer::OnEnable() {
 
 float ClipPlayer::EndTime() const {
   if (!current.IsLooping()) return current.Length();
-  return queue.empty() ? std::numeric_limits<float>::max() : (std::floor(NormalizedTime()) + 1) * current.Length();
+  return queue.empty() ? std::numeric_limits<float>::max()
+                       : (std::floor(NormalizedTime()) + 1) * current.Length();
 }
 
 void ClipPlayer::OnUpdate() {

@@ -47,9 +47,9 @@ class ClipPlayer : public Component {
   // Shows a pose without playing.
   void Sample(std::string_view name, float seconds) const { Find(name).Sample(GetNode(), seconds); }
 
-  float speed = 1;            // not below 0
-  bool unscaled = false;      // ignores the time scale
-  bool playOnEnable = false;  // the default clip
+  float speed = 1;                // not below 0
+  bool unscaled = false;          // ignores the time scale
+  bool playOnEnable = false;      // the default clip
   Event<std::string> onFinished;  // with the clip's name; not for one that was stopped or cut short
 
  protected:

@@ -126,7 +126,8 @@ void ParticleSystem::Draw(Painter& painter) {
     const Sprite& sprite = particle.sprite ? *particle.sprite : SoftDot();
     const float life = particle.age / particle.lifetime;
     const float width = particle.size * OverLife(spec.sizeOverLife, life, 1.0f);
-    const float height = width * sprite.size.y / sprite.size.x * std::cos(ToRadians(particle.tumble * particle.age));
+    const float height =
+        width * sprite.size.y / sprite.size.x * std::cos(ToRadians(particle.tumble * particle.age));
     const float heading = spec.faceMotion ? AngleOf(particle.velocity) : 0;
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
     Color tint = particle.color * OverLife(spec.colorOverLife, life, Color());

@@ -23,7 +23,8 @@ enum class EmitterShape { Point, Disc, Ring, Box };
 // What a particle system does. Lengths are world units, also inside a canvas; angles are degrees.
 // Designated initialisers must follow this order:
 //
-//   node.Add<ParticleSystem>(ParticleSpec{.burst = 12, .lifetime = {0.4f, 0.7f}, .speed = {2, 5}, .gravity = 12});
+//   node.Add<ParticleSystem>(ParticleSpec{.burst = 12, .lifetime = {0.4f, 0.7f}, .speed = {2, 5}, .gravity =
+//   12});
 struct ParticleSpec {
   // Each particle draws one of each list. Without sprites it is a soft dot.
   std::vector<std::string> sprites;  // resource paths

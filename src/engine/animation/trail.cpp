@@ -17,7 +17,8 @@ void Trail::OnLateUpdate() {
   for (Point& point : points) point.age += Time::Delta();
   std::erase_if(points, [this](const Point& point) { return point.age >= time; });
   const Vec2 head = GetNode().Position();
-  if (points.empty() || glm::distance(points.back().position, head) >= kShortestStep) points.push_back({head});
+  if (points.empty() || glm::distance(points.back().position, head) >= kShortestStep)
+    points.push_back({head});
 }
 
 // Each point is a cut through the middle of the dot; the head gets its front half as a cap.
@@ -35,7 +36,8 @@ void Trail::Draw(Painter& painter) {
   };
   for (int i = 0; i <= last; ++i) {
     const float life = i == 0 ? 0 : 1 - points[i].age / time;
-    const Vec2 heading = Normalized(points[std::min(i + 1, last)].position - points[std::max(i - 1, 0)].position);
+    const Vec2 heading =
+        Normalized(points[std::min(i + 1, last)].position - points[std::max(i - 1, 0)].position);
     const Vec2 ahead = heading * (width * life / 2);
     addCut(points[i].position, ahead, 0.5f, life);
     if (i == last) addCut(points[i].position + ahead, ahead, 1, life);

@@ -15,7 +15,8 @@ constexpr float kGainStep = 50.0f / OggStream::kSampleRate;
 
 void AddSample(int16_t& sum, float sample) {
   constexpr float kFullScale = std::numeric_limits<int16_t>::max();
-  sum = static_cast<int16_t>(std::clamp(static_cast<float>(sum) + sample * kFullScale, -kFullScale, kFullScale));
+  sum = static_cast<int16_t>(
+      std::clamp(static_cast<float>(sum) + sample * kFullScale, -kFullScale, kFullScale));
 }
 
 }  // namespace
@@ -26,19 +27,22 @@ OggStream::~OggStream() { ov_clear(file.get()); }
 
 std::unique_ptr<OggStream> OggStream::Open(std::string bytes) {
   const ov_callbacks fromMemory{
-      .read_func = [](void* buffer, size_t size, size_t count, void* source) {
-        auto& self = *static_cast<OggStream*>(source);
-        const size_t copied = self.bytes.copy(static_cast<char*>(buffer), size * count, self.readPosition);
-        self.readPosition += static_cast<int64_t>(copied);
-        return copied / size;
-      },
-      .seek_func = [](void* source, ogg_int64_t offset, int whence) {
-        auto& self = *static_cast<OggStream*>(source);
-        const int64_t end = std::ssize(self.bytes);
-        const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.readPosition : end;
-        self.readPosition = std::clamp<int64_t>(base + offset, 0, end);
-        return 0;
-      },
+      .read_func =
+          [](void* buffer, size_t size, size_t count, void* source) {
+            auto& self = *static_cast<OggStream*>(source);
+            const size_t copied =
+                self.bytes.copy(static_cast<char*>(buffer), size * count, self.readPosition);
+            self.readPosition += static_cast<int64_t>(copied);
+            return copied / size;
+          },
+      .seek_func =
+          [](void* source, ogg_int64_t offset, int whence) {
+            auto& self = *static_cast<OggStream*>(source);
+            const int64_t end = std::ssize(self.bytes);
+            const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.readPosition : end;
+            self.readPosition = std::clamp<int64_t>(base + offset, 0, end);
+            return 0;
+          },
       .tell_func = [](void* source) -> long { return static_cast<OggStream*>(source)->readPosition; },
   };
   std::unique_ptr<OggStream> stream(new OggStream(std::move(bytes)));

@@ -22,6 +22,7 @@ constexpr int kAnyChannel = -1;
 struct Device {
   bool isOpen = false;
   std::map<std::string, Mix_Chunk*> effects;  // null for a damaged file
+  std::atomic<bool> streamsPaused = false;
   std::mutex streamsMutex;
   std::vector<OggStream*> streams;
 };
@@ -32,6 +33,7 @@ Device& GetDevice() {
 }
 
 void MixStreams(void* /*context*/, Uint8* buffer, int length) {
+  if (GetDevice().streamsPaused) return;
   const std::lock_guard lock(GetDevice().streamsMutex);
   const std::span samples(reinterpret_cast<int16_t*>(buffer), length / sizeof(int16_t));
   for (OggStream* stream : GetDevice().streams) stream->MixInto(samples);
@@ -41,7 +43,8 @@ Mix_Chunk* Effect(const std::string& path) {
   const auto [entry, isNew] = GetDevice().effects.try_emplace(path);
   if (isNew) {
     const std::string bytes = Resources::LoadText(path);
-    entry->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
+    entry->second =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
     if (!entry->second) Log::Error("Cannot read the sound " + path + ": " + Mix_GetError());
   }
   return entry->second;
@@ -90,5 +93,7 @@ void RemoveStream(OggStream& stream) {
   const std::lock_guard lock(GetDevice().streamsMutex);
   std::erase(GetDevice().streams, &stream);
 }
+
+void PauseStreams(bool paused) { GetDevice().streamsPaused = paused; }
 
 }  // namespace tilenook::SoundDevice

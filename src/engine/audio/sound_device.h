@@ -20,6 +20,7 @@ void PlayEffect(const std::string& path, float volume);
 // The card's thread reads a stream until it is removed.
 void AddStream(OggStream& stream);
 void RemoveStream(OggStream& stream);
+void PauseStreams(bool paused);
 
 }  // namespace SoundDevice
 }  // namespace tilenook

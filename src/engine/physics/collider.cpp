@@ -19,7 +19,8 @@ std::vector<Collider*> Collider::PickAll(Vec2 point, Layers::Mask layers) {
   std::copy_if(Enabled().rbegin(), Enabled().rend(), std::back_inserter(hits), [&](const Collider* collider) {
     return (layers & Layers::MaskOf(collider->GetNode().layer)) != 0 && collider->Contains(point);
   });
-  std::stable_partition(hits.begin(), hits.end(), [](const Collider* hit) { return hit->GetNode().FindRect(); });
+  std::stable_partition(hits.begin(), hits.end(),
+                        [](const Collider* hit) { return hit->GetNode().FindRect(); });
   return hits;
 }
 
@@ -64,7 +65,7 @@ bool PolygonCollider::ShapeContains(Vec2 point) const {
 Rect PolygonCollider::ShapeBounds() const {
   if (points.empty()) return {};
   Rect bounds{points.front(), points.front()};
-  for (const Vec2 point : points) bounds = bounds.Union({point, point});
+  for (const Vec2& point : points) bounds = bounds.Union({point, point});
   return bounds;
 }
 

@@ -80,7 +80,8 @@ void SimulatedBody::WriteNode() {
 std::vector<Ref<Collider>> SimulatedBody::FindColliders() const {
   std::vector<Ref<Collider>> found;
   for (Collider* collider : owner.GetNode().GetAllInChildren<Collider>()) {
-    if (collider->IsEnabled() && collider->GetNode().GetInParents<RigidBody>() == &owner) found.emplace_back(collider);
+    if (collider->IsEnabled() && collider->GetNode().GetInParents<RigidBody>() == &owner)
+      found.emplace_back(collider);
   }
   return found;
 }
@@ -101,7 +102,9 @@ void SimulatedBody::BuildFixtures() {
 
 void SimulatedBody::AddFixture(Collider& collider) {
   const Node& node = collider.GetNode();
-  const auto inBody = [&](Vec2 point) { return body->GetLocalPoint(ToBox2d(node.LocalToWorld(collider.offset + point))); };
+  const auto inBody = [&](Vec2 point) {
+    return body->GetLocalPoint(ToBox2d(node.LocalToWorld(collider.offset + point)));
+  };
   b2CircleShape circle;
   b2PolygonShape polygon;
   b2FixtureDef definition;
@@ -112,7 +115,7 @@ void SimulatedBody::AddFixture(Collider& collider) {
     definition.shape = &circle;
   } else {
     std::vector<b2Vec2> corners;
-    for (const Vec2 corner : CornersOf(collider)) corners.push_back(inBody(corner));
+    for (const Vec2& corner : CornersOf(collider)) corners.push_back(inBody(corner));
     if (corners.size() < 3 || corners.size() > b2_maxPolygonVertices) {
       throw std::invalid_argument("The collider of " + node.Path() + " needs three to eight points");
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/sound_device.h"
 #include "engine/core/frame_time.h"
 #include "engine/frame_loop.h"
 #include "engine/platform/window.h"
@@ -27,12 +28,14 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 double PauseWhileHidden() {
   const double start = RealSeconds();
   FrameLoop::Pause(true);
+  SoundDevice::PauseStreams(true);
   while (Window::IsHidden() && !quitRequested) {
     Sleep(kHiddenPollSeconds);
     Window::PumpEvents();
   }
   const double length = RealSeconds() - start;
   Time::Skip(length);
+  SoundDevice::PauseStreams(false);
   FrameLoop::Pause(false);
   return length;
 }
@@ -45,6 +48,7 @@ void DrawFrame() {
 }  // namespace
 
 void App::Run() {
+  SoundDevice::Open();
   double lastFrame = RealSeconds();
   double due = lastFrame;
   while (!quitRequested) {
@@ -58,6 +62,7 @@ void App::Run() {
     Sleep(due - RealSeconds());
   }
   FrameLoop::Quit();
+  SoundDevice::Close();
 }
 
 void App::Quit() { quitRequested = true; }

@@ -4,7 +4,8 @@ namespace tilenook {
 
 Node& ObjectPool::Take(Vec2 localPosition, float localRotation) {
   std::erase_if(copies, [](const Ref<Node>& copy) { return !copy || copy->IsBeingDestroyed(); });
-  const auto free = std::find_if(copies.begin(), copies.end(), [](const Ref<Node>& copy) { return !copy->IsActive(); });
+  const auto free =
+      std::find_if(copies.begin(), copies.end(), [](const Ref<Node>& copy) { return !copy->IsActive(); });
   Node& copy = free == copies.end() ? Grow() : **free;
   copy.SetLocalPosition(localPosition);
   copy.SetLocalRotation(localRotation);

@@ -48,8 +48,8 @@ TEST_F(ClipTest, ChangingACopyLeavesTheOriginal) {
 }
 
 TEST_F(ClipTest, CallsFireOncePerLoopAndAQueuedClipFollowsTheLoopsEnd) {
-  auto& player = node.Add<ClipPlayer>(
-      std::vector{Slide("Idle", 0, 1).Call(0.5f, Note('b')).Call(0, Note('a')).Looping(), Slide("Jump", 5, 6)});
+  auto& player = node.Add<ClipPlayer>(std::vector{
+      Slide("Idle", 0, 1).Call(0.5f, Note('b')).Call(0, Note('a')).Looping(), Slide("Jump", 5, 6)});
   player.onFinished.Subscribe(node, [&](const std::string& name) { notes += name; });
   player.Sample("Idle", 0.75f);
   player.Play();
@@ -68,7 +68,10 @@ TEST_F(ClipTest, ACallMayThrowStartAnotherClipOrDestroyTheNode) {
                  .Call(0.5f, [&](Node&) { player.Play("Missing"); })
                  .Call(0.5f, [&](Node&) { player.Play("Second"); })
                  .Call(0.5f, Note('x')));
-  player.Add(Clip("Second").Call(0, Note('s')).Call(0.1f, [](Node& self) { self.DestroyNow(); }).Call(0.1f, Note('x')));
+  player.Add(Clip("Second")
+                 .Call(0, Note('s'))
+                 .Call(0.1f, [](Node& self) { self.DestroyNow(); })
+                 .Call(0.1f, Note('x')));
   player.onFinished.Subscribe(Forever(), [&](const std::string& name) { notes += name; });
   player.Play();
   RunSeconds(1);
@@ -76,8 +79,8 @@ TEST_F(ClipTest, ACallMayThrowStartAnotherClipOrDestroyTheNode) {
 }
 
 TEST_F(ClipTest, AnInterruptedClipLeavesNothingHalfWayAndHidingStopsPlayback) {
-  auto& player = node.Add<ClipPlayer>(
-      std::vector{Clip("Wobble").Rotation("Icon", {{0, 0}, {0.5f, 20}, {1, 0}}).Looping(), Slide("Land", 0, 1)});
+  auto& player = node.Add<ClipPlayer>(std::vector{
+      Clip("Wobble").Rotation("Icon", {{0, 0}, {0.5f, 20}, {1, 0}}).Looping(), Slide("Land", 0, 1)});
   player.Play("Wobble");
   RunSeconds(0.5);
   player.Play("Land");
@@ -88,10 +91,12 @@ TEST_F(ClipTest, AnInterruptedClipLeavesNothingHalfWayAndHidingStopsPlayback) {
 }
 
 TEST_F(ClipTest, AnimatorFollowsTriggersParametersAndClipEnds) {
-  auto& animator = node.Add<Animator>(
-      std::vector{Clip("Shut"), Slide("Opening", 0, 1), Clip("Open"), Slide("Full", 7, 8)},
-      std::vector<Transition>{{"Shut", "Opening", "OpenJar"}, {"Opening", "Open"}, {"Open", "Shut", "CloseJar"},
-                              {.to = "Full", .on = "Step", .equals = 2}});
+  auto& animator =
+      node.Add<Animator>(std::vector{Clip("Shut"), Slide("Opening", 0, 1), Clip("Open"), Slide("Full", 7, 8)},
+                         std::vector<Transition>{{"Shut", "Opening", "OpenJar"},
+                                                 {"Opening", "Open"},
+                                                 {"Open", "Shut", "CloseJar"},
+                                                 {.to = "Full", .on = "Step", .equals = 2}});
   animator.SetInteger("Step", 1);
   animator.SetTrigger("CloseJar");  // waits until the jar is open
   animator.SetTrigger("OpenJar");

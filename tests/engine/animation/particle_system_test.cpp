@@ -1,0 +1,85 @@
+#include "engine/animation/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/trail.h"
+#include "engine/core/random.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tween.h"
+#include "support/frames.h"
+
+namespace tilenook {
+namespace {
+
+constexpr Color kGreen{0, 1, 0, 1};
+
+bool ShowsGreenAt(Vec2 world) {
+  const Vec2 screen = Camera::Main().WorldToScreen(world);
+  const Pixel pixel = Renderer::Capture().At(RoundToInt(screen.x), Screen::Height() - RoundToInt(screen.y));
+  return pixel.g > 150 && pixel.r < 100;
+}
+
+TEST(ParticleSystem, EmitsItsBurstAndRateThenDiesOutWithoutTouchingTheGamesRandomness) {
+  Random untouched = Random::Game();
+  auto& system = Node::Create("Puff").Add<ParticleSystem>(ParticleSpec{
+      .burst = 10, .rate = 21, .duration = 0.5f, .delay = 0.25f, .lifetime = {1, 2}, .speed = {1, 2}});
+  RunSeconds(0.2);
+  EXPECT_EQ(system.ParticleCount(), 0);
+  EXPECT_TRUE(system.IsAlive());
+  RunSeconds(0.8);
+  EXPECT_EQ(system.ParticleCount(), 20);
+  RunSeconds(system.TotalDuration() - 0.95f);
+  EXPECT_FALSE(system.IsAlive());
+  EXPECT_EQ(Random::Game().Value(), untouched.Value());
+}
+
+TEST(ParticleSystem, LoopsUntilStoppedAndStartsAfreshWhenShownAgain) {
+  Node& node = Node::Create("Sparkle");
+  auto& system =
+      node.Add<ParticleSystem>(ParticleSpec{.burst = 2, .duration = 1, .looping = true, .lifetime = 5});
+  RunSeconds(2.5);
+  system.Stop();
+  RunSeconds(1);
+  EXPECT_EQ(system.ParticleCount(), 6);
+  node.SetActive(false);
+  node.SetActive(true);
+  RunFrames();
+  EXPECT_EQ(system.ParticleCount(), 2);
+}
+
+TEST(ParticleSystem, DrawsInWorldUnitsAndFollowsItsNodeOnlyInLocalSpace) {
+  for (const bool worldSpace : {false, true}) {
+    Node& node = Node::Create("Jet");
+    node.Add<ParticleSystem>(ParticleSpec{.colors = {kGreen},
+                                          .burst = 1,
+                                          .direction = 0,
+                                          .spread = 0,
+                                          .lifetime = 9,
+                                          .speed = 2,
+                                          .size = 1,
+                                          .worldSpace = worldSpace});
+    node.SetLocalScale(0.01f);
+    node.SetLocalRotation(90);
+    RunSeconds(1);
+    node.SetLocalPosition({3, 0});
+    EXPECT_EQ(ShowsGreenAt({0, 2}), worldSpace);
+    EXPECT_EQ(ShowsGreenAt({3, 2}), !worldSpace);
+    node.DestroyNow();
+  }
+}
+
+TEST(Trail, MarksTheWayAndFades) {
+  Node& node = Node::Create("Spark");
+  node.Add<Trail>(2.0f, 1.0f).color = kGreen;
+  TweenMove(node, {4, 4}, 0.5f).SetEase(Ease::Linear);
+  RunSeconds(0.5);
+  EXPECT_TRUE(ShowsGreenAt({2, 2}));
+  EXPECT_FALSE(ShowsGreenAt({2, 3}));
+  RunSeconds(2);
+  EXPECT_FALSE(ShowsGreenAt({2, 2}));
+}
+
+}  // namespace
+}  // namespace tilenook
