@@ -9,7 +9,8 @@ from step import BuildError, as_bytes, digest
 INPUTS = []
 
 FOLDER = "AssetBundles"
-MANIFEST_PACKAGE = "Android"
+# The game reads the first from the data folder, and asks a content server for the one named after its platform.
+MANIFEST_PACKAGES = ["Android", "StandaloneLinux"]
 MANIFEST_ASSET = "assetbundlemanifest.txt"
 ASSET_LIST = "asset_list"
 HASH_DIGITS = 32
@@ -39,4 +40,5 @@ def run(step):
         content = make_package(listed, {asset["name"]: Path(asset["file"]) for asset in assets})
         step.write_data(f"{FOLDER}/{name}", content)
         manifest += f"{name} {digest(content)[:HASH_DIGITS]}\n"
-    step.write_data(f"{FOLDER}/{MANIFEST_PACKAGE}", make_package([MANIFEST_ASSET], {MANIFEST_ASSET: manifest}))
+    for name in MANIFEST_PACKAGES:
+        step.write_data(f"{FOLDER}/{name}", make_package([MANIFEST_ASSET], {MANIFEST_ASSET: manifest}))

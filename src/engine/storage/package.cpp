@@ -67,18 +67,19 @@ void AddAsset(Package& package, Archive& archive, const std::string& file) {
 
 }  // namespace
 
-PackageRef Package::FromBytes(std::string_view bytes) {
+PackageRef Package::FromBytes(std::string_view name, std::string_view bytes) {
   Archive archive(bytes);
   const auto package = std::make_shared<Package>();
+  package->name = name;
   for (const std::string& file : Split(archive.Read("asset_list", kMaxListBytes), "\n")) {
     if (!file.empty()) AddAsset(*package, archive, file);
   }
   return package;
 }
 
-const std::string* Package::FindText(std::string_view name) const {
+const std::string* Package::FindText(std::string_view assetName) const {
   for (const Asset& text : texts) {
-    if (text.name == name) return &text.bytes;
+    if (text.name == assetName) return &text.bytes;
   }
   return nullptr;
 }

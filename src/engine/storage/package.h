@@ -22,11 +22,12 @@ struct Package {
   };
 
   // Throws for anything but a sound package within the size bounds.
-  static PackageRef FromBytes(std::string_view bytes);
+  static PackageRef FromBytes(std::string_view name, std::string_view bytes);
 
   // Null when there is no text of that name.
-  const std::string* FindText(std::string_view name) const;
+  const std::string* FindText(std::string_view assetName) const;
 
+  std::string name;
   std::vector<Asset> texts;
   std::vector<Asset> fonts;
   std::vector<SpriteRef> sprites;

@@ -46,7 +46,7 @@ PackageRef Refuse(std::string_view address, std::string_view reason) {
 PackageRef Open(std::string_view address, std::string_view hash, std::string_view bytes) {
   if (!hash.empty() && PackageHashOf(bytes) != hash) return Refuse(address, "it is not the expected version");
   try {
-    return Package::FromBytes(bytes);
+    return Package::FromBytes(LastSegment(address), bytes);
   } catch (const std::exception& error) {
     return Refuse(address, error.what());
   }
