@@ -9,6 +9,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 
 namespace tilenook::FrameLoop {
@@ -48,11 +49,15 @@ void Tick(double seconds, const Action& draw) {
   Lifecycle::FinishFrame();
 }
 
-void Pause(bool paused) { Lifecycle::NotifyPause(paused); }
+void Pause(bool paused) {
+  Lifecycle::NotifyPause(paused);
+  if (paused) Preferences::Save();
+}
 
 void Quit() {
   Lifecycle::NotifyQuit();
   Scene::DestroyEverything();
+  Preferences::Save();
 }
 
 }  // namespace tilenook::FrameLoop

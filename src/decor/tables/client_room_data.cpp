@@ -25,7 +25,8 @@ void ReadRow(const Json& json, ClientRoomDataRow& row) {
 }
 
 auto FindRoom(auto& rows, int roomIdx) {
-  return std::find_if(rows.begin(), rows.end(), [roomIdx](const auto& row) { return row->roomIdx == roomIdx; });
+  return std::find_if(rows.begin(), rows.end(),
+                      [roomIdx](const auto& row) { return row->roomIdx == roomIdx; });
 }
 
 }  // namespace
@@ -43,8 +44,8 @@ ClientRoomRows ClientRoomData::Parse(std::string_view text) {
 void ClientRoomData::Init(Action onComplete) {
   ReadShippedTable("DecorScene/data/client_data", [this](std::string_view text) { Rows = Parse(text); });
   ReadStoredTable(
-      StoredPackage("client_data"), "client_data", [this](std::string_view text) { ExtensionRows = Parse(text); },
-      std::move(onComplete));
+      StoredPackage("client_data"), "client_data",
+      [this](std::string_view text) { ExtensionRows = Parse(text); }, std::move(onComplete));
 }
 
 void ClientRoomData::Merge(const ClientRoomRows& rows) {
@@ -75,7 +76,8 @@ SpriteRef ClientRoomData::FindClientSprite(std::string_view name) const {
   return found == ClientSprites.end() ? nullptr : found->second;
 }
 
-void ClientRoomData::ForEachExtensionRoom(const std::function<void(int, Action)>& load, Action onComplete) const {
+void ClientRoomData::ForEachExtensionRoom(const std::function<void(int, Action)>& load,
+                                          Action onComplete) const {
   // The one extra count is given up after the loop, which also covers an empty table.
   const auto pending = std::make_shared<size_t>(ExtensionRows.size() + 1);
   const Action countOne = [pending, onComplete = std::move(onComplete)] {

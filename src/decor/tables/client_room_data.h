@@ -64,7 +64,8 @@ class ClientRoomData {
   SpriteRef FindClientSprite(std::string_view name) const;
 
   // Starts a load for each downloaded room, side by side, and completes when all of them have.
-  void ForEachExtensionRoom(const std::function<void(int roomIdx, Action onLoaded)>& load, Action onComplete) const;
+  void ForEachExtensionRoom(const std::function<void(int roomIdx, Action onLoaded)>& load,
+                            Action onComplete) const;
 
   ClientRoomRows Rows;
   ClientRoomRows ExtensionRows;

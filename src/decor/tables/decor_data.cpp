@@ -59,10 +59,12 @@ DecorData& DecorData::Instance() {
 
 void DecorData::Init(Action onComplete) {
   for (int room = 0; room < ClientRoomData::kDefaultDecorRoomCount; ++room) {
-    ReadShippedTable("DecorScene/data/" + TableName(room), [&](std::string_view text) { ReadRoom(room, text); });
+    ReadShippedTable("DecorScene/data/" + TableName(room),
+                     [&](std::string_view text) { ReadRoom(room, text); });
   }
   ClientRoomData::Instance().ForEachExtensionRoom(
-      [this](int room, Action onLoaded) { LoadStoredRoom(room, std::move(onLoaded)); }, std::move(onComplete));
+      [this](int room, Action onLoaded) { LoadStoredRoom(room, std::move(onLoaded)); },
+      std::move(onComplete));
 }
 
 void DecorData::LoadStoredRoom(int room, Action onComplete) {
@@ -83,7 +85,9 @@ const DecorRows& DecorData::Rows(int room) const {
   return found == Data.end() ? kNone : found->second;
 }
 
-int DecorData::CategoryCount(int room) const { return HasRows(room) ? Rows(room).back()->categoryIdx + 1 : 0; }
+int DecorData::CategoryCount(int room) const {
+  return HasRows(room) ? Rows(room).back()->categoryIdx + 1 : 0;
+}
 
 DecorRowRef DecorData::FindVariant(int room, int category, int variant) const {
   for (const DecorRowRef& row : Rows(room)) {

@@ -53,6 +53,8 @@ std::string Device::SystemLanguage() {
 
 void Device::SetSystemLanguage(std::string code) { language = std::move(code); }
 
+std::string Device::Platform() { return SDL_GetPlatform(); }
+
 std::string Device::Id() { return ToHex(Sha256("tilenook:" + MachineName()).substr(0, 16)); }
 
 const std::string& Device::HomeFolder() {

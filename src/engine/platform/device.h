@@ -13,6 +13,8 @@ class Device {
   static void SetSystemLanguage(std::string code);
   // The same in every run on this machine, and of no use for recognising it elsewhere.
   static std::string Id();
+  // "Linux", "Android", "Windows", "Mac OS X" and so on.
+  static std::string Platform();
 
   // Where the game's private files go. No folder here ends with a slash.
   static const std::string& HomeFolder();

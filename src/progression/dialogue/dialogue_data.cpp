@@ -35,7 +35,9 @@ void ReadRow(const Json& json, DialogueDataRow& row) {
   ReadMember(json, "IsAsserted", row.isAsserted);
 }
 
-RowList<const DialogueDataRow> Parse(std::string_view text) { return ParseRows<const DialogueDataRow>(text, ReadRow); }
+RowList<const DialogueDataRow> Parse(std::string_view text) {
+  return ParseRows<const DialogueDataRow>(text, ReadRow);
+}
 
 }  // namespace
 

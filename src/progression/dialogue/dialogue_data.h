@@ -11,12 +11,12 @@ namespace tilenook {
 
 // One line of a conversation, a tutorial or a phone chat.
 struct DialogueDataRow {
-  std::string mode;       // "Dialog" for a conversation; anything else is a tutorial
-  std::string char1;      // the speaker; empty for nobody
-  std::string char1Exp;   // the speaker's expression
-  std::string charName;   // a phrase key, and its own fallback
+  std::string mode;      // "Dialog" for a conversation; anything else is a tutorial
+  std::string char1;     // the speaker; empty for nobody
+  std::string char1Exp;  // the speaker's expression
+  std::string charName;  // a phrase key, and its own fallback
   std::string textKey;
-  std::string text;       // the fallback; "@<<" in it makes a phone chat
+  std::string text;  // the fallback; "@<<" in it makes a phone chat
 
   std::string showAction;
   std::string hideAction;

@@ -43,12 +43,15 @@ void DialogueEventData::Init(Action onComplete) {
 }
 
 void DialogueEventData::ReadShippedRows() {
-  ReadShippedTable("AllScene/data/dialogue_event_data", [this](std::string_view text) { Rows = Parse(text, 0); });
+  ReadShippedTable("AllScene/data/dialogue_event_data",
+                   [this](std::string_view text) { Rows = Parse(text, 0); });
 }
 
 void DialogueEventData::ReadPackage(const PackageRef& package) {
-  ReadPackageTable(package, "dialogue_event_data", [this](std::string_view text) { ReadExtensionRows(text); });
-  ReadPackageTable(package, "dialogue_detail_data", [this](std::string_view text) { ReadAvailableRooms(text); });
+  ReadPackageTable(package, "dialogue_event_data",
+                   [this](std::string_view text) { ReadExtensionRows(text); });
+  ReadPackageTable(package, "dialogue_detail_data",
+                   [this](std::string_view text) { ReadAvailableRooms(text); });
 }
 
 void DialogueEventData::ReadExtensionRows(std::string_view text) {

@@ -23,10 +23,12 @@ void ReadShippedTable(std::string_view resourcePath, const TableReader& read) {
 }
 
 void ReadPackageTable(const PackageRef& package, std::string_view assetName, const TableReader& read) {
-  if (const std::string* text = package ? package->FindText(assetName) : nullptr) ReadTable(assetName, *text, read);
+  if (const std::string* text = package ? package->FindText(assetName) : nullptr)
+    ReadTable(assetName, *text, read);
 }
 
-void ReadStoredTable(const StoredPackage& stored, std::string assetName, TableReader read, Action onComplete) {
+void ReadStoredTable(const StoredPackage& stored, std::string assetName, TableReader read,
+                     Action onComplete) {
   stored.Load([assetName = std::move(assetName), read = std::move(read),
                onComplete = std::move(onComplete)](const PackageRef& package) {
     ReadPackageTable(package, assetName, read);
