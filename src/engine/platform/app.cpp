@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/audio/sound_device.h"
 #include "engine/core/frame_time.h"
 #include "engine/frame_loop.h"
+#include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/resources.h"
 
 namespace tilenook {
 namespace {
@@ -46,6 +49,11 @@ void DrawFrame() {
 }
 
 }  // namespace
+
+void App::RequireDataFolder() {
+  if (!Resources::IsAvailable())
+    throw std::runtime_error("The game's data is missing from " + Device::DataFolder());
+}
 
 void App::Run() {
   SoundDevice::Open();

@@ -5,6 +5,8 @@ namespace tilenook {
 // The running program: it feeds the frame loop with real time and the window's events.
 class App {
  public:
+  // Throws, with a line fit for the player, when the files that ship with the game are not there.
+  static void RequireDataFolder();
   // Runs and draws frames in the open window until the game quits, then runs the quit hooks.
   static void Run();
 

@@ -1,0 +1,261 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/effects.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "support/expect_errors.h"
+#include "support/frames.h"
+#include "support/pixels.h"
+
+namespace tilenook {
+namespace {
+
+class Modifier : public DrawModifier {
+ public:
+  explicit Modifier(std::function<void(DrawState&)> change) : change(std::move(change)) {}
+  void Modify(DrawState& state) override { change(state); }
+
+ private:
+  std::function<void(DrawState&)> change;
+};
+
+// A black screen of 4 by 4 world units, at one pixel to a sprite's pixel.
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() {
+    Screen::SetSize(400, 400);
+    SortingLayers::Set({"Back", "Default", "Front"});
+    camera.orthographicSize = 2;
+    camera.backgroundColor = Color::Black();
+  }
+
+  static SpriteRenderer& Show(SpriteRef sprite, Vec2 position = {}, Node& parent = Scene::Top()) {
+    auto& renderer = parent.AddChild("Sprite").Add<SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.GetNode().SetPosition(position);
+    return renderer;
+  }
+
+  static SpriteRenderer& Square(Pixel color, Vec2 position = {}, Node& parent = Scene::Top()) {
+    return Show(SpriteOf(Bitmap(100, 100, color)), position, parent);
+  }
+
+  // Red and green above blue and white.
+  static Bitmap Quarters() {
+    Bitmap bitmap(100, 100);
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x)
+        bitmap.At(x, y) = y < 50 ? (x < 50 ? kRed : kGreen) : (x < 50 ? kBlue : kWhite);
+    }
+    return bitmap;
+  }
+
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+};
+
+TEST_F(RendererTest, SortsByLayerThenOrderThenHierarchy) {
+  auto& red = Square(kRed);
+  auto& green = Square(kGreen);
+  EXPECT_EQ(PixelAt({}), kGreen);
+  red.GetNode().SetAsLastSibling();
+  EXPECT_EQ(PixelAt({}), kRed);
+  green.sortingOrder = 1;
+  EXPECT_EQ(PixelAt({}), kGreen);
+  red.SetSorting("Front", -5);
+  EXPECT_EQ(PixelAt({}), kRed);
+  red.SetEnabled(false);
+  EXPECT_EQ(PixelAt({}), kGreen);
+  green.GetNode().SetActive(false);
+  EXPECT_EQ(PixelAt({}), kBlack);
+}
+
+TEST_F(RendererTest, AGroupSortsAsOneAndACanvasOnlyMovesItsFollowers) {
+  auto& group = Node::Create("Group").Add<SortingGroup>();
+  Square(kRed, {}, group.GetNode()).SetSorting("Front", 9);
+  Square(kBlue, {}, group.GetNode());
+  auto& green = Square(kGreen);
+  EXPECT_EQ(PixelAt({}), kGreen);
+  group.sortingOrder = 1;
+  EXPECT_EQ(PixelAt({}), kRed);
+
+  const std::string canvasLayer = "Front";
+  green.GetNode().Add<Modifier>([&](DrawState& state) { state.canvasLayer = &canvasLayer; });
+  EXPECT_EQ(PixelAt({}), kRed);
+  green.followsCanvas = true;
+  EXPECT_EQ(PixelAt({}), kGreen);
+}
+
+TEST_F(RendererTest, APngIsShownUprightThroughTheCameraAndFlips) {
+  auto& renderer = Show(Sprite::FromTexture(Texture::FromPng(Quarters().EncodePng())), {6, 1});
+  camera.GetNode().SetPosition({7, 0});
+  EXPECT_EQ(Renderer::Capture().At(75, 75), kRed);
+  EXPECT_EQ(Renderer::Capture().At(125, 125), kWhite);
+  renderer.flipX = true;
+  EXPECT_EQ(Renderer::Capture().At(75, 75), kGreen);
+  EXPECT_EQ(camera.ScreenToWorld({100, 300}), Vec2(6, 1));
+}
+
+TEST_F(RendererTest, ADamagedPngIsRefusedOrStaysBlank) {
+  EXPECT_EQ(Texture::FromPng("not a picture at all, only text"), nullptr);
+  Show(Sprite::FromTexture(Texture::FromPng(Quarters().EncodePng().substr(0, 40))));
+  const ExpectErrors once(1);
+  EXPECT_EQ(PixelAt({}), kBlack);
+  EXPECT_EQ(PixelAt({}), kBlack);
+}
+
+TEST_F(RendererTest, AnEditableTextureShowsEachWrite) {
+  const TextureRef texture = Texture::Editable(200, 200);
+  Show(std::make_shared<Sprite>(
+      Sprite{.texture = texture, .uv = texture->Uv(100, 0, 100, 100), .size = {100, 100}}));
+  EXPECT_EQ(PixelAt({}), kBlack);
+  texture->Write(100, 0, Quarters());
+  EXPECT_EQ(PixelAt({-0.25f, -0.25f}), kBlue);
+}
+
+TEST_F(RendererTest, AlphasMultiplyAndAdditiveSpritesAddLight) {
+  Square(kBlue);
+  auto& red = Square({255, 0, 0, 128});
+  EXPECT_THAT(PixelAt({}), IsAbout(128, 0, 127));
+  red.GetNode().Add<Modifier>([](DrawState& state) { state.alpha *= 0.5f; });
+  EXPECT_THAT(PixelAt({}), IsAbout(64, 0, 191));
+  red.additive = true;
+  EXPECT_THAT(PixelAt({}), IsAbout(64, 0, 255));
+}
+
+TEST_F(RendererTest, ANineSliceKeepsItsBorderAndATiledSpriteRepeats) {
+  Sprite sprite = *SpriteOf(Quarters());
+  sprite.border = {.left = 60, .top = 60};
+  auto& renderer = Show(std::make_shared<Sprite>(sprite));
+  renderer.size = {4, 4};
+  renderer.drawMode = SpriteDrawMode::Sliced;
+  EXPECT_EQ(PixelAt({-1.55f, 1.55f}), kRed);
+  EXPECT_EQ(PixelAt({-1.45f, 1.45f}), kWhite);
+
+  renderer.sprite = SpriteOf(Quarters());
+  renderer.drawMode = SpriteDrawMode::Tiled;
+  renderer.size = {2.5f, 2.5f};
+  EXPECT_EQ(PixelAt({0.5f, 0.5f}), kGreen);
+  EXPECT_EQ(PixelAt({1.2f, 1.2f}), kBlue);
+  EXPECT_EQ(PixelAt({1.3f, 1.2f}), kBlack);
+}
+
+TEST_F(RendererTest, FineDetailBlendsWhenShownSmall) {
+  Bitmap stripes(400, 400, kBlack);
+  for (size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = kWhite;
+  Show(SpriteOf(stripes)).GetNode().SetLocalScale(0.25f);
+  EXPECT_THAT(PixelAt({}), IsAbout(64, 64, 64));
+}
+
+TEST_F(RendererTest, ASpriteMaskCutsOnlyItsRangeOfOrders) {
+  auto& red = Square(kRed);
+  auto& mask = Node::Create("Mask").Add<SpriteMask>();
+  mask.GetNode().SetPosition({0.5f, 0});
+  mask.backSortingOrder = 12;
+  mask.frontSortingOrder = 23;
+
+  using enum MaskInteraction;
+  struct Case {
+    MaskInteraction interaction;
+    int order;
+    Pixel outside, inside;
+  };
+  for (const Case& test :
+       {Case{None, 12, kRed, kRed}, Case{VisibleInsideMask, 12, kBlack, kRed},
+        Case{VisibleOutsideMask, 23, kRed, kBlack}, Case{VisibleInsideMask, 24, kBlack, kBlack},
+        Case{VisibleOutsideMask, 11, kRed, kRed}}) {
+    red.maskInteraction = test.interaction;
+    red.sortingOrder = test.order;
+    EXPECT_EQ(PixelAt({-0.25f, 0}), test.outside) << test.order;
+    EXPECT_EQ(PixelAt({0.25f, 0}), test.inside) << test.order;
+  }
+}
+
+TEST_F(RendererTest, NestedMasksAndClipsIntersectHoweverManyCameBefore) {
+  const auto addMask = [](SpriteRenderer& shape) -> Node& {
+    shape.maskOnly = true;
+    return shape.GetNode().Add<Modifier>([&](DrawState& state) { state.masks.push_back(&shape); }).GetNode();
+  };
+  for (int i = 0; i < 300; ++i) Square(kBlue, {}, addMask(Square(kWhite)));
+
+  Bitmap holed(100, 100, kWhite);
+  holed.At(75, 75) = {};
+  Node& outer = addMask(Show(SpriteOf(holed)));
+  Node& inner = addMask(Square(kWhite, {0.5f, 0}, outer));
+  inner.Add<Modifier>([](DrawState& state) { state.ClipTo({{-9, -9}, {9, 0.25f}}); });
+  Square(kRed, {}, inner).GetNode().SetLocalScale(9);
+
+  const Bitmap shot = Renderer::Capture();
+  EXPECT_EQ(PixelAt(shot, {0.25f, 0}), kRed);
+  EXPECT_EQ(PixelAt(shot, {0.255f, -0.255f}), kBlue) << "the hole in the outer mask";
+  EXPECT_EQ(PixelAt(shot, {-0.25f, 0}), kBlue) << "outside the inner mask";
+  EXPECT_EQ(PixelAt(shot, {0.75f, 0}), kBlack) << "outside the outer mask";
+  EXPECT_EQ(PixelAt(shot, {0.25f, 0.3f}), kBlue) << "outside the clip";
+}
+
+TEST_F(RendererTest, AMeshRepeatsItsPatternAndPlacesItsPieces) {
+  auto& mesh = Node::Create("Mesh").Add<MeshRenderer>();
+  mesh.pattern = SpriteOf(Quarters());
+  mesh.patternSpan = 2;
+  mesh.pieces = SpriteOf(Quarters());
+  for (const Vec2& corner : {Vec2(-2, 0), Vec2(6, 0), Vec2(-2, 8)})
+    mesh.vertices.push_back({corner, corner, {}, {-1, 0}});
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)})
+    mesh.vertices.push_back({corner - 1.0f, {}, {}, corner});
+  mesh.triangles = {0, 1, 2, 3, 4, 5};
+
+  const Bitmap shot = Renderer::Capture();
+  EXPECT_EQ(PixelAt(shot, {-1.5f, 0.5f}), kBlue);
+  EXPECT_EQ(PixelAt(shot, {0.5f, 0.5f}), kBlue);
+  EXPECT_EQ(PixelAt(shot, {1.5f, 1.5f}), kGreen);
+  EXPECT_EQ(PixelAt(shot, {-0.9f, -0.3f}), kRed);
+}
+
+TEST_F(RendererTest, EffectsChangeOnlyTheirOwnNode) {
+  Square(kRed, {-1, 1}).GetNode().Add<GrayscaleEffect>();
+  Square(kRed, {1, 1}).GetNode().Add<OutlineEffect>().color = {0, 1, 0, 1};
+  Square(kBlue, {-1, -1}).GetNode().Add<ShimmerEffect>();
+  Square(kRed, {1, -1});
+  EXPECT_EQ(PixelAt({-1, -1}), kBlue);
+  RunSeconds(1);
+
+  const Bitmap shot = Renderer::Capture();
+  EXPECT_THAT(PixelAt(shot, {-1, 1}), IsAbout(76, 76, 76));
+  EXPECT_EQ(PixelAt(shot, {1, 1}), kRed);
+  EXPECT_EQ(PixelAt(shot, {1.52f, 1}), kGreen);
+  EXPECT_GT(PixelAt(shot, {-1, -1}).r, 100);
+  EXPECT_EQ(PixelAt(shot, {-1.4f, -1}), kBlue);
+  EXPECT_EQ(PixelAt(shot, {1, -1}), kRed);
+}
+
+TEST_F(RendererTest, ABlurSoftensWhatIsBehindItAndNotWhatIsInFront) {
+  Square(kRed, {-1, 1});
+  Square(kGreen, {1, 1}).sortingOrder = 2;
+  auto& blur = Node::Create("Blur").Add<ScreenBlur>();
+  blur.sortingOrder = 1;
+  blur.radius = 0.04f;
+
+  const Bitmap shot = Renderer::Capture();
+  EXPECT_THAT(PixelAt(shot, {-1, 1}), IsAbout(255, 0, 0));
+  for (const Vec2& outside : {Vec2(-0.46f, 1), Vec2(-1, 0.46f)})
+    EXPECT_NEAR(PixelAt(shot, outside).r, 80, 35);
+  EXPECT_EQ(PixelAt(shot, {0.51f, 1}), kGreen);
+  EXPECT_EQ(PixelAt(shot, {0.49f, 1}), kBlack);
+}
+
+TEST_F(RendererTest, SpritesOfOneTextureShareADrawCallAndHiddenOnesCostNothing) {
+  const SpriteRef shared = SpriteOf(Quarters());
+  for (int i = 0; i < 10; ++i) {
+    Show(shared).additive = i % 2 == 0;
+    Square(kRed, {50, 0});
+    Square(kRed).color.a = 0;
+  }
+  const RenderStats stats = Renderer::Draw();
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_EQ(stats.triangles, 20);
+}
+
+}  // namespace
+}  // namespace tilenook

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ostream>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace tilenook {
+
+inline constexpr Pixel kBlack{0, 0, 0, 255};
+inline constexpr Pixel kWhite{255, 255, 255, 255};
+inline constexpr Pixel kRed{255, 0, 0, 255};
+inline constexpr Pixel kGreen{0, 255, 0, 255};
+inline constexpr Pixel kBlue{0, 0, 255, 255};
+
+inline void PrintTo(Pixel pixel, std::ostream* out) {
+  *out << '(' << +pixel.r << ", " << +pixel.g << ", " << +pixel.b << ", " << +pixel.a << ')';
+}
+
+MATCHER_P3(IsAbout, r, g, b, "") {
+  constexpr int kTolerance = 4;
+  return std::abs(arg.r - r) <= kTolerance && std::abs(arg.g - g) <= kTolerance &&
+         std::abs(arg.b - b) <= kTolerance;
+}
+
+inline SpriteRef SpriteOf(Bitmap bitmap) {
+  return Sprite::FromTexture(Texture::FromPixels(std::move(bitmap)));
+}
+
+// What the screen shows at a world point.
+inline Pixel PixelAt(const Bitmap& shot, Vec2 world) {
+  const Vec2 screen = Camera::Main().WorldToScreen(world);
+  return shot.At(FloorToInt(screen.x), shot.height - 1 - FloorToInt(screen.y));
+}
+
+inline Pixel PixelAt(Vec2 world) { return PixelAt(Renderer::Capture(), world); }
+
+}  // namespace tilenook
