@@ -1,0 +1,137 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <array>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/core/frame_time.h"
+#include "engine/core/lists.h"
+
+namespace tilenook::GlyphAtlas {
+namespace {
+
+constexpr std::array kRasterSizes{12, 16, 22, 30, 40, 54, 72, 96, 128, 176, 240, 320};
+constexpr float kOversampling = 1.4f;
+constexpr float kMaxExtraPixels = 20;  // large letters look sharp without much of it
+constexpr int kPageSize = 1024;
+constexpr int kMaxPages = 6;
+constexpr int kGrowthStepsPerPixel = 4;
+constexpr float kMaxGrowth = 0.5f;
+
+struct Atlas {
+  std::map<std::tuple<const Font*, int, int, int>, Picture> pictures;
+  std::set<FontRef> fonts;  // kept alive, so that no other font takes the address in a key
+  std::vector<TextureRef> pages;
+  int x = 0;
+  int y = 0;
+  int shelfHeight = 0;
+};
+
+Atlas atlas;
+int64_t lastUsedFrame = 0;
+
+bool IsInterior(const Coverage& shape, int x, int y) {
+  if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
+  const auto full = [&](int dx, int dy) { return shape.values[(y + dy) * shape.width + x + dx] == 1; };
+  return full(0, 0) && full(-1, 0) && full(1, 0) && full(0, -1) && full(0, 1);
+}
+
+// Stamps a disc on every pixel of the shape's edge. Unlike stroking the contours, this never minds
+// contours that overlap or holes that close up.
+Coverage Grown(const Coverage& shape, float radius) {
+  const int reach = CeilToInt(radius);
+  const int side = 2 * reach + 1;
+  std::vector<float> disc;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) disc.push_back(radius - glm::length(Vec2(dx, dy)));
+  }
+
+  Coverage grown{shape.width + 2 * reach, shape.height + 2 * reach, shape.topLeft + Vec2(-reach, reach)};
+  grown.values.resize(static_cast<size_t>(grown.width) * grown.height);
+  for (int y = 0; y < shape.height; ++y) {
+    for (int x = 0; x < shape.width; ++x) {
+      const float value = shape.values[y * shape.width + x];
+      if (IsInterior(shape, x, y)) {
+        grown.values[(y + reach) * grown.width + x + reach] = 1;
+      } else if (value > 0) {
+        for (int row = 0; row < side; ++row) {
+          float* target = &grown.values[(y + row) * grown.width + x];
+          for (int i = 0; i < side; ++i) target[i] = std::max(target[i], value + disc[row * side + i]);
+        }
+      }
+    }
+  }
+  return grown;
+}
+
+// White, with a clear pixel all round so that neighbours in the atlas do not bleed in.
+Bitmap Framed(const Coverage& shape) {
+  Bitmap bitmap(shape.width + 2, shape.height + 2);
+  for (int y = 0; y < shape.height; ++y) {
+    for (int x = 0; x < shape.width; ++x) {
+      const auto alpha = static_cast<uint8_t>(RoundToInt(Clamp01(shape.values[y * shape.width + x]) * 255));
+      bitmap.At(x + 1, y + 1) = {255, 255, 255, alpha};
+    }
+  }
+  return bitmap;
+}
+
+void MakeRoom(int width, int height) {
+  if (atlas.x + width > kPageSize) {
+    atlas.x = 0;
+    atlas.y += std::exchange(atlas.shelfHeight, 0);
+  }
+  if (atlas.pages.empty() || atlas.y + height > kPageSize) {
+    atlas.pages.push_back(Texture::Editable(kPageSize, kPageSize));
+    atlas.x = atlas.y = atlas.shelfHeight = 0;
+  }
+  atlas.shelfHeight = std::max(atlas.shelfHeight, height);
+}
+
+Picture Pack(const Coverage& shape, int rasterSize) {
+  Bitmap bitmap = Framed(shape);
+  const int width = bitmap.width;
+  const int height = bitmap.height;
+  if (width > kPageSize || height > kPageSize) return {};
+  MakeRoom(width, height);
+
+  Texture& page = *atlas.pages.back();
+  const int x = std::exchange(atlas.x, atlas.x + width);
+  page.Write(x, atlas.y, std::move(bitmap));
+  // The quad ends in the middle of the clear frame.
+  const Vec2 halfPixel{0.5f};
+  const Rect uv = page.Uv(x, atlas.y, width, height);
+  const Vec2 corner = shape.topLeft - Vec2(0, shape.height);
+  const auto em = static_cast<float>(rasterSize);
+  return {&page,
+          {uv.min + halfPixel / float{kPageSize}, uv.max - halfPixel / float{kPageSize}},
+          {(corner - halfPixel) / em, (corner + Vec2(shape.width, shape.height) + halfPixel) / em}};
+}
+
+}  // namespace
+
+int RasterSize(float pixelsPerEm) {
+  const float wanted = std::min(pixelsPerEm * kOversampling, pixelsPerEm + kMaxExtraPixels);
+  const auto size = std::ranges::lower_bound(kRasterSizes, wanted, {}, [](int s) { return static_cast<float>(s); });
+  return size == kRasterSizes.end() ? kRasterSizes.back() : *size;
+}
+
+const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth) {
+  // A full atlas starts afresh, but only between frames: quads already batched point into it.
+  const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
+  if (newFrame && Count(atlas.pages) > kMaxPages) atlas = {};
+
+  const int steps = RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));
+  const auto [entry, isNew] = atlas.pictures.try_emplace({font.get(), glyph, rasterSize, steps});
+  if (!isNew) return entry->second;
+
+  atlas.fonts.insert(font);
+  const Coverage shape = font->Rasterize(glyph, rasterSize);
+  if (!shape.values.empty()) {
+    entry->second = Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
+  }
+  return entry->second;
+}
+
+}  // namespace tilenook::GlyphAtlas

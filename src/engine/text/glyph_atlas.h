@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+
+// Pictures of glyphs, made when first drawn and packed into shared textures, so that text is plain quads.
+namespace tilenook::GlyphAtlas {
+
+// Holds until the end of the frame.
+struct Picture {
+  Texture* texture = nullptr;  // Null for a blank.
+  Rect uv;
+  Rect ems;  // Around the pen.
+};
+
+// The size to rasterise at for text that shows at this many pixels to the em. It is one of a few steps,
+// a little larger than needed: that stays sharp between pixels, and a scale tween reuses its pictures.
+int RasterSize(float pixelsPerEm);
+
+// `growth` thickens the glyph by that many ems on every side, for an outline.
+const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth);
+
+}  // namespace tilenook::GlyphAtlas

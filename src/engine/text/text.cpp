@@ -1,0 +1,172 @@
+#include "engine/text/text.h"
+
+#include <limits>
+
+#include "engine/core/lists.h"
+#include "engine/render/painter.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+
+namespace tilenook {
+namespace {
+
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+constexpr float kSmallestDrawn = 1;  // pixels to the em
+
+// A layout, and the box that it was made for.
+struct KeptLayout {
+  const TextLayout& For(const ShapedText& text, const TextBox& wanted) {
+    if (box != wanted) layout = TextLayout::Of(text, wanted);
+    box = wanted;
+    return layout;
+  }
+
+  std::optional<TextBox> box;
+  TextLayout layout;
+};
+
+struct PlacedCharacter {
+  const ShapedText::Character* character;
+  Vec2 pen;  // at its left, on the baseline
+};
+
+// Draws the layers of a text one after another, so that no outline covers a neighbouring letter.
+struct Typesetter {
+  // Without `ownColors`, every glyph is in the given colour.
+  void Glyphs(Color color, bool ownColors, float growth, Vec2 shift) const {
+    if (color.a <= 0) return;
+    for (const auto& [character, pen] : placed) {
+      for (const ShapedText::Glyph& glyph : character->glyphs) {
+        const auto& picture = GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth);
+        if (!picture.texture) continue;
+        const Vec2 origin = pen + (glyph.offset + shift) * em;
+        painter.Quad(picture.texture, {origin + picture.ems.min * em, origin + picture.ems.max * em}, picture.uv,
+                     ownColors ? character->color.value_or(color) : color);
+      }
+    }
+  }
+
+  void Sprites() const {
+    for (const auto& [character, pen] : placed) {
+      if (!character->sprite) continue;
+      const Vec2 middle = pen + Vec2{character->advance / 2, TextLayout::kMiddleAboveBaseline} * em;
+      painter.Stretched(*character->sprite, Rect::Around(middle, Vec2{character->advance, ShapedText::kSpriteHeight} * em));
+    }
+  }
+
+  Painter& painter;
+  float em;
+  int rasterSize;
+  std::vector<PlacedCharacter> placed;
+};
+
+}  // namespace
+
+// Shaping and layout are redone only when what they depend on has changed.
+struct Text::Cache {
+  std::string text;
+  bool richText;
+  bool rightToLeft;
+  int fontRevision;
+  ShapedText shaped;
+  KeptLayout shown;
+  KeptLayout unwrapped;
+  KeptLayout wrapped;
+};
+
+Text::Text(std::string text, float fontSize) : fontSize(fontSize), text(std::move(text)) { tapTarget = false; }
+Text::~Text() = default;
+
+std::string Text::PlainText() const {
+  std::u32string codes;
+  for (const Markup::Character& character : Markup::Parse(text, richText)) codes += character.code;
+  return ToUtf8(codes);
+}
+
+void Text::CopyLook(const Text& other) {
+  color = other.color;
+  fontSize = other.fontSize;
+  minFontSize = other.minFontSize;
+  alignment = other.alignment;
+  outline = other.outline;
+  shadow = other.shadow;
+}
+
+Text::Cache& Text::Shaped() {
+  if (!cache || cache->text != text || cache->richText != richText || cache->rightToLeft != rightToLeft ||
+      cache->fontRevision != Fonts::Revision()) {
+    cache = std::make_unique<Cache>(
+        Cache{text, richText, rightToLeft, Fonts::Revision(), ShapedText(text, richText, rightToLeft)});
+  }
+  return *cache;
+}
+
+const TextLayout& Text::LaidOut() {
+  Cache& kept = Shaped();
+  return kept.shown.For(kept.shaped, {GetRect().Size() - SizeOf(padding), fontSize, minFontSize, lineSpacing, wrap});
+}
+
+Vec2 Text::PreferredSize() {
+  Cache& kept = Shaped();
+  const auto sizeAt = [&](KeptLayout& layout, float width) {
+    return layout.For(kept.shaped, {{width, kEndless}, fontSize, 0, lineSpacing, wrap}).size;
+  };
+  const float width = GetRect().Size().x - SizeOf(padding).x;
+  return Vec2{sizeAt(kept.unwrapped, kEndless).x, sizeAt(kept.wrapped, width).y} + SizeOf(padding);
+}
+
+float Text::FittedFontSize() { return LaidOut().fontSize; }
+bool Text::Overflows() { return LaidOut().overflows; }
+int Text::LineCount() { return Count(LaidOut().lines); }
+
+CharacterRange Text::LineRange(int line) {
+  const TextLayout::Line& found = LaidOut().lines.at(line);
+  return {found.first, found.end - found.first};
+}
+
+// The middle of a line's height, at the side where reading begins.
+Vec2 Text::LineStart(const TextLayout& layout, int line) const {
+  const Vec2 anchor = Inset(LocalBounds(), padding).At(alignment);
+  const float lineHeight = layout.fontSize * TextLayout::kLineHeight;
+  const float width = layout.lines.empty() ? 0 : layout.lines[line].width;
+  const float top = anchor.y + std::max(layout.size.y, lineHeight) * (1 - alignment.y);
+  return {anchor.x + width * ((rightToLeft ? 1.0f : 0.0f) - alignment.x),
+          top - lineHeight / 2 - layout.linePitch * static_cast<float>(line)};
+}
+
+Vec2 Text::CaretPosition(int index) {
+  const TextLayout& layout = LaidOut();
+  if (layout.lines.empty()) return LineStart(layout, 0);
+  int line = Count(layout.lines) - 1;
+  while (line > 0 && layout.lines[line].first > index) --line;
+  const float along = cache->shaped.Width(layout.lines[line].first, std::min(index, layout.lines[line].end));
+  return LineStart(layout, line) + Vec2{rightToLeft ? -along : along, 0} * layout.fontSize;
+}
+
+void Text::Draw(Painter& painter) {
+  const TextLayout& layout = LaidOut();
+  const float pixelsPerEm = layout.fontSize * painter.PixelsPerUnit();
+  if (pixelsPerEm < kSmallestDrawn) return;
+
+  Typesetter setter{painter, layout.fontSize, GlyphAtlas::RasterSize(pixelsPerEm)};
+  for (int line = 0; line < Count(layout.lines); ++line) {
+    const Vec2 start = LineStart(layout, line);
+    const int first = layout.lines[line].first;
+    for (int i = first; i < layout.lines[line].end; ++i) {
+      const float left = rightToLeft ? -cache->shaped.Width(first, i + 1) : cache->shaped.Width(first, i);
+      setter.placed.push_back(
+          {&cache->shaped.characters[i], start + Vec2{left, -TextLayout::kMiddleAboveBaseline} * layout.fontSize});
+    }
+  }
+
+  // The text's colour is for its letters alone; its alpha is for every layer.
+  painter.KeepOnlyAlpha();
+  const float growth = outline.width / fontSize;
+  setter.Glyphs(shadow.color, false, growth, shadow.offset / fontSize);
+  if (growth > 0) setter.Glyphs(outline.color, false, growth, {});
+  setter.Glyphs(color.WithAlpha(1), true, 0, {});
+  setter.Sprites();
+}
+
+}  // namespace tilenook

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/text/font.h"
+#include "engine/text/markup.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/measurable.h"
+
+namespace tilenook {
+
+struct TextLayout;
+
+// Both are measured at the full font size and shrink with the text.
+struct TextOutline {
+  Color color = Color::Black();
+  float width = 0;  // Outwards from the letters; 0 for none.
+};
+
+struct TextShadow {
+  Color color = Color::Clear();
+  Vec2 offset;
+};
+
+// A run of characters of PlainText, counted in code points.
+struct CharacterRange {
+  int first = 0;
+  int count = 0;
+
+  bool operator==(const CharacterRange&) const = default;
+};
+
+// Shows UTF-8 text, with the tags of markup.h, in its node's rectangle. Every query reflects the present
+// fields. For text among sprites, put it on or under a WorldCanvas.
+class Text : public Graphic, public Measurable {
+ public:
+  explicit Text(std::string text = {}, float fontSize = 40);
+  ~Text() override;
+
+  const std::string& GetText() const { return text; }
+  void SetText(std::string newText) { text = std::move(newText); }
+  // What the player reads: no tags, and U+FFFC for each sprite.
+  std::string PlainText() const;
+
+  // Takes over the colour, sizes, alignment, outline and shadow.
+  void CopyLook(const Text& other);
+
+  // At the full font size, padding included.
+  Vec2 PreferredSize() override;
+  float FittedFontSize();
+  // Whether it spills out of its rectangle even at the smallest size.
+  bool Overflows();
+  int LineCount();
+  CharacterRange LineRange(int line);
+  // The middle of a caret standing before a character, in the node's space.
+  Vec2 CaretPosition(int index);
+
+  void Draw(Painter& painter) override;
+
+  float fontSize;
+  float minFontSize = 0;  // Above 0: shrinks as far as this to fit its rectangle.
+  Vec2 alignment = Anchor::kCenter;
+  Padding padding;
+  float lineSpacing = 1;
+  bool wrap = true;
+  bool richText = true;      // Off: tags show as they are typed.
+  bool rightToLeft = false;  // Sets each line's characters from the right; nothing else is reordered.
+  TextOutline outline;
+  TextShadow shadow;
+
+ private:
+  struct Cache;
+
+  Cache& Shaped();
+  const TextLayout& LaidOut();
+  Vec2 LineStart(const TextLayout& layout, int line) const;
+
+  std::string text;
+  std::unique_ptr<Cache> cache;
+};
+
+}  // namespace tilenook
