@@ -11,6 +11,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/pointer.h"
 
 namespace tilenook::FrameLoop {
 namespace {
@@ -22,6 +25,7 @@ void TakeInput() {
 
   Scene::UpdateLoad();
   Lifecycle::RunStartHooks();
+  Pointer::Dispatch();
 }
 
 void Simulate() {
@@ -34,6 +38,8 @@ void Simulate() {
   // Whatever was made this frame is started before it is first drawn.
   Lifecycle::RunStartHooks();
   Lifecycle::RunLateUpdateHooks();
+  ScreenCanvas::PinAll();
+  Layout::UpdateAll();
   Audio::Update();
 }
 

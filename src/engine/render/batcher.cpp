@@ -46,15 +46,15 @@ class Batcher {
 
     batch.material = MaskedMaterial(item);
     if (drawable.GetNode().Components().size() > 1) {
-      if (const auto* outline = EffectOn<OutlineEffect>(drawable)) AddOutline(drawable, *outline, tint.a);
+      if (const auto* outline = EffectOn<OutlineEffect>(drawable)) AddOutline(item, *outline, tint.a);
       ApplyColorEffects(drawable);
     }
-    Paint(drawable, tint, drawable.additive);
+    Paint(drawable, item.state.warp, tint, drawable.additive);
   }
 
  private:
-  void Paint(Drawable& drawable, Color tint, bool additive = false, Vec2 offset = {}) {
-    Painter painter(batch, drawable.GetNode().ToWorld(), tint, additive);
+  void Paint(Drawable& drawable, const Affine& warp, Color tint, bool additive = false, Vec2 offset = {}) {
+    Painter painter(batch, warp * drawable.GetNode().ToWorld(), tint, additive);
     painter.SetWorldOffset(offset);
     RunGuarded([&] { drawable.Draw(painter); });
   }
@@ -89,17 +89,17 @@ class Batcher {
       const bool narrows = rule == MaskRule::InsideAll && mask != masks.front();
       batch.material.stencil = narrows ? Stencil::Narrow : Stencil::Write;
       batch.material.stencilValue = narrows ? stencilValue++ : stencilValue;
-      Paint(*mask, Color::White());
+      Paint(*mask, {}, Color::White());
     }
     return stencilValue;
   }
 
-  void AddOutline(Drawable& drawable, const OutlineEffect& outline, float alpha) {
+  void AddOutline(const DrawItem& item, const OutlineEffect& outline, float alpha) {
     const Material previous = batch.material;
     batch.material.shading = Shading::Silhouette;
     batch.material.parameters[0] = {outline.color.r, outline.color.g, outline.color.b, 1};
     for (int i = 0; i < kOutlineCopies; ++i) {
-      Paint(drawable, Color::White().WithAlpha(outline.color.a * alpha), false,
+      Paint(*item.drawable, item.state.warp, Color::White().WithAlpha(outline.color.a * alpha), false,
             DirectionOf(360.0f * static_cast<float>(i) / kOutlineCopies) * outline.width);
     }
     batch.material = previous;

@@ -42,6 +42,7 @@ struct DrawState {
   const std::string* canvasLayer = nullptr;  // Null outside any canvas.
   int canvasOrder = 0;
   float alpha = 1;
+  Affine warp;  // Applied in the world, to what is drawn only: nodes, masks and taps do not follow it.
   std::optional<Rect> clip;
   std::vector<Drawable*> masks;  // Drawing shows only inside all of these shapes.
 };

@@ -30,6 +30,8 @@ class Painter {
   void SetTransform(const Affine& transform) { toWorld = transform; }
   // Shifts all that follows in the world, whatever the transform.
   void SetWorldOffset(Vec2 worldOffset) { offset = worldOffset; }
+  // From here on, the drawable's colour is left out and only its alpha applies.
+  void KeepOnlyAlpha() { tint = Color::White().WithAlpha(tint.a); }
   // How many screen pixels one unit of the current space covers.
   float PixelsPerUnit() const;
 

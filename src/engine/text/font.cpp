@@ -34,7 +34,9 @@ struct Font::Faces {
     FT_Done_Face(outlines);
   }
 
-  float ToEms(hb_position_t units) const { return static_cast<float>(units) / static_cast<float>(outlines->units_per_EM); }
+  float ToEms(hb_position_t units) const {
+    return static_cast<float>(units) / static_cast<float>(outlines->units_per_EM);
+  }
 
   std::string bytes;
   FT_Face outlines = nullptr;
@@ -48,8 +50,8 @@ FontRef Font::FromBytes(std::string name, std::string bytes) {
   auto faces = std::make_unique<Faces>();
   faces->bytes = std::move(bytes);
   const std::string& data = faces->bytes;
-  const FT_Error error = FT_New_Memory_Face(FreeType(), reinterpret_cast<const FT_Byte*>(data.data()), Count(data),
-                                            0, &faces->outlines);
+  const FT_Error error = FT_New_Memory_Face(FreeType(), reinterpret_cast<const FT_Byte*>(data.data()),
+                                            Count(data), 0, &faces->outlines);
   if (error || !FT_IS_SCALABLE(faces->outlines)) return nullptr;
 
   hb_blob_t* blob = hb_blob_create(data.data(), data.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
@@ -70,7 +72,8 @@ std::vector<ShapedGlyph> Font::Spell(std::u32string_view run) const {
   for (int i = 0; i < Count(run); ++i) {
     hb_codepoint_t glyph = 0;
     hb_font_get_nominal_glyph(faces->shaper, run[i], &glyph);
-    glyphs.push_back({static_cast<int>(glyph), i, faces->ToEms(hb_font_get_glyph_h_advance(faces->shaper, glyph))});
+    glyphs.push_back(
+        {static_cast<int>(glyph), i, faces->ToEms(hb_font_get_glyph_h_advance(faces->shaper, glyph))});
   }
   return glyphs;
 }
@@ -84,7 +87,8 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view run) const {
   hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));  // not the locale's
   hb_buffer_guess_segment_properties(buffer.get());
   // Without ligatures every letter keeps its own colour and caret position.
-  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                 HB_FEATURE_GLOBAL_END};
   hb_shape(faces->shaper, buffer.get(), &noLigatures, 1);
 
   unsigned count = 0;
@@ -93,7 +97,8 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view run) const {
   std::vector<ShapedGlyph> glyphs;
   glyphs.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
-    glyphs.push_back({static_cast<int>(infos[i].codepoint), static_cast<int>(infos[i].cluster),
+    glyphs.push_back({static_cast<int>(infos[i].codepoint),
+                      static_cast<int>(infos[i].cluster),
                       faces->ToEms(places[i].x_advance),
                       {faces->ToEms(places[i].x_offset), faces->ToEms(places[i].y_offset)}});
   }

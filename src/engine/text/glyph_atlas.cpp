@@ -113,7 +113,8 @@ Picture Pack(const Coverage& shape, int rasterSize) {
 
 int RasterSize(float pixelsPerEm) {
   const float wanted = std::min(pixelsPerEm * kOversampling, pixelsPerEm + kMaxExtraPixels);
-  const auto size = std::ranges::lower_bound(kRasterSizes, wanted, {}, [](int s) { return static_cast<float>(s); });
+  const auto size =
+      std::ranges::lower_bound(kRasterSizes, wanted, {}, [](int s) { return static_cast<float>(s); });
   return size == kRasterSizes.end() ? kRasterSizes.back() : *size;
 }
 
@@ -122,14 +123,16 @@ const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth
   const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
   if (newFrame && Count(atlas.pages) > kMaxPages) atlas = {};
 
-  const int steps = RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));
+  const int steps =
+      RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));
   const auto [entry, isNew] = atlas.pictures.try_emplace({font.get(), glyph, rasterSize, steps});
   if (!isNew) return entry->second;
 
   atlas.fonts.insert(font);
   const Coverage shape = font->Rasterize(glyph, rasterSize);
   if (!shape.values.empty()) {
-    entry->second = Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
+    entry->second =
+        Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
   }
   return entry->second;
 }

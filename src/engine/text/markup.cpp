@@ -94,7 +94,9 @@ std::vector<Character> Parse(std::string_view text, bool readTags) {
   return std::move(parser.characters);
 }
 
-void SetSpriteLookup(std::function<SpriteRef(const std::string&)> lookup) { spriteLookup = std::move(lookup); }
+void SetSpriteLookup(std::function<SpriteRef(const std::string&)> lookup) {
+  spriteLookup = std::move(lookup);
+}
 SpriteRef FindSprite(const std::string& name) { return spriteLookup ? spriteLookup(name) : nullptr; }
 
 }  // namespace tilenook::Markup

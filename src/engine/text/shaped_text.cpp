@@ -34,7 +34,8 @@ ShapedText::ShapedText(std::string_view text, bool readTags, bool rightToLeft) {
     Character& character = characters.emplace_back(Character{parsed.code, parsed.color});
     if (parsed.code == U'\t') character.code = U' ';
     if (!parsed.spriteName.empty()) character.sprite = Markup::FindSprite(parsed.spriteName);
-    if (character.sprite) character.advance = kSpriteHeight * character.sprite->size.x / character.sprite->size.y;
+    if (character.sprite)
+      character.advance = kSpriteHeight * character.sprite->size.x / character.sprite->size.y;
     fonts.push_back(FontOf(character.code));
   }
 

@@ -41,8 +41,8 @@ struct Typesetter {
         const auto& picture = GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth);
         if (!picture.texture) continue;
         const Vec2 origin = pen + (glyph.offset + shift) * em;
-        painter.Quad(picture.texture, {origin + picture.ems.min * em, origin + picture.ems.max * em}, picture.uv,
-                     ownColors ? character->color.value_or(color) : color);
+        painter.Quad(picture.texture, {origin + picture.ems.min * em, origin + picture.ems.max * em},
+                     picture.uv, ownColors ? character->color.value_or(color) : color);
       }
     }
   }
@@ -51,7 +51,8 @@ struct Typesetter {
     for (const auto& [character, pen] : placed) {
       if (!character->sprite) continue;
       const Vec2 middle = pen + Vec2{character->advance / 2, TextLayout::kMiddleAboveBaseline} * em;
-      painter.Stretched(*character->sprite, Rect::Around(middle, Vec2{character->advance, ShapedText::kSpriteHeight} * em));
+      painter.Stretched(*character->sprite,
+                        Rect::Around(middle, Vec2{character->advance, ShapedText::kSpriteHeight} * em));
     }
   }
 
@@ -75,7 +76,9 @@ struct Text::Cache {
   KeptLayout wrapped;
 };
 
-Text::Text(std::string text, float fontSize) : fontSize(fontSize), text(std::move(text)) { tapTarget = false; }
+Text::Text(std::string text, float fontSize) : fontSize(fontSize), text(std::move(text)) {
+  tapTarget = false;
+}
 Text::~Text() = default;
 
 std::string Text::PlainText() const {
@@ -104,7 +107,8 @@ Text::Cache& Text::Shaped() {
 
 const TextLayout& Text::LaidOut() {
   Cache& kept = Shaped();
-  return kept.shown.For(kept.shaped, {GetRect().Size() - SizeOf(padding), fontSize, minFontSize, lineSpacing, wrap});
+  return kept.shown.For(kept.shaped,
+                        {GetRect().Size() - SizeOf(padding), fontSize, minFontSize, lineSpacing, wrap});
 }
 
 Vec2 Text::PreferredSize() {
@@ -155,8 +159,8 @@ void Text::Draw(Painter& painter) {
     const int first = layout.lines[line].first;
     for (int i = first; i < layout.lines[line].end; ++i) {
       const float left = rightToLeft ? -cache->shaped.Width(first, i + 1) : cache->shaped.Width(first, i);
-      setter.placed.push_back(
-          {&cache->shaped.characters[i], start + Vec2{left, -TextLayout::kMiddleAboveBaseline} * layout.fontSize});
+      setter.placed.push_back({&cache->shaped.characters[i],
+                               start + Vec2{left, -TextLayout::kMiddleAboveBaseline} * layout.fontSize});
     }
   }
 

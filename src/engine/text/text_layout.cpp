@@ -10,11 +10,14 @@ constexpr float kSlack = 0.002f;
 constexpr int kFittingSteps = 8;
 
 // What Japanese does not put at the start, or at the end, of a line.
-constexpr std::u32string_view kNeverFirst = U"、。，．・：；？！ー～…）」』】〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ々!?,.:;)%";
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．・：；？！ー～…）」』】〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ々!?,.:;)%";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
 
 bool IsSpace(char32_t code) { return code == U' ' || code == 0x3000 || code == 0x200B; }
-bool IsWrittenWithoutSpaces(char32_t code) { return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFF9F); }
+bool IsWrittenWithoutSpaces(char32_t code) {
+  return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFF9F);
+}
 // Thai has no spaces between words either, but these vowels always begin a syllable.
 bool BeginsThaiSyllable(char32_t code) { return code >= 0x0E40 && code <= 0x0E44; }
 

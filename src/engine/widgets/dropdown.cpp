@@ -19,7 +19,8 @@ constexpr float kHighlightAlpha = 0.15f;
 
 }  // namespace
 
-Dropdown::Dropdown(Text& label, std::vector<std::string> options) : label(label), options(std::move(options)) {
+Dropdown::Dropdown(Text& label, std::vector<std::string> options)
+    : label(label), options(std::move(options)) {
   squashes = false;
 }
 
@@ -59,7 +60,8 @@ void Dropdown::BuildList(Node& node) {
   const float height = rowSize.y * std::min(static_cast<float>(options.size()), kMaxRowsInSight);
   node.GetRect().SetAnchor(Anchor::kBottom).SetPivot(Anchor::kTop).SetAnchoredPosition({});
   node.GetRect().SetSize({rowSize.x, height + 2 * kListMargin});
-  if (const Canvas* outer = Canvas::Of(GetNode())) node.Add<Canvas>(outer->SortingCanvas().sortingLayer, kListOrder);
+  if (const Canvas* outer = Canvas::Of(GetNode()))
+    node.Add<Canvas>(outer->SortingCanvas().sortingLayer, kListOrder);
 
   Node& blocker = node.AddChild("Blocker");
   blocker.Add<TapArea>().GetRect().SetSize(Vec2{kBlockerSize});

@@ -20,7 +20,8 @@ bool Catches(const DrawItem& item, Vec2 point) {
   const auto* graphic = dynamic_cast<const Graphic*>(item.drawable);
   if (!graphic || !graphic->tapTarget || !Covers(*graphic, point)) return false;
   if (item.state.clip && !item.state.clip->Contains(point)) return false;
-  if (!std::ranges::all_of(item.state.masks, [&](const Drawable* mask) { return Covers(*mask, point); })) return false;
+  if (!std::ranges::all_of(item.state.masks, [&](const Drawable* mask) { return Covers(*mask, point); }))
+    return false;
   const Node& node = graphic->GetNode();
   return Canvas::Of(node)->receivesTaps && CanvasGroup::Allows(node, &CanvasGroup::blocksTaps);
 }
@@ -28,7 +29,8 @@ bool Catches(const DrawItem& item, Vec2 point) {
 }  // namespace
 
 Node* HitTest::GraphicAt(Vec2 point) const {
-  const auto top = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return Catches(item, point); });
+  const auto top =
+      std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return Catches(item, point); });
   return top == items.rend() ? nullptr : &top->drawable->GetNode();
 }
 
@@ -36,8 +38,9 @@ Node* HitTest::ColliderAt(Vec2 point, Layers::Mask layers) const {
   std::vector<Node*> nodes;
   for (const Collider* collider : Collider::PickAll(point, layers)) nodes.push_back(&collider->GetNode());
   if (nodes.empty()) return nullptr;
-  const auto top = std::find_if(items.rbegin(), items.rend(),
-                                [&](const DrawItem& item) { return Contains(nodes, &item.drawable->GetNode()); });
+  const auto top = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) {
+    return Contains(nodes, &item.drawable->GetNode());
+  });
   return top == items.rend() ? nodes.front() : &top->drawable->GetNode();
 }
 

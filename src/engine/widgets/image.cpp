@@ -15,7 +15,9 @@ Rect FilledPart(ImageFill fill, float amount) {
   }
 }
 
-Rect PartOf(const Rect& whole, const Rect& fractions) { return {whole.At(fractions.min), whole.At(fractions.max)}; }
+Rect PartOf(const Rect& whole, const Rect& fractions) {
+  return {whole.At(fractions.min), whole.At(fractions.max)};
+}
 
 // A fan around the centre, with a vertex every eighth of a turn so that it reaches into the corners.
 void DrawSector(Painter& painter, const Sprite& sprite, const Rect& rect, float degrees) {
@@ -24,7 +26,8 @@ void DrawSector(Painter& painter, const Sprite& sprite, const Rect& rect, float 
   std::vector<int> indices;
   for (int i = 0; i <= CeilToInt(std::abs(degrees) / kStep); ++i) {
     const Vec2 direction = DirectionOf(90 + MoveTowards(0.0f, degrees, static_cast<float>(i) * kStep));
-    const Vec2 onEdge = Anchor::kCenter + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
+    const Vec2 onEdge =
+        Anchor::kCenter + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
     vertices.push_back({rect.At(onEdge), sprite.uv.At(onEdge)});
     if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
   }

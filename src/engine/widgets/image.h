@@ -18,7 +18,8 @@ enum class ImageFill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Coun
 class Image : public Graphic {
  public:
   Image() = default;
-  explicit Image(SpriteRef sprite, ImageMode mode = ImageMode::Stretch) : sprite(std::move(sprite)), mode(mode) {}
+  explicit Image(SpriteRef sprite, ImageMode mode = ImageMode::Stretch)
+      : sprite(std::move(sprite)), mode(mode) {}
   explicit Image(Color plainColor) { color = plainColor; }
 
   // Gives the rectangle the sprite's own size.

@@ -113,7 +113,8 @@ void InputField::Show() {
 }
 
 void InputField::ShowCaret() {
-  caret->SetEnabled(focused && std::fmod(Time::UnscaledNow() - caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2);
+  caret->SetEnabled(focused &&
+                    std::fmod(Time::UnscaledNow() - caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2);
   if (!focused) return;
   caret->color = display->color;
   caret->GetRect().SetSize(Vec2{kCaretWidth, 1} * display->FittedFontSize());

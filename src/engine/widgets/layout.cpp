@@ -51,7 +51,8 @@ void Layout::Run(const std::vector<Ref<Layout>>& parentsFirst, bool force) {
   for (int round = 0; changed && round < kMaxRounds; ++round) {
     changed = false;
     for (const auto& layout : parentsFirst) changed |= layout && layout->SizeChildren();
-    for (int i = Count(parentsFirst) - 1; i >= 0; --i) changed |= parentsFirst[i] && parentsFirst[i]->SizeSelf();
+    for (int i = Count(parentsFirst) - 1; i >= 0; --i)
+      changed |= parentsFirst[i] && parentsFirst[i]->SizeSelf();
   }
   for (const auto& layout : parentsFirst) {
     if (layout) layout->PlaceChildren(force);
@@ -137,7 +138,8 @@ std::vector<Vec2> LineLayout::Corners(const std::vector<RectTransform*>& items) 
 
 int GridLayout::ColumnCount() const {
   if (columns > 0) return columns;
-  return std::max(1, FloorToInt((Room().Width() + spacing.x + kTolerance) / std::max(cellSize.x + spacing.x, 1.0f)));
+  return std::max(
+      1, FloorToInt((Room().Width() + spacing.x + kTolerance) / std::max(cellSize.x + spacing.x, 1.0f)));
 }
 
 Vec2 GridLayout::Extent(int count) const {

@@ -8,7 +8,9 @@ namespace tilenook {
 // Free space inside a rectangle: left, top, right, bottom.
 using Padding = Border;
 
-inline Vec2 SizeOf(const Padding& padding) { return {padding.left + padding.right, padding.top + padding.bottom}; }
+inline Vec2 SizeOf(const Padding& padding) {
+  return {padding.left + padding.right, padding.top + padding.bottom};
+}
 
 inline Rect Inset(const Rect& rect, const Padding& padding) {
   return {rect.min + Vec2{padding.left, padding.bottom}, rect.max - Vec2{padding.right, padding.top}};

@@ -38,7 +38,8 @@ template <typename Handler>
 std::vector<Ref<Component>> HandlersOn(const Node& node) {
   std::vector<Ref<Component>> handlers;
   for (Component* component : node.Components()) {
-    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component)) handlers.emplace_back(component);
+    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component))
+      handlers.emplace_back(component);
   }
   return handlers;
 }
@@ -119,7 +120,8 @@ Rect WorldBounds(Node& node) {
 
 bool IsOverInterface() {
   // What was there when the press arrived counts, so that a tap that closes a window stops at it.
-  return testedFrame == Time::FrameCount() ? wasOverInterface : HitTest().GraphicAt(WorldPosition()) != nullptr;
+  return testedFrame == Time::FrameCount() ? wasOverInterface
+                                           : HitTest().GraphicAt(WorldPosition()) != nullptr;
 }
 
 Layers::Mask EventMask() { return eventMask; }

@@ -45,7 +45,8 @@ float ScrollView::MaxOffset() const { return std::max(0.0f, Along(axis, content-
 
 void ScrollView::MoveTo(float offset) {
   if (offset == Offset()) return;
-  content->SetAnchoredPosition(OnAxis(axis, axis == Axis::Horizontal ? -offset : offset, Across(axis, content->AnchoredPosition())));
+  content->SetAnchoredPosition(
+      OnAxis(axis, axis == Axis::Horizontal ? -offset : offset, Across(axis, content->AnchoredPosition())));
 }
 
 void ScrollView::SetOffset(float offset) {

@@ -26,6 +26,7 @@ class ScrollView : public Component, public DragHandler {
   void GlideTo(float offset, float seconds);
 
   // 0 at the left or the bottom, 1 at the right or the top; beyond that while an end is stretched.
+  // After filling laid-out content, call Layout::Rebuild first.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
 

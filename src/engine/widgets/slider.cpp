@@ -45,8 +45,8 @@ void Slider::OnDrag(const PointerEvent& event) {
   const Ref<Node>& part = handle ? handle : fill;
   Node& track = part ? *part->Parent() : GetNode();
   const Rect range = track.GetRect().LocalRect();
-  SetNormalizedValue(
-      InverseLerp(Along(axis, range.min), Along(axis, range.max), Along(axis, track.WorldToLocal(event.position))));
+  SetNormalizedValue(InverseLerp(Along(axis, range.min), Along(axis, range.max),
+                                 Along(axis, track.WorldToLocal(event.position))));
 }
 
 }  // namespace tilenook
