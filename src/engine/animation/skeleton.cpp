@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/storage/resources.h"
+#include "engine/widgets/image.h"
 
 namespace tilenook {
 
@@ -20,7 +21,8 @@ void Skeleton::SetSkin(const std::string& name) {
 }
 
 void ShowPicture(Node& node, const std::string& sprite) {
-  node.Require<SpriteRenderer>().sprite = Resources::LoadSprite(sprite);
+  auto* image = node.Get<Image>();
+  (image ? image->sprite : node.Require<SpriteRenderer>().sprite) = Resources::LoadSprite(sprite);
 }
 
 }  // namespace tilenook

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/core/frame_time.h"
-#include "engine/scene/node.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/storage/resources.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image.h"
 #include "support/expect_errors.h"
 #include "support/frames.h"
 
@@ -88,6 +93,23 @@ TEST_F(ClipTest, AnInterruptedClipLeavesNothingHalfWayAndHidingStopsPlayback) {
   node.SetActive(false);
   node.SetActive(true);
   EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(ClipTest, SkinsAndTracksReachSpritesImagesAndGroups) {
+  const std::string money = "AllScene/icons/money";
+  const std::string gem = "AllScene/icons/gem";
+  auto& body = node.Add<SpriteRenderer>();
+  auto& image = icon.Add<Image>();
+  auto& group = icon.Add<CanvasGroup>();
+  auto& skeleton = node.Add<Skeleton>().AddSkin("rich", {{"Icon", money}});
+  skeleton.SetSkin("rich");
+  EXPECT_EQ(image.sprite, Resources::LoadSprite(money));
+
+  skeleton.Add(Clip("Fade").Alpha("Icon", {{0, 1}, {1, 0}}).Picture("", {{0, money}, {0.4f, gem}}));
+  skeleton.Sample("Fade", 0.5f);
+  EXPECT_EQ(body.sprite, Resources::LoadSprite(gem));
+  EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
+  EXPECT_EQ(image.Alpha(), 1);
 }
 
 TEST_F(ClipTest, AnimatorFollowsTriggersParametersAndClipEnds) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/frame_time.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/widgets/image.h"
 #include "support/expect_errors.h"
 #include "support/frames.h"
 
@@ -206,6 +207,18 @@ TEST_F(TweenTest, CurvedCoursesPassThroughTheirMiddles) {
   RunSeconds(0.5);
   EXPECT_EQ(node.Position(), Vec2(4, 0));
   EXPECT_EQ(hopper.Position(), Vec2(2, 0));
+}
+
+TEST_F(TweenTest, ColourAndFillBelongToTheComponentAndAlphaNeverOvershoots) {
+  auto& image = node.Add<Image>(Color::Hex(0x336699));
+  TweenAlpha(image, 0, 1).SetEase(Ease::OutBack);
+  TweenFill(image, 0.4f, 0.5f);
+  EXPECT_FALSE(KillTweens(node));
+  RunSeconds(0.7);
+  EXPECT_EQ(image.color, Color::Hex(0x336699).WithAlpha(0));
+  EXPECT_EQ(image.fillAmount, 0.4f);
+  image.RemoveNow();
+  RunSeconds(1);
 }
 
 Routine SlideThen(Ref<Node> node, Action then) {
