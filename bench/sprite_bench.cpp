@@ -66,7 +66,7 @@ class DirectDrawing {
       uniform sampler2D picture;
       in vec2 uv;
       out vec4 result;
-      void main() { result = texture(picture, uv, -0.5); })");
+      void main() { result = texture(picture, uv); })");
     glLinkProgram(program);
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &buffer);

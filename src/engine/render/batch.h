@@ -50,6 +50,7 @@ struct Batch {
     int firstIndex = 0;
     int indexCount = 0;
     bool seeThrough = false;  // Whether any vertex is less than opaque.
+    bool shownSmall = false;  // Whether any picture is shown at under half its resolution.
   };
 
   // The command that new triangles join: the last one when its material is the current one.

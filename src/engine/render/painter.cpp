@@ -19,6 +19,14 @@ std::array<float, 4> CornerAndSize(const Rect& rect) {
   return {rect.min.x, rect.min.y, rect.Width(), rect.Height()};
 }
 
+// Whether an edge covers more than two texels for each pixel of the screen.
+bool IsShownSmall(const Texture& texture, const Batch::Vertex& from, const Batch::Vertex& to,
+                  float pixelsPerUnit) {
+  const Vec2 texels = (to.uv - from.uv) * Vec2(texture.Width(), texture.Height());
+  const Vec2 limit = (to.position - from.position) * (2 * pixelsPerUnit);
+  return glm::dot(texels, texels) > glm::dot(limit, limit);
+}
+
 // A stretch of one axis of a nine-slice, and the fractions of the sprite that it shows.
 struct Strip {
   float from, to;
@@ -71,7 +79,7 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (vertices.empty() || indices.empty()) return;
+  if (vertices.empty() || indices.size() < 3) return;
   const size_t base = batch.vertices.size();
   Rect bounds = Rect::Around(toWorld.Point(vertices[0].position) + offset, {});
   bool seeThrough = false;
@@ -92,6 +100,11 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
   for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(base + index));
   command.indexCount += static_cast<int>(indices.size());
   command.seeThrough |= seeThrough;
+  if (texture && !command.shownSmall) {
+    const auto corner = [&](size_t i) -> auto& { return batch.vertices[base + indices[i]]; };
+    command.shownSmall = IsShownSmall(*texture, corner(0), corner(1), batch.pixelsPerUnit) ||
+                         IsShownSmall(*texture, corner(1), corner(2), batch.pixelsPerUnit);
+  }
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {

@@ -83,19 +83,27 @@ void Texture::Write(int x, int y, Bitmap region) {
   waiting.push_back({x, y, std::move(region)});
 }
 
-void Texture::Bind() {
+void Texture::Bind(bool shownSmall) {
   if (glName == 0) Allocate();
   glBindTexture(GL_TEXTURE_2D, glName);
   if (!png.empty()) DecodePng();
-  if (waiting.empty()) return;
+  UploadWaiting();
+  UseReducedCopies(shownSmall && !editable);
+}
 
+void Texture::UploadWaiting() {
   for (Patch& patch : waiting) {
     opaque = Premultiply(patch.bitmap) && !editable;
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.bitmap.width, patch.bitmap.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, patch.bitmap.pixels.data());
   }
   waiting.clear();
-  if (!editable) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::UseReducedCopies(bool use) {
+  if (std::exchange(usesReducedCopies, use) == use) return;
+  if (!std::exchange(hasReducedCopies, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Texture::Allocate() {
@@ -103,8 +111,7 @@ void Texture::Allocate() {
   glBindTexture(GL_TEXTURE_2D, glName);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-  // Blending two levels would double the cost of every pixel on a software rasteriser.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, editable ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }

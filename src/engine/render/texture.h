@@ -35,7 +35,8 @@ class Texture {
   void Write(int x, int y, Bitmap region);
 
   // For the renderer: makes this the texture of the active unit, uploading whatever is waiting.
-  void Bind();
+  // `shownSmall` brings in its reduced copies, which make every pixel a third dearer in software.
+  void Bind(bool shownSmall = false);
   // Whether no pixel lets the background through. Known after Bind.
   bool IsOpaque() const { return opaque; }
   // Frees the graphics memory of the textures that are gone.
@@ -50,11 +51,15 @@ class Texture {
 
   void Allocate();
   void DecodePng();
+  void UploadWaiting();
+  void UseReducedCopies(bool use);
 
   int width;
   int height;
   bool editable = false;
   bool opaque = false;
+  bool hasReducedCopies = false;
+  bool usesReducedCopies = false;
   unsigned glName = 0;
   std::string png;
   std::vector<Patch> waiting;

@@ -119,7 +119,7 @@ void BatchPlayer::DrawTriangles(const Batch::Command& command, const Rect& view)
     glActiveTexture(GL_TEXTURE0);
   }
   Texture& texture = material.texture ? *material.texture : *white;
-  texture.Bind();
+  texture.Bind(command.shownSmall);
   UseShader(material, view);
   SetEnabled(GL_BLEND, command.seeThrough || material.shading != Shading::Plain || !texture.IsOpaque());
   glDrawElements(GL_TRIANGLES, command.indexCount, GL_UNSIGNED_INT,
