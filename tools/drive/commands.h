@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "drive/arguments.h"
+#include "engine/storage/json.h"
+
+namespace tilenook {
+
+class Driver;
+
+// A command adds its results to `answer`, and fails by throwing. To add one, write it in the file of its
+// topic, declare it here and name it in the table of commands.cpp.
+using Command = void(Driver& driver, Arguments& arguments, Json& answer);
+
+// time_commands.cpp
+Command WaitCommand, SkipCommand, UntilCommand;
+// input_commands.cpp
+Command TapCommand, DragCommand, BackCommand, TypeCommand;
+// screen_commands.cpp
+Command ScreenCommand, ShotCommand;
+// state_commands.cpp
+Command StateCommand, PrefsCommand;
+
+void RunCommand(Driver& driver, std::string_view line, Json& answer);
+
+}  // namespace tilenook

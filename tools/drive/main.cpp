@@ -1,0 +1,71 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "drive/driver.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/storage/json_io.h"
+
+namespace tilenook {
+namespace {
+
+constexpr int kLargestScreenSide = 8192;
+
+void ReadClock(const std::string& text, DriverOptions& options) {
+  options.clock = DateTime::ParseIso(text);
+  if (!options.clock) throw CLI::ValidationError("--clock", "expected a time such as 2030-01-08T10:00:00Z");
+}
+
+void ReadSize(const std::string& text, DriverOptions& options) {
+  const std::vector<std::string> sides = Split(text, "x");
+  options.width = ParseInt(sides.front()).value_or(0);
+  options.height = ParseInt(sides.back()).value_or(0);
+  const auto [shorter, longer] = std::minmax(options.width, options.height);
+  if (sides.size() != 2 || shorter < 1 || longer > kLargestScreenSide) {
+    throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+  }
+}
+
+void DescribeOptions(CLI::App& app, DriverOptions& options) {
+  app.add_option("--home", options.home, "Folder for the save and preferences (default: a temporary one)");
+  app.add_option("--data", options.data, "The data folder");
+  app.add_option_function<std::string>(
+      "--clock", [&](const std::string& text) { ReadClock(text, options); },
+      "The time at the start (default: now)");
+  app.add_option("--seed", options.seed, "Seed of all randomness")->capture_default_str();
+  app.add_option("--fps", options.fps, "Frames to a second")
+      ->check(CLI::Range(3, 1000))
+      ->capture_default_str();
+  app.add_option_function<std::string>(
+      "--size", [&](const std::string& text) { ReadSize(text, options); }, "Screen size (default: 1280x720)");
+  app.add_option("--language", options.language, "The system's language")->capture_default_str();
+}
+
+// True when every command was ok and nothing went wrong on the way out.
+bool AnswerCommands(const DriverOptions& options) {
+  Driver driver(options);
+  bool allOk = true;
+  for (std::string line; std::getline(std::cin, line);) {
+    if (Trim(line).empty()) continue;
+    const Json answer = driver.Run(line);
+    allOk &= answer["ok"] == true;
+    std::cout << PrintJson(answer) << '\n' << std::flush;
+  }
+  driver.Quit();
+  return allOk && Log::ErrorCount() == 0;
+}
+
+}  // namespace
+}  // namespace tilenook
+
+int main(int argc, char** argv) try {
+  CLI::App app("Plays Tilenook offscreen: one command a line in, one line of JSON out.");
+  tilenook::DriverOptions options;
+  tilenook::DescribeOptions(app, options);
+  CLI11_PARSE(app, argc, argv);
+  return tilenook::AnswerCommands(options) ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "drive: " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,37 @@
+#include "drive/objects.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
+
+namespace tilenook {
+namespace {
+
+// A name may hold slashes itself, as those of templates do.
+bool PathEndsWith(const Node& node, std::string_view path) {
+  if (!path.ends_with(node.name)) return false;
+  path.remove_suffix(node.name.size());
+  if (path.empty()) return true;
+  return path.ends_with('/') && node.Parent() &&
+         PathEndsWith(*node.Parent(), path.substr(0, path.size() - 1));
+}
+
+}  // namespace
+
+std::vector<Node*> FindObjects(std::string_view path) {
+  std::vector<Node*> found;
+  Scene::Top().Visit([&](Node& node) {
+    if (PathEndsWith(node, path)) found.push_back(&node);
+  });
+  return found;
+}
+
+Rect BoundsOf(Node& node) {
+  if (const RectTransform* rect = node.FindRect()) return rect->WorldRect();
+  if (const auto* collider = node.Get<Collider>()) return collider->Bounds();
+  if (const auto* drawable = node.Get<Drawable>()) return drawable->Bounds();
+  return Rect::Around(node.Position(), {});
+}
+
+}  // namespace tilenook

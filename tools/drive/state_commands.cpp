@@ -1,0 +1,18 @@
+#include "drive/commands.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/json_io.h"
+#include "engine/storage/preferences.h"
+
+namespace tilenook {
+
+void StateCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
+  answer["scene"] = Scene::CurrentName();
+  answer["errors"] = Log::ErrorCount();
+}
+
+void PrefsCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
+  answer["prefs"] = Preferences::All();
+}
+
+}  // namespace tilenook
