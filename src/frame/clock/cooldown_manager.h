@@ -14,8 +14,10 @@ class CooldownManager : public Component {
   static constexpr float DAILY_COOLDOWN = -1;
   static constexpr float MONTHLY_COOLDOWN = -2;
 
-  // The two largest units of a time in seconds: "1h 5m", or "1 hours 5 minutes" when not shortened.
+  // The two largest units of a time in seconds: "1h 5m", or "1 hr 5 min" when not shortened.
   static std::string GetCooldownTextFromTimeLeft(double timeLeft, bool shortened = true);
+  // The largest unit alone of a time in minutes, as for timed rewards: "2h".
+  static std::string GetDurationText(double minutes);
 
   // Whole seconds left. Without `force`, -1 while there is no server time.
   double GetCooldown(CooldownID id, bool force = true) const;

@@ -1,8 +1,12 @@
 // SaveManager's steps that bring a new or an older record up to date.
 
+#include "decor/tables/client_room_data.h"
+#include "decor/tables/decor_data.h"
+#include "decor/tables/prestige_reward_data.h"
 #include "engine/core/lists.h"
 #include "engine/platform/wall_clock.h"
 #include "frame/save/save_manager.h"
+#include "progression/dialogue/dialogue_event_data.h"
 
 namespace tilenook {
 namespace {
@@ -33,6 +37,30 @@ bool GrowRoomLists(PlayerData& record, int rooms) {
   grew |= Grow(data.decorItemBought, rooms);
   grew |= Grow(data.decorItemUnlocked, rooms);
   grew |= Grow(data.decorCategoryUnlocked, rooms);
+  return grew;
+}
+
+bool GrowPrestigeTiers(PrivateData& data, int rooms) {
+  bool grew = false;
+  for (const auto& row : PrestigeRewardData::Instance().Rows) {
+    if (row->room < 0 || row->room >= rooms) continue;
+    std::vector<bool>& claimed = data.prestigeRewardClaimed[row->room];
+    if (Count(claimed) < row->no) grew |= Grow(claimed, Count(claimed) + 1);
+  }
+  return grew;
+}
+
+// A category with a variant 0 starts out owning and showing it.
+bool GrowCategories(PrivateData& data, int room) {
+  const DecorData& table = DecorData::Instance();
+  bool grew = false;
+  for (int category = 0; category < table.CategoryCount(room); ++category) {
+    const bool hasDefault = table.FindDefault(room, category) != nullptr;
+    grew |= Grow(data.decorItemBought[room], category + 1, hasDefault ? 1 : 0);
+    grew |= Grow(data.decorItemUnlocked[room], category + 1, hasDefault ? 1 : 0);
+    grew |= Grow(data.decorItemLevel[room], category + 1, hasDefault ? 0 : -1);
+    grew |= Grow(data.decorCategoryUnlocked[room], category + 1);
+  }
   return grew;
 }
 
@@ -84,11 +112,23 @@ bool SaveManager::ModifyLoadedVariables(PlayerData& record) {
   PrivateData& data = record.privateData;
   bool changed = Grow(data.limitAdsBonusCounter, kAdPurposes);
   changed |= Grow(data.currentNormalLvlSpending, kSpendingKinds);
-  changed |= GrowRoomLists(record, Count(record.publicData.roomUnlocked));
+  changed |= Grow(data.dialogueShowed, Count(DialogueEventData::Instance().AllRows()));
+
+  const int rooms = AvailableRoomCount();
+  changed |= GrowRoomLists(record, rooms);
+  changed |= GrowPrestigeTiers(data, rooms);
+  for (int room = 0; room < rooms; ++room) changed |= GrowCategories(data, room);
+
   ResetBalancesBeforeFirstDialogue(data);
   changed |= GrantInitialPoints(data);
   changed |= SetFirstDayPlayed(record);
   return changed;
+}
+
+int SaveManager::AvailableRoomCount() {
+  int rooms = Count(ClientRoomData::Instance().AllRows());
+  while (rooms > 0 && !DecorData::Instance().HasRows(rooms - 1)) --rooms;
+  return rooms;
 }
 
 }  // namespace tilenook

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// How far the player has decorated, read from the record and the decor table. A room or category that the
+// record does not hold gives 0 or false.
+namespace tilenook::Utilities {
+
+// A category's default variant does not count as bought.
+int GetBoughtDecorCount(int roomIdx, int categoryIdx);
+// Categories with something bought.
+int GetDecorCategoryBought(int roomIdx);
+bool CheckDecorCategoryComplete(int roomIdx);
+// Variants bought in the whole room.
+int GetDecorVariantBought(int roomIdx);
+bool CheckAllDecorsComplete(int roomIdx);
+bool HasClaimedAllDecorsReward(int roomIdx);
+
+std::vector<int> GetUnlockedRoomID();
+// The first downloaded seasonal room whose requirements pass, or -1.
+int GetCurrentSeasonalRoomIdx();
+
+}  // namespace tilenook::Utilities

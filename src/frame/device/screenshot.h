@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tilenook {
+
+// Grabs the screen, to freeze a frame or to keep a picture of it.
+class Screenshot : public Component {
+ public:
+  using Completion = std::function<void(const std::string& fileName)>;
+
+  // The scene as it stands now.
+  TextureRef GetTexture2dFromScreen();
+  TextureRef GetLastCaptureTexture() const { return lastCaptureTex; }
+
+  // Writes this frame as a JPG into the cache folder, and completes half a second later.
+  void TakeScreenshot(Completion onComplete = {});
+  // Copies the last screenshot into GetSaveFolderLocation.
+  void SaveScreenshot(const Completion& onComplete, const Action& onFailed);
+  static std::string GetSaveFolderLocation();
+
+  SpriteRef GetLastScreenshotSprite() const { return lastScreenshotSprite; }
+  void ClearLastScreenshotTextureData();
+
+  Event<> ScreenshotTaken;
+
+ private:
+  Routine CaptureScreenshot(Completion onComplete);
+  void CaptureToCache();
+
+  std::string lastScreenshotTextureData;
+  SpriteRef lastScreenshotSprite;
+  std::string fileName;
+  TextureRef lastCaptureTex;
+};
+
+}  // namespace tilenook

@@ -1,0 +1,70 @@
+// Core::LoadScene and its steps.
+
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "frame/core.h"
+#include "progression/dialogue/dialogue_channels.h"
+
+namespace tilenook {
+namespace {
+
+void ClearOldScene() {
+  KillAllTweensExcept(Core::globalTweens);
+  KillTweens("votingButton");
+  KillTweens("submitdecor");
+}
+
+Routine WaitUntilAllowed(std::shared_ptr<SceneLoad> load, SceneChange change) {
+  while (true) {
+    Invoke(change.onProgress, Clamp01(load->progress / SceneLoad::kHeld));
+    if (load->progress >= SceneLoad::kHeld && (!change.canProceed || change.canProceed())) break;
+    co_await NextFrame();
+  }
+}
+
+Routine StartMusic(SceneID scene) {
+  if (scene == SceneID::TitleScene || scene == SceneID::DecorScene) {
+    Audio::PlayMusic("Sounds/BGM_Menu");
+  } else if (scene == SceneID::Match3Scene) {
+    Audio::PlayMusic("Sounds/BGM_Game");
+  }
+  co_return;
+}
+
+Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
+  co_await NextFrame();
+
+  const auto load = Scene::Load(static_cast<int>(scene));
+  load->allowActivation = false;
+  co_await WaitUntilAllowed(load, change);
+  load->allowActivation = true;
+  co_await WaitUntil([load] { return load->isDone; });
+
+  co_await StartMusic(scene);
+  co_await NextFrame();
+
+  core->SetBlockInput(core->BlockInput());
+  RunGuarded([&] { Invoke(change.onComplete); });
+  DialogueChannels::DialogueEvent.Raise("scene_loaded");
+}
+
+// However the change ends, the next one must be possible.
+Routine ChangeScene(Ref<Core> core, SceneID scene, SceneChange change) {
+  try {
+    co_await AsynchronousLoad(core, scene, std::move(change));
+  } catch (...) {
+    Log::CurrentException();
+  }
+  core->isLoadingScene = false;
+}
+
+}  // namespace
+
+void Core::LoadScene(SceneID scene, SceneChange change) {
+  if (isLoadingScene) return;
+  isLoadingScene = true;
+  RunGuarded(ClearOldScene);
+  StartRoutine(ChangeScene(this, scene, std::move(change)));
+}
+
+}  // namespace tilenook

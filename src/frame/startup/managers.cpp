@@ -1,0 +1,62 @@
+#include "frame/clock/device_time_source.h"
+#include "frame/device/device_change.h"
+#include "frame/device/screenshot.h"
+#include "frame/save/save_manager.h"
+#include "frame/settings.h"
+#include "frame/startup/start_up.h"
+
+namespace tilenook {
+namespace {
+
+// How long a step that has nothing left to do takes to say so.
+constexpr float kRepeatDelay = 0.5f;
+
+void CompleteLater(Core& core, Action onComplete) {
+  DelayedCall(core, kRepeatDelay, [onComplete = std::move(onComplete)] { Invoke(onComplete); }).Unscaled();
+}
+
+Routine CompleteNextFrame(Action onComplete) {
+  co_await NextFrame();
+  Invoke(onComplete);
+}
+
+Routine LoadLiveEvents(Action onComplete) {
+  Core::hasInitAmazonRequiredManagers = true;
+  co_await CompleteNextFrame(onComplete);
+}
+
+}  // namespace
+
+void StartUp::LoadAndInitManagers(Core& core) {
+  Node& node = core.GetNode();
+  node.Add<DeviceChange>();
+  core.timeManager = node.Add<TimeManager>();
+  if (Settings::timeSource == "device") node.Add<DeviceTimeSource>(*core.timeManager);
+  core.screenshot = node.Add<Screenshot>();
+}
+
+void Core::InitAmazonRequiredManagers(Action onComplete) {
+  if (hasInitAmazonRequiredManagers) {
+    CompleteLater(*this, std::move(onComplete));
+  } else {
+    StartRoutine(LoadLiveEvents(std::move(onComplete)));
+  }
+}
+
+void Core::InitInternetRequiredManagers(Action onComplete, bool forceInit) {
+  if (hasInitInternetRequiredManagers && !forceInit) {
+    CompleteLater(*this, std::move(onComplete));
+  } else if (SaveManager::publicData().currentLevelPlayed > 0) {
+    hasInitInternetRequiredManagers = true;
+    StartRoutine(CompleteNextFrame(std::move(onComplete)));
+  } else {
+    Invoke(onComplete);
+  }
+}
+
+void Core::ReAddAllInternetRequiredManagers(const Action& onComplete) {
+  hasInitInternetRequiredManagers = false;
+  Invoke(onComplete);
+}
+
+}  // namespace tilenook

@@ -1,0 +1,118 @@
+#include "frame/startup/start_up.h"
+
+#include "engine/platform/app.h"
+#include "engine/platform/device.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/text/markup.h"
+#include "engine/widgets/canvas.h"
+#include "frame/event_bus.h"
+#include "frame/game_config.h"
+#include "frame/save/save_manager.h"
+#include "frame/settings.h"
+
+namespace tilenook {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kOverlayOrder = 9998;
+constexpr int kTopLayerOrder = 9999;
+
+BuildConfig ReadGameDetails() {
+  try {
+    return BuildConfig::Parse(Files::Read(Device::DataFolder() + "/Details.txt").value());
+  } catch (const std::exception&) {
+    Log::Error("Details.txt is missing or malformed");
+    return {};
+  }
+}
+
+void LoadGameDetails(Core& core) {
+  const BuildConfig details = ReadGameDetails();
+  core.gameConfig = core.GetNode().Add<GameConfig>(details);
+  Settings::targetPlatform = details.targetPlatform;
+  Settings::enableFreeDecor = details.targetPlatform != TargetPlatform::Amazon;
+  EventBus::TriggerEvent(EventBusType::ADD_COMMIT_ID, EventBusData::CommitIdData{details.CommitText()});
+}
+
+void InitPlayerData(std::optional<PlayerData> record) {
+  SaveManager::Init(std::move(record));
+  ++SaveManager::playerData().todayTotalSession;
+}
+
+SpriteAtlas LoadAtlas(std::initializer_list<std::string_view> folders) {
+  SpriteAtlas atlas;
+  for (const std::string_view folder : folders) {
+    for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) atlas.emplace(sprite->name, sprite);
+  }
+  return atlas;
+}
+
+void LoadAtlases(Core& core) {
+  core.windowAtlas = LoadAtlas({"AllScene/AllScene", "AllScene/IAP", "AllScene/IAP2", "Face"});
+  core.iconsAtlas = LoadAtlas({"AllScene/icons"});
+  Markup::SetSpriteLookup([](const std::string& name) {
+    const SpriteRef icon = Core::Instance().Icon(name);
+    return icon ? icon : Core::Instance().WindowSprite(name);
+  });
+}
+
+// Named after its sorting layer.
+Node& CreateGlobalCanvas(const std::string& name, int order) {
+  Node& canvas = Node::Create(name, [&](Node& node) {
+    node.Add<ScreenCanvas>(name, order);
+    node.AddChild("First Layer").GetRect().Stretch();
+    node.AddChild("Second Layer").GetRect().Stretch();
+  });
+  canvas.KeepAcrossScenes();
+  return canvas;
+}
+
+void SetCanvases(Core& core) {
+  Node& overlay = CreateGlobalCanvas("Overlay Canvas", kOverlayOrder);
+  core.overlayCanvasParent = overlay.Require<Canvas>();
+  core.overlayCanvas = overlay.Child(0);
+  core.secondOverlayCanvas = overlay.Child(1);
+  core.topLayerCanvasGO = CreateGlobalCanvas("Top Layer Canvas", kTopLayerOrder);
+  core.topLayerCanvas = core.topLayerCanvasGO->Require<Canvas>();
+}
+
+void SetUtilityObjects(Core& core) {
+  core.templatesContainer = Node::Create("Templates Container");
+  core.templatesContainer->KeepAcrossScenes();
+  if (Core::isDebugBuild) Settings::testIapAndAds = true;
+}
+
+Routine RunStartUp(Ref<Core> core, std::optional<PlayerData> record) {
+  LoadGameDetails(*core);
+  core->OnCoreInitEvent.Raise("player_data");
+  InitPlayerData(std::move(record));
+
+  core->OnCoreInitEvent.Raise("data_resources");
+  SaveManager::ModifyLoadedVariables();
+  LoadAtlases(*core);
+  App::SetTargetFrameRate(kFrameRate);
+  SetCanvases(*core);
+  SetUtilityObjects(*core);
+
+  core->OnCoreInitEvent.Raise("managers");
+  StartUp::LoadAndInitManagers(*core);
+
+  core->isInitializing = false;
+  Core::alreadyInit = true;
+  SaveManager::playerData().isWindowed = false;
+  SaveManager::SaveGame();
+  co_return;
+}
+
+}  // namespace
+
+void Core::Init(std::optional<PlayerData> record) {
+  if (alreadyInit || isInitializing) return;
+  isInitializing = true;
+  GetNode().name = "Core";
+  StartRoutine(RunStartUp(this, std::move(record)));
+}
+
+}  // namespace tilenook
