@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "support/expect_errors.h"
+#include "support/temp_folder.h"
 
 namespace tilenook {
 namespace {
@@ -23,5 +25,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new tilenook::FailOnLoggedErrors);
   tilenook::Log::SetConsoleLevel(tilenook::LogLevel::Warning);
+  // No test may touch a real player's files.
+  const tilenook::TempFolder home;
+  tilenook::Device::SetHomeFolder(home.Path());
   return RUN_ALL_TESTS();
 }

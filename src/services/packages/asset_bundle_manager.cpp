@@ -54,14 +54,6 @@ void AssetBundleManager::DownloadBundle(std::string uri, std::string hash, Packa
   if (!uri.empty()) StartRoutine(Packages::Load(std::move(uri), std::move(hash), std::move(onComplete)));
 }
 
-void AssetBundleManager::CacheBundle(std::string uri, std::string hash,
-                                     std::function<void(float, std::string)> onComplete) {
-  DownloadBundle(std::move(uri), std::move(hash),
-                 [onComplete = std::move(onComplete)](float progress, const PackageRef& package) {
-                   onComplete(progress, package ? package->name : "");
-                 });
-}
-
 std::string GetBundleLocalPath(std::string_view bundleName) {
   std::string path = Packages::LocalPath(bundleName);
   Log::Info(path);

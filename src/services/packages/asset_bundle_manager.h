@@ -30,8 +30,6 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
   // Reports progress below 1 and then, exactly once, 1 with the package, or without it after a failure.
   // An empty address reports nothing at all.
   void DownloadBundle(std::string uri, std::string hash, Packages::Report onComplete);
-  // The same for a package that only the cache is to keep: on success the last report carries its name.
-  void CacheBundle(std::string uri, std::string hash, std::function<void(float, std::string)> onComplete);
 
  private:
   Routine LoadManifest(std::string manifestUri, std::function<void(bool)> onComplete);

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/frame_loop.h"
+#include "engine/platform/device.h"
+#include "engine/storage/encoding.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_io.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/resources.h"
+#include "support/expect_errors.h"
+#include "support/temp_folder.h"
+
+namespace tilenook {
+namespace {
+
+// The preferences forget what they hold when the home folder changes.
+void RereadPreferences() {
+  const std::string home = Device::HomeFolder();
+  const TempFolder elsewhere;
+  Device::SetHomeFolder(elsewhere.Path());
+  EXPECT_TRUE(Preferences::All().empty());
+  Device::SetHomeFolder(home);
+}
+
+TEST(Files, AFailedWriteKeepsTheOldFile) {
+  const std::string path = Device::HomeFolder() + "/new/folder/file";
+  ASSERT_TRUE(Files::WriteAtomically(path, "old"));
+  std::filesystem::create_symlink("/dev/full", path + ".tmp");
+
+  const ExpectErrors errors(1);
+  EXPECT_FALSE(Files::WriteAtomically(path, "new"));
+  EXPECT_EQ(Files::Read(path), "old");
+  EXPECT_TRUE(Files::WriteAtomically(path, ""));
+  EXPECT_EQ(Files::Read(path), "");
+}
+
+TEST(Preferences, OutlastAPauseWithTheirTypes) {
+  Preferences::SetInt("level", -7);
+  Preferences::SetFloat("volume", 1);
+  Preferences::SetFloat("tenth", 0.1f);
+  Preferences::SetString("name", "Zoë \"\n");
+  Preferences::SetString("cut", "\xc3");
+  Preferences::SetInt("gone", 1);
+  Preferences::DeleteKey("gone");
+  FrameLoop::Pause(true);
+  RereadPreferences();
+
+  EXPECT_EQ(Preferences::GetInt("level"), -7);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+  EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("name"), "Zoë \"\n");
+  EXPECT_EQ(Preferences::GetString("level", "other type"), "other type");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+
+  Preferences::DeleteAll();
+  FrameLoop::Quit();
+  RereadPreferences();
+  EXPECT_FALSE(Preferences::HasKey("level"));
+}
+
+TEST(Preferences, EachDamagedFileIsSetAside) {
+  const std::string path = Device::HomeFolder() + "/preferences.json";
+  for (const char* damaged : {R"({"level":)", "[1]"}) {
+    Files::WriteAtomically(path, damaged);
+    RereadPreferences();
+    EXPECT_EQ(Preferences::GetInt("level", 3), 3);
+  }
+  EXPECT_EQ(Files::Read(path + ".damaged"), R"({"level":)");
+  EXPECT_EQ(Files::Read(path + ".damaged2"), "[1]");
+}
+
+TEST(Encoding, MatchesKnownValuesAndRefusesStrayCharacters) {
+  EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(FromHex("00fF"), std::string("\0\xff", 2));
+  for (const char* text : {"0", "0g", "-1", " 1"}) EXPECT_FALSE(FromHex(text)) << text;
+
+  for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xff", "Zm9v/w=="}}) {
+    EXPECT_EQ(ToBase64(bytes), text);
+    EXPECT_EQ(FromBase64(std::string(text) + "\n"), bytes);
+  }
+  for (const char* text : {"Zg=", "Z===", "Zg==Zg==", "Z!9v", "===="}) EXPECT_FALSE(FromBase64(text)) << text;
+}
+
+TEST(Json, RefusesNestingThatWouldOverflowTheStack) {
+  EXPECT_ANY_THROW(ParseJson(std::string(100000, '[') + std::string(100000, ']')));
+  EXPECT_NO_THROW(ParseJson("\"\\\"" + std::string(1000, '[') + "\""));
+}
+
+TEST(Resources, AreFoundOnlyThroughTheIndex) {
+  ASSERT_TRUE(Resources::IsAvailable());
+  EXPECT_THAT(Resources::LoadText("Sounds/SFX/button_click"), testing::StartsWith("OggS"));
+  EXPECT_THAT(Resources::List("Sounds"), testing::Contains("Sounds/SFX/button_click"));
+  EXPECT_THAT(Resources::List("Sound"), testing::IsEmpty());
+  for (const char* path : {"index", "index.json", "../Settings.json", "Sounds/../Sounds/SFX/button_click"}) {
+    EXPECT_FALSE(Resources::FindText(path)) << path;
+  }
+
+  const SpriteRef money = Resources::LoadSprite("AllScene/icons/money");
+  EXPECT_THAT(Resources::LoadAllSprites("AllScene"), testing::Contains(money));
+  EXPECT_FALSE(Resources::FindSprite("AllScene/money"));
+  const ExpectErrors errors(1);
+  EXPECT_FALSE(Resources::LoadSprite("AllScene/money"));
+}
+
+}  // namespace
+}  // namespace tilenook

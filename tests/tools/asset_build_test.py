@@ -1,0 +1,120 @@
+"""Runs the real asset build over tiny source trees. Usage: asset_build_test.py ATLAS_TOOL"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+from pathlib import Path
+
+BUILD = Path(__file__).resolve().parents[2] / "tools/assets/build.py"
+ATLAS_TOOL = sys.argv.pop(1)
+PALETTE = '<svg><defs><linearGradient id="red"><stop stop-color="red"/></linearGradient></defs></svg>'
+
+
+def sheet(*symbols):
+    return "\n".join(["<svg>", *symbols, "</svg>"])
+
+
+def square(name, side=40, attributes="", fill="url(#red)"):
+    shape = f'<rect width="{side}" height="{side}" fill="{fill}"/>'
+    return f'<symbol id="{name}" viewBox="0 0 {side} {side}" {attributes}>{shape}</symbol>'
+
+
+class AssetBuildTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.root / "data"
+        self.write("assets/art/palette.svg", PALETTE)
+
+    def write(self, path, text):
+        (self.root / path).parent.mkdir(parents=True, exist_ok=True)
+        (self.root / path).write_text(text)
+
+    def build(self, out="data", succeeds=True):
+        arguments = ["--source", self.root / "assets", "--out", self.root / out, "--atlas-tool", ATLAS_TOOL]
+        environment = os.environ | {"TILENOOK_ART_CACHE": str(self.root / f"{out}-cache")}
+        result = subprocess.run([sys.executable, BUILD, *arguments], env=environment, capture_output=True, text=True)
+        self.assertEqual(result.returncode == 0, succeeds, result.stderr)
+        return result.stderr
+
+    def sprites(self, folder):
+        atlas = json.loads((self.data / "resources" / folder / "sprites.atlas").read_text())
+        return {sprite["name"]: sprite for sprite in atlas["sprites"]}
+
+    def test_sprites_keep_apart_and_keep_their_size_in_units(self):
+        crowd = [square(f"s{side}", side) for side in range(200, 500, 7)]
+        special = [square("huge", 1000), square("coarse", 80, 'data-scale="0.5" data-pivot="0 1"')]
+        self.write("assets/art/ui/a.svg", sheet(*crowd, *special))
+        self.build()
+
+        sprites = self.sprites("ui")
+        self.assertEqual([sprites["coarse"][key] for key in ("size", "pivot")], [[80, 80], [0, 1]])
+        self.assertEqual(sprites["coarse"]["rect"][2:], [40, 40])
+        self.assertEqual([name for name in sprites if sprites[name]["page"] == sprites["huge"]["page"]], ["huge"])
+        placed = [(sprite["page"], *sprite["rect"]) for sprite in sprites.values()]
+        for index, (page, x, y, width, height) in enumerate(placed):
+            for other_page, other_x, other_y, other_width, other_height in placed[:index]:
+                gap = max(other_x - x - width, x - other_x - other_width, other_y - y - height, y - other_y - other_height)
+                self.assertTrue(page != other_page or gap >= 8)
+
+    def test_an_outline_leaves_out_gaps_and_shadows(self):
+        posts = '<path d="M0 0h20v120H0zM100 0h20v120h-20z"/><rect width="120" height="120" opacity=".3"/>'
+        self.write("assets/art/room/a.svg", sheet(f'<symbol id="curtains" viewBox="0 0 120 120">{posts}</symbol>'))
+        self.build()
+        columns = [sorted(set(polygon[::2])) for polygon in self.sprites("room")["curtains"]["outline"]]
+        self.assertEqual(columns, [[0, 20], [100, 120]])
+
+    def test_a_rebuild_follows_edits_and_removals_like_a_fresh_build(self):
+        self.write("assets/art/ui/a.svg", sheet(square("a")))
+        self.write("assets/packages/room_data/art.svg", sheet(square("b")))
+        self.write("assets/packages/room_data/extra.txt", "1")
+        self.write("assets/packages/room_data/room_data.json", "[]")
+        self.write("assets/packages/old/old.txt", "1")
+        self.write("assets/resources/old.txt", "1")
+        self.build()
+        self.write("assets/art/palette.svg", PALETTE.replace('color="red"', 'color="blue"'))
+        self.write("assets/packages/room_data/extra.txt", "22")
+        for path in ("assets/packages/old/old.txt", "assets/resources/old.txt", "data/resources/ui/sprites_0.png"):
+            (self.root / path).unlink()
+        self.build()
+        self.build("fresh")
+
+        def contents(folder):
+            return {path.relative_to(folder): hash(path.read_bytes()) for path in folder.rglob("*") if path.is_file()}
+
+        self.assertEqual(contents(self.data), contents(self.root / "fresh"))
+        with zipfile.ZipFile(self.data / "AssetBundles/room_data") as package:
+            self.assertEqual(package.read("asset_list").split(), [b"room_data.json", b"sprites.atlas", b"extra.txt"])
+
+    def test_faults_are_refused_with_file_and_line(self):
+        self.write("assets/art/ui/icons/a.svg", sheet(square("star1")))
+        self.write("assets/languages/EN/a.txt", "ok = OK\n")
+        self.write(
+            "src/sound.cpp",
+            '// "Sounds/gone"\nf(\'"\', "ui/icons/star1", "ui/icons/star" + n, FindSprite("ui/icons/x"));\n'
+            'GetTranslationText("ok"); GetTranslationText("new", "New");\n',
+        )
+        faults = {
+            "assets/art/ui/icons/twin.svg": sheet(square("star1")),
+            "assets/art/ui/icons/paint.svg": sheet(square("b", fill="url(#teal)")),
+            "assets/art/ui/icons/broken.svg": "<svg>\n</g>",
+            "assets/languages/EN/b.txt": "ok = OK\nok = Fine\n",
+            "assets/resources/table.json": "[\n,]",
+            "src/play.cpp": '\nPlaySound("Sounds/gone");',
+            "src/show.h": '\nconstexpr auto kIcon = "ui/icons/gone";',
+            "src/say.cpp": '\nGetTranslationText("gone");',
+        }
+        for path, text in faults.items():
+            with self.subTest(path):
+                self.write(path, text)
+                message = self.build(succeeds=False)
+                (self.root / path).unlink()
+                self.assertIn(f"{path}:2: ", message)
+        self.build()
+
+
+if __name__ == "__main__":
+    unittest.main()
