@@ -29,8 +29,8 @@ struct LoopbackServer::State {
 
   Answer Take(const httplib::Request& request) {
     const std::scoped_lock lock(mutex);
-    requests.push_back({request.method, request.target, request.body, request.get_header_value("Content-Type"),
-                        request.get_header_value("Authorization")});
+    requests.push_back({request.method, request.target, request.body,
+                        request.get_header_value("Content-Type"), request.get_header_value("Authorization")});
     return answers[request.path];
   }
 

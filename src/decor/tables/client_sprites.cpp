@@ -31,7 +31,8 @@ void LoadNewest(const StoredPackage& stored, const std::string& name, const OnLo
   const std::string hash = packages.ManifestHash(name);
   if (hash.empty()) return onLoaded(nullptr);
   const Reason reason = ReasonFor(stored, hash);
-  const std::string address = reason == Reason::UpToDate ? stored.Address() : ContentLoader::PackageAddress(name);
+  const std::string address =
+      reason == Reason::UpToDate ? stored.Address() : ContentLoader::PackageAddress(name);
   if (address.empty()) return onLoaded(nullptr);
 
   LogSource(reason, address);
@@ -49,8 +50,9 @@ void LoadNewest(const StoredPackage& stored, const std::string& name, const OnLo
 }  // namespace
 
 void ClientRoomData::LoadExtensionAsset(Action onComplete) {
-  ForEachExtensionRoom([this](int roomIdx, Action onLoaded) { LoadExtensionAsset(roomIdx, std::move(onLoaded)); },
-                       std::move(onComplete));
+  ForEachExtensionRoom(
+      [this](int roomIdx, Action onLoaded) { LoadExtensionAsset(roomIdx, std::move(onLoaded)); },
+      std::move(onComplete));
 }
 
 void ClientRoomData::LoadExtensionAsset(int roomIdx, Action onComplete) {

@@ -31,7 +31,8 @@ RoomDownload& RoomDownload::Of(int roomIdx) {
 void RoomDownload::DownloadExtensionAsset() {
   if (isDownloading) return;
   const AssetBundleManager& packages = AssetBundleManager::Instance();
-  if (!packages.Manifest()) return ContentLoader::ReFetchAssetBundleManifest([this] { DownloadExtensionAsset(); });
+  if (!packages.Manifest())
+    return ContentLoader::ReFetchAssetBundleManifest([this] { DownloadExtensionAsset(); });
 
   isDownloading = true;
   const std::string name = SpritePackageName(roomIdx);
@@ -44,16 +45,19 @@ void RoomDownload::DownloadExtensionAsset() {
 }
 
 void RoomDownload::Download(const std::string& address, const std::string& hash, bool announce) {
-  AssetBundleManager::Instance().DownloadBundle(address, hash, [=, this](float progress, const PackageRef& package) {
-    if (progress < 1) return DecorDataBundleDownload.Raise(roomIdx, progress);
-    // Only now: a failed update must not disown the version that is cached.
-    if (package) {
-      StoredPackage("decor", roomIdx).Store(address, hash);
-      Preferences::Save();
-      if (announce) OnDownloadComplete.Raise(roomIdx);
-    }
-    End();
-  });
+  AssetBundleManager::Instance().DownloadBundle(address, hash,
+                                                [=, this](float progress, const PackageRef& package) {
+                                                  if (progress < 1)
+                                                    return DecorDataBundleDownload.Raise(roomIdx, progress);
+                                                  // Only now: a failed update must not disown the version
+                                                  // that is cached.
+                                                  if (package) {
+                                                    StoredPackage("decor", roomIdx).Store(address, hash);
+                                                    Preferences::Save();
+                                                    if (announce) OnDownloadComplete.Raise(roomIdx);
+                                                  }
+                                                  End();
+                                                });
 }
 
 void RoomDownload::End() {

@@ -25,9 +25,10 @@ bool HasLocalManifest() { return Settings::targetPlatform == TargetPlatform::Ama
 // A server's manifest would name versions that the data folder does not hold, so a build with a manifest
 // of its own never asks for one.
 void LoadManifest(std::function<void(bool)> onComplete) {
-  std::string address = HasLocalManifest()
-                            ? GetBundleLocalPath(kLocalManifest)
-                            : WebRequestManager::GetAssetBundleDownloadUriVPS(AssetBundleManager::GetPlatformName());
+  std::string address =
+      HasLocalManifest()
+          ? GetBundleLocalPath(kLocalManifest)
+          : WebRequestManager::GetAssetBundleDownloadUriVPS(AssetBundleManager::GetPlatformName());
   if (address.empty()) return onComplete(false);
   AssetBundleManager::Instance().Init(std::move(address), std::move(onComplete));
 }
@@ -62,7 +63,8 @@ void FetchDataPackage(const PackageManifest::Entry& entry, const std::function<v
   const std::string address = PackageAddress(entry.name);
   if (address.empty()) return onFinished(false);
   AssetBundleManager::Instance().DownloadBundle(
-      address, entry.hash, [address, hash = entry.hash, onFinished](float progress, const PackageRef& package) {
+      address, entry.hash,
+      [address, hash = entry.hash, onFinished](float progress, const PackageRef& package) {
         if (progress < 1) return;
         const bool applied = package && RunGuarded([&] { LoadBundleData(address, hash, *package); });
         if (applied && UsesContentServer()) Log::Info("[Core] OnABDownloadFinish, uri = " + address);
@@ -75,7 +77,8 @@ void FetchDataPackage(const PackageManifest::Entry& entry, const std::function<v
 bool UsesContentServer() { return Settings::targetPlatform == TargetPlatform::GooglePlay; }
 
 std::string PackageAddress(std::string_view name) {
-  return UsesContentServer() ? WebRequestManager::GetAssetBundleDownloadUriVPS(name) : GetBundleLocalPath(name);
+  return UsesContentServer() ? WebRequestManager::GetAssetBundleDownloadUriVPS(name)
+                             : GetBundleLocalPath(name);
 }
 
 Routine LoadDataResourcesCor(std::function<void(bool)> onComplete) {
@@ -103,7 +106,8 @@ void ReFetchAssetBundleManifest(Action onComplete) {
   });
 }
 
-void FetchAssetBundleData(std::function<void(int)> onStartDownload, std::function<void(bool)> onCompleteStatus) {
+void FetchAssetBundleData(std::function<void(int)> onStartDownload,
+                          std::function<void(bool)> onCompleteStatus) {
   const auto packages = DataPackages();
   Invoke(onStartDownload, Count(packages));
   if (packages.empty()) return Invoke(onCompleteStatus, false);

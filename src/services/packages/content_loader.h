@@ -25,7 +25,8 @@ void ReFetchAssetBundleManifest(Action onComplete = {});
 
 // Fetches and applies every data package of the loaded manifest, side by side. One that fails counts as
 // finished and leaves the old data. `onCompleteStatus` tells whether there were any and all arrived.
-void FetchAssetBundleData(std::function<void(int)> onStartDownload, std::function<void(bool)> onCompleteStatus);
+void FetchAssetBundleData(std::function<void(int)> onStartDownload,
+                          std::function<void(bool)> onCompleteStatus);
 
 // Hands a data package's texts to their tables, and remembers the package for later starts.
 void LoadBundleData(std::string_view url, std::string_view hash, const Package& package);

@@ -18,12 +18,13 @@ struct Delivery {
   }
 
   void Load(const std::string& address, const std::string& hash) const {
-    AssetBundleManager::Instance().DownloadBundle(address, hash, [*this](float progress, const PackageRef& package) {
-      Invoke(onProgressChanged, progress);
-      if (progress < 1) return;
-      if (package) Log::Info("[FONT] Download Complete");
-      Invoke(onComplete, package);
-    });
+    AssetBundleManager::Instance().DownloadBundle(address, hash,
+                                                  [*this](float progress, const PackageRef& package) {
+                                                    Invoke(onProgressChanged, progress);
+                                                    if (progress < 1) return;
+                                                    if (package) Log::Info("[FONT] Download Complete");
+                                                    Invoke(onComplete, package);
+                                                  });
   }
 
   // Remembered before it has arrived, so that the next start tries again after a failure.

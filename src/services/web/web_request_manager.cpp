@@ -11,7 +11,8 @@ namespace {
 
 bool IsTestMode() {
   if (Core::isDebugBuild || Settings::cheatActivate) return true;
-  return !Settings::testWord.empty() && ContainsText(SaveManager::publicData().playerName, Settings::testWord);
+  return !Settings::testWord.empty() &&
+         ContainsText(SaveManager::publicData().playerName, Settings::testWord);
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ TEST(Http, SendsVerbHeadersAndBodyAndKeepsAnErrorsBody) {
   server.Serve("lives", R"({"error":"no"})", 403);
   const std::string body("a\0b", 3);
 
-  const HttpResponse response = Send({.method = "PATCH",
-                                      .url = server.Url() + "lives?auth=x",
-                                      .headers = {"Content-Type: application/json", "Authorization: Bearer t"},
-                                      .body = body});
+  const HttpResponse response =
+      Send({.method = "PATCH",
+            .url = server.Url() + "lives?auth=x",
+            .headers = {"Content-Type: application/json", "Authorization: Bearer t"},
+            .body = body});
 
   EXPECT_THAT(server.Requests(), testing::ElementsAre(testing::FieldsAre("PATCH", "/lives?auth=x", body,
                                                                          "application/json", "Bearer t")));

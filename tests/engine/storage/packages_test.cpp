@@ -50,7 +50,8 @@ TEST_F(PackagesTest, EachVersionIsDownloadedOnceAndThenNeedsNoServer) {
   const PackageRef package = Load(address, firstHash);
   ASSERT_TRUE(package);
   EXPECT_EQ(package->name, "rooms");
-  EXPECT_THAT(package->texts, testing::ElementsAre(testing::FieldsAre("b", "one"), testing::FieldsAre("a", "two")));
+  EXPECT_THAT(package->texts,
+              testing::ElementsAre(testing::FieldsAre("b", "one"), testing::FieldsAre("a", "two")));
   EXPECT_THAT(package->fonts, testing::ElementsAre(testing::FieldsAre("font", "glyphs")));
 
   Packages::DropOtherVersions(address, secondHash);
@@ -117,7 +118,8 @@ TEST(Package, RefusesHostileZips) {
       {"lists one entry without end", MakeZip({{"asset_list", repeated}, {"a.txt", "x"}})},
       {"understates a size", withStatedSize({"\1\0\0\0", 4})},
       {"claims gigabytes", withStatedSize({"\0\0\0\xf0", 4})},
-      {"a page that is no picture", MakePackage({{"s.atlas", R"({"pages":[{"file":"s.atlas"}],"sprites":[]})"}})},
+      {"a page that is no picture",
+       MakePackage({{"s.atlas", R"({"pages":[{"file":"s.atlas"}],"sprites":[]})"}})},
   };
   for (const auto& [fault, bytes] : hostile) EXPECT_ANY_THROW(Package::FromBytes("", bytes)) << fault;
 }
@@ -128,8 +130,8 @@ TEST(PackageManifest, TakesOnlyPlainNamesWithHashes) {
     return PackageManifest::Read({.texts = {{"assetbundlemanifest", text}}});
   };
   EXPECT_EQ(read("decor_3 " + hash + "\n").value().HashOf("decor_3"), hash);
-  for (const std::string& text : {"../x " + hash, "x " + hash + "a", "x ../" + hash.substr(3), std::string("x"),
-                                  "x " + hash + "\nx " + hash}) {
+  for (const std::string& text : {"../x " + hash, "x " + hash + "a", "x ../" + hash.substr(3),
+                                  std::string("x"), "x " + hash + "\nx " + hash}) {
     EXPECT_FALSE(read(text)) << text;
   }
 }
@@ -137,7 +139,8 @@ TEST(PackageManifest, TakesOnlyPlainNamesWithHashes) {
 TEST(PackageManifest, EveryBuiltPackageLoadsAtItsListedVersion) {
   const auto manifest = PackageManifest::Read(*Load(Packages::LocalPath("Android"), "")).value();
   EXPECT_NE(manifest.HashOf("font"), "");
-  for (const auto& [name, hash] : manifest.entries) EXPECT_TRUE(Load(Packages::LocalPath(name), hash)) << name;
+  for (const auto& [name, hash] : manifest.entries)
+    EXPECT_TRUE(Load(Packages::LocalPath(name), hash)) << name;
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST(Encoding, MatchesKnownValuesAndRefusesStrayCharacters) {
   EXPECT_EQ(FromHex("00fF"), std::string("\0\xff", 2));
   for (const char* text : {"0", "0g", "-1", " 1"}) EXPECT_FALSE(FromHex(text)) << text;
 
-  for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xff", "Zm9v/w=="}}) {
+  for (const auto& [bytes, text] :
+       {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xff", "Zm9v/w=="}}) {
     EXPECT_EQ(ToBase64(bytes), text);
     EXPECT_EQ(FromBase64(std::string(text) + "\n"), bytes);
   }
