@@ -4,6 +4,9 @@
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
 #include "frame/startup/start_up.h"
+#include "ui/balances/currency_managers.h"
+#include "ui/tooltips/tooltip_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
@@ -30,6 +33,14 @@ Routine LoadLiveEvents(Action onComplete) {
 void StartUp::LoadAndInitManagers(Core& core) {
   Node& node = core.GetNode();
   node.Add<DeviceChange>();
+  core.tooltipManager = node.Add<TooltipManager>();
+  core.windowManager = node.Add<WindowManager>();
+  core.coinsManager = node.Add<CoinsManager>();
+  core.coinsManager->Init();
+  core.gemsManager = node.Add<GemsManager>();
+  core.gemsManager->Init();
+  core.pointsManager = node.Add<PointsManager>();
+  core.pointsManager->Init();
   core.timeManager = node.Add<TimeManager>();
   if (Settings::timeSource == "device") node.Add<DeviceTimeSource>(*core.timeManager);
   core.screenshot = node.Add<Screenshot>();

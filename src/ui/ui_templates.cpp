@@ -1,0 +1,27 @@
+#include "ui/ui_templates.h"
+
+#include "ui/balances/currency_counters.h"
+#include "ui/panels/loading_controller.h"
+#include "ui/tooltips/tooltip_bubble.h"
+#include "ui/windows/w_claim_reward.h"
+#include "ui/windows/w_confirmation.h"
+#include "ui/windows/w_info.h"
+#include "ui/windows/w_loading.h"
+
+namespace tilenook {
+
+void RegisterUiTemplates() {
+  Templates::Register({
+      {"AllScene/Coins Panel", CoinsPanelController::Build},
+      {"AllScene/Gems Panel", GemsPanelController::Build},
+      {"AllScene/Points Panel", PointsPanelController::Build},
+      {"AllScene/Loading Screen", LoadingController::Build},
+      {"AllScene/Tooltip Widget", TooltipBubble::Build},
+      WindowTemplate<WClaimReward>("AllScene/WClaimReward"),
+      WindowTemplate<WConfirmation>("AllScene/WConfirmation"),
+      WindowTemplate<WInfo>("AllScene/WInfo"),
+      WindowTemplate<WLoading>("AllScene/WLoading"),
+  });
+}
+
+}  // namespace tilenook
