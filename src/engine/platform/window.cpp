@@ -151,3 +151,11 @@ void Window::PumpEvents() {
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
 }  // namespace tilenook
+
+#if __has_feature(address_sanitizer)
+// The graphics driver keeps some memory until the process ends.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT
+  return "leak:_dri.so\nleak:libgallium\nleak:_mesa.so\nleak:libLLVM\nleak:libX11\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }  // NOLINT
+#endif
