@@ -1,0 +1,173 @@
+#include "engine/text/text.h"
+
+#include "engine/platform/device.h"
+#include "engine/storage/files.h"
+#include "engine/text/arabic.h"
+#include "engine/text/utf8.h"
+#include "engine/widgets/image.h"
+#include "support/frames.h"
+#include "support/on_canvas.h"
+#include "support/pixels.h"
+
+namespace tilenook {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public OnCanvas {
+ protected:
+  std::vector<std::string> Lines(std::string content, float width) {
+    text.SetText(std::move(content));
+    text.GetRect().SetSize({width, 400});
+    const std::u32string plain = FromUtf8(text.PlainText());
+    std::vector<std::string> lines;
+    for (int i = 0; i < text.LineCount(); ++i) {
+      lines.push_back(ToUtf8(plain.substr(text.LineRange(i).first, text.LineRange(i).count)));
+    }
+    return lines;
+  }
+
+  // The box, in interface units, around the pixels of exactly this colour; a point when there are none.
+  static Rect Where(Pixel color) {
+    const Bitmap shot = Renderer::Capture();
+    std::optional<Rect> box;
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.At(x, y) != color) continue;
+        const Vec2 point = Camera::Main().ScreenToWorld(Vec2(x, shot.height - 1 - y) + 0.5f) * kPixelsPerUnit;
+        box = box.value_or(Rect{point, point}).Union({point, point});
+      }
+    }
+    return box.value_or(Rect{});
+  }
+
+  Text& text = Box(root, {800, 400}).Add<Text>("", 100);
+};
+
+TEST_F(TextTest, WrapsAtSpacesHyphensAndBetweenJapaneseCharacters) {
+  EXPECT_THAT(Lines("", 400), ElementsAre());
+  EXPECT_THAT(Lines("a warm   little nook", 420), ElementsAre("a warm", "little", "nook"));
+  EXPECT_THAT(Lines("power-ups\n\ngo", 420), ElementsAre("power-", "ups", "", "go"));
+  EXPECT_THAT(Lines("<color=red>red</color> sofa", 500), ElementsAre("red sofa"));
+  EXPECT_THAT(Lines("a WWWWW", 320), ElementsAre("a", "WWW", "WW"));
+  EXPECT_THAT(Lines("部屋を飾る。「星」", 310), ElementsAre("部屋を", "飾る。", "「星」"));
+  EXPECT_THAT(Lines("部屋だ。星", 310), ElementsAre("部屋", "だ。星"));
+  EXPECT_THAT(Lines("ab", -5), ElementsAre("a", "b"));
+  text.wrap = false;
+  EXPECT_THAT(Lines("a warm nook", 100), ElementsAre("a warm nook"));
+}
+
+TEST_F(TextTest, ShrinksJustEnoughAndRatherThanSplitAWord) {
+  text.minFontSize = 20;
+  EXPECT_THAT(Lines("Play", 400), ElementsAre("Play"));
+  EXPECT_EQ(text.FittedFontSize(), 100);
+
+  EXPECT_THAT(Lines("Einstellungen", 400), ElementsAre("Einstellungen"));
+  EXPECT_NEAR(text.FittedFontSize(), 100 * 400 / text.PreferredSize().x, 1);
+
+  text.SetText("Play");
+  text.padding = {0, 170, 0, 170};
+  EXPECT_NEAR(text.FittedFontSize(), 50, 1);
+  EXPECT_FALSE(text.Overflows());
+
+  text.SetText(std::string(200, 'W'));
+  EXPECT_EQ(text.FittedFontSize(), 20);
+  EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(TextTest, OnlyWellFormedTagsAreTags) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<color=#EE4848FF>3</color> <color=yellow>left", "3 left"},
+      {"1 < 2 <color=red>> 0</color></color>", "1 < 2 > 0"},
+      {"<b><color=#12345g><color=red", "<b><color=#12345g><color=red"},
+      {"<sprite name=\"money\">5", "\uFFFC5"},
+      {"Hi " + Markup::Literal("<color=red>Al") + Markup::Literal("</color") + ">", "Hi <color=red>Al</color>"},
+      {"a\xff\xe3\x81z\xc0\xbc", "a\uFFFD\uFFFDz\uFFFD"}};
+  for (const auto& [rich, plain] : cases) {
+    text.SetText(rich);
+    EXPECT_EQ(text.PlainText(), plain);
+  }
+}
+
+TEST_F(TextTest, ColoursAndSpritesShowInPlaceWhateverTheTextsOwnColour) {
+  Markup::SetSpriteLookup([](const std::string& name) { return name == "gem" ? SpriteOf(Bitmap(8, 8, kBlue)) : nullptr; });
+  text.color = Color::Black();
+  text.SetText("<color=red>H<color=#00ff00>H</color></color><sprite name=\"gem\"><sprite name=\"none\">H");
+  EXPECT_LT(Where(kRed).max.x, Where(kGreen).min.x);
+  EXPECT_LT(Where(kGreen).max.x, Where(kBlue).min.x);
+  EXPECT_LT(Where(kBlue).max.x, Where(kBlack).min.x);
+  EXPECT_NEAR(Where(kBlue).Center().y, Where(kBlack).Center().y, 2);
+
+  text.rightToLeft = true;
+  EXPECT_GT(Where(kRed).min.x, Where(kGreen).max.x);
+  EXPECT_GT(Where(kBlue).min.x, Where(kBlack).max.x);
+}
+
+TEST_F(TextTest, AlignsInItsRectangleWithOutlineAndShadowAround) {
+  text.SetText("H");
+  text.outline = {Color::Hex(0x00ff00), 10};
+  text.shadow = {Color::Hex(0xff0000), {0, -20}};
+  const Rect letter = Where(kWhite);
+  EXPECT_LT(glm::length(letter.Center()), 2);
+  EXPECT_NEAR(Where(kGreen).Width(), letter.Width() + 20, 3);
+  EXPECT_NEAR(Where(kRed).min.y, letter.min.y - 30, 3);
+
+  text.alignment = Anchor::kTopRight;
+  EXPECT_NEAR(Where(kWhite).max.x, 395, 5);
+  EXPECT_NEAR(Where(kWhite).Center().y, 140, 2);
+}
+
+TEST_F(TextTest, EdgesStaySharpWhenScaledUp) {
+  text.SetText("H");
+  text.fontSize = 20;
+  Renderer::Capture();
+  text.GetNode().SetLocalScale(15);
+  const Bitmap shot = Renderer::Capture();
+  int solid = 0;
+  int blurred = 0;
+  for (int x = 0; x < shot.width; ++x) {
+    const Pixel pixel = shot.At(x, shot.height / 2 - 45);
+    solid += pixel == kWhite;
+    blurred += pixel != kWhite && pixel != shot.At(0, 0);
+  }
+  EXPECT_GT(solid, 40);
+  EXPECT_LE(blurred, 2 * 4) << "at most two pixels at each of the four edges";
+}
+
+TEST_F(TextTest, LooksTheSameAfterTheAtlasHasFilledUpAndStartedAfresh) {
+  text.SetText("Nook");
+  const Bitmap before = Renderer::Capture();
+  std::u32string kana;
+  for (char32_t code = U'ぁ'; code <= U'ヶ'; ++code) kana += code;
+  auto& flood = Box(root, {10, 10}).Add<Text>(ToUtf8(kana), 500);
+  Renderer::Capture();
+  flood.GetNode().Destroy();
+  RunFrames();
+  EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
+}
+
+TEST(FontTest, DamagedBytesAreRefusedAndShippedFontsOutliveAReplacedFallbackList) {
+  EXPECT_EQ(Font::FromBytes("broken", "not a font"), nullptr);
+  const auto bytes = Files::Read(Device::DataFolder() + "/fonts/NotoSans-Bold.ttf");
+  Fonts::SetFallbacks({nullptr, Font::FromBytes("extra", bytes.value_or(""))});
+  EXPECT_EQ(Fonts::Fallbacks().size(), 1);
+  for (const char32_t letter : std::u32string_view(U"Ařığơệїґ部ﻼ")) {
+    EXPECT_TRUE(Fonts::For(letter)->Has(letter));
+    EXPECT_NE(Fonts::For(letter)->Name(), "extra");
+  }
+}
+
+TEST(ArabicTest, ShapingGivesJoinedFormsInVisualOrderWhichFontsLeaveAlone) {
+  // Seen, lam + alef, meem; the number keeps its direction.
+  const std::u32string shaped = FromUtf8(ShapeArabic("\u0633\u0644\u0627\u0645 12\n\u0628"));
+  EXPECT_EQ(shaped, U"12 \uFEE1\uFEFC\uFEB3\n\uFE8F");
+
+  const std::u32string word = shaped.substr(3, 3);
+  const FontRef font = Fonts::For(word[0]);
+  const auto glyphs = font->Shape(word);
+  ASSERT_EQ(glyphs.size(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(glyphs[i].glyph, font->Spell(word.substr(i, 1))[0].glyph);
+}
+
+}  // namespace
+}  // namespace tilenook
