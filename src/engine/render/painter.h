@@ -32,6 +32,7 @@ class Painter {
   void SetWorldOffset(Vec2 worldOffset) { offset = worldOffset; }
   // From here on, the drawable's colour is left out and only its alpha applies.
   void KeepOnlyAlpha() { tint = Color::White().WithAlpha(tint.a); }
+  float Alpha() const { return tint.a; }
   // How many screen pixels one unit of the current space covers.
   float PixelsPerUnit() const;
 

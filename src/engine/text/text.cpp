@@ -167,8 +167,10 @@ void Text::Draw(Painter& painter) {
   // The text's colour is for its letters alone; its alpha is for every layer.
   painter.KeepOnlyAlpha();
   const float growth = outline.width / fontSize;
-  setter.Glyphs(shadow.color, false, growth, shadow.offset / fontSize);
-  if (growth > 0) setter.Glyphs(outline.color, false, growth, {});
+  // What lies behind the letters overlaps itself and shows through them, so it fades ahead of them.
+  const Color backFade = Color::White().WithAlpha(Clamp01(painter.Alpha()));
+  setter.Glyphs(shadow.color * backFade, false, growth, shadow.offset / fontSize);
+  if (growth > 0) setter.Glyphs(outline.color * backFade, false, growth, {});
   setter.Glyphs(color.WithAlpha(1), true, 0, {});
   setter.Sprites();
 }

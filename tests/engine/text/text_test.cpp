@@ -81,7 +81,8 @@ TEST_F(TextTest, OnlyWellFormedTagsAreTags) {
       {"1 < 2 <color=red>> 0</color></color>", "1 < 2 > 0"},
       {"<b><color=#12345g><color=red", "<b><color=#12345g><color=red"},
       {"<sprite name=\"money\">5", "\uFFFC5"},
-      {"Hi " + Markup::Literal("<color=red>Al") + Markup::Literal("</color") + ">", "Hi <color=red>Al</color>"},
+      {"Hi " + Markup::Literal("<color=red>Al") + Markup::Literal("</color") + ">",
+       "Hi <color=red>Al</color>"},
       {"a\xff\xe3\x81z\xc0\xbc", "a\uFFFD\uFFFDz\uFFFD"}};
   for (const auto& [rich, plain] : cases) {
     text.SetText(rich);
@@ -90,7 +91,8 @@ TEST_F(TextTest, OnlyWellFormedTagsAreTags) {
 }
 
 TEST_F(TextTest, ColoursAndSpritesShowInPlaceWhateverTheTextsOwnColour) {
-  Markup::SetSpriteLookup([](const std::string& name) { return name == "gem" ? SpriteOf(Bitmap(8, 8, kBlue)) : nullptr; });
+  Markup::SetSpriteLookup(
+      [](const std::string& name) { return name == "gem" ? SpriteOf(Bitmap(8, 8, kBlue)) : nullptr; });
   text.color = Color::Black();
   text.SetText("<color=red>H<color=#00ff00>H</color></color><sprite name=\"gem\"><sprite name=\"none\">H");
   EXPECT_LT(Where(kRed).max.x, Where(kGreen).min.x);

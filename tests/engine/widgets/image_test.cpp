@@ -18,7 +18,7 @@ class ImageTest : public OnCanvas {
   static std::string LitQuarters() {
     const Bitmap shot = Renderer::Capture();
     std::string lit;
-    for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}, Vec2{-1, 1}}) {
+    for (const Vec2& corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}, Vec2{-1, 1}}) {
       lit += PixelAt(shot, corner * 1.9f) == kWhite ? '#' : '.';
     }
     return lit;
