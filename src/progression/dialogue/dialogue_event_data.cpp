@@ -1,6 +1,7 @@
 #include "progression/dialogue/dialogue_event_data.h"
 
 #include "engine/core/lists.h"
+#include "services/packages/language_files.h"
 #include "services/packages/table_reading.h"
 
 namespace tilenook {
@@ -52,6 +53,9 @@ void DialogueEventData::ReadPackage(const PackageRef& package) {
                    [this](std::string_view text) { ReadExtensionRows(text); });
   ReadPackageTable(package, "dialogue_detail_data",
                    [this](std::string_view text) { ReadAvailableRooms(text); });
+  for (const Package::Asset& file : package->texts) {
+    if (IsLanguageFile(file)) LoadLanguageFile(file);
+  }
 }
 
 void DialogueEventData::ReadExtensionRows(std::string_view text) {

@@ -12,6 +12,7 @@
 #include "progression/dialogue/dialogue_data.h"
 #include "progression/dialogue/dialogue_event_data.h"
 #include "services/packages/content_loader.h"
+#include "services/packages/language_files.h"
 #include "services/packages/stored_package.h"
 
 namespace tilenook::ContentLoader {
@@ -50,6 +51,11 @@ Outcome Apply(const Package::Asset& file) {
   if (name == "dialogue_detail_data") {
     Log::Info("Load Dialogue Detail Data");
     DialogueEventData::Instance().ReadAvailableRooms(file.bytes);
+    return {};
+  }
+  if (IsLanguageFile(file)) {
+    Log::Info("Localization Data");
+    LoadLanguageFile(file);
     return {};
   }
   if (name == "dialogue_data") {
