@@ -5,8 +5,8 @@
 #include "decor/tables/client_room_data.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/preferences.h"
-#include "support/game/content_fixture.h"
 #include "services/packages/stored_package.h"
+#include "support/game/content_fixture.h"
 
 namespace tilenook {
 namespace {
@@ -15,7 +15,8 @@ class RoomDownloadTest : public ContentTest {
  protected:
   RoomDownloadTest() {
     RoomDownload::OnDownloadComplete.Subscribe(listener, [this](int) { ++announced; });
-    download.DecorDataBundleDownload.Subscribe(listener, [this](int, float progress) { ended += progress == 1; });
+    download.DecorDataBundleDownload.Subscribe(listener,
+                                               [this](int, float progress) { ended += progress == 1; });
   }
 
   static NamedBytes Room3With(const std::string& name, const std::string& package) {
@@ -68,7 +69,8 @@ TEST_F(RoomDownloadTest, FetchesAMissingManifestFirst) {
 
 TEST_F(RoomDownloadTest, ClientSpritesArriveWhateverBecomesOfOtherRooms) {
   const std::string onePixel =
-      FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==")
+      FromBase64(
+          "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==")
           .value();
   const std::string atlas = R"({"pages":[{"file":"p.png"}],"sprites":[{"name":"client_bg_3","page":0,
       "rect":[0,0,1,1],"size":[200,100],"pivot":[0.5,0],"border":[0,0,0,0],"outline":[[0,0,0,1,1,1]]}]})";

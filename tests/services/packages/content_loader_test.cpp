@@ -13,10 +13,10 @@
 #include "progression/dialogue/dialogue_event_data.h"
 #include "services/localisation/phrase_table.h"
 #include "services/packages/asset_bundle_manager.h"
-#include "support/game/content_fixture.h"
 #include "services/packages/stored_package.h"
 #include "services/web/web_request_manager.h"
 #include "support/expect_errors.h"
+#include "support/game/content_fixture.h"
 
 namespace tilenook {
 namespace {
@@ -34,21 +34,24 @@ void Apply(std::vector<Package::Asset> texts) {
 
 PackageRef FetchFont(bool checkOnly) {
   std::optional<PackageRef> delivered;
-  ContentLoader::CheckAndDownloadFontAssets([&](const PackageRef& package) { delivered = package; }, {}, checkOnly);
+  ContentLoader::CheckAndDownloadFontAssets([&](const PackageRef& package) { delivered = package; }, {},
+                                            checkOnly);
   EXPECT_TRUE(RunUntilOnline([&] { return delivered.has_value(); }));
   return delivered.value_or(nullptr);
 }
 
 TEST_F(ContentTest, DownloadedTablesApplyAtOnceAndAreThereAgainWithTheServerGone) {
   NamedBytes packages = Room3();
-  packages.emplace_back("dialogue_data",
-                        MakePackage({{"dialogue_data.json", R"([{"Text":"new"}])"},
-                                     {"dialogue_event_data.json", R"([{"Id":1,"DialogueStart":2,"DialogueEnd":2}])"},
-                                     {"dialogue_detail_data.json", R"({"room_3":true,"room_4":false})"},
-                                     {"en_localization_data.txt", "ok = Fine"},
-                                     {"xx_localization_data.txt", "ok = Xx"}}));
-  packages.emplace_back("rewards_data", MakePackage({{"notes.txt", "?"},
-                                                     {"prestige_reward_data.json", R"([{"No":1,"Room":3}])"}}));
+  packages.emplace_back(
+      "dialogue_data",
+      MakePackage({{"dialogue_data.json", R"([{"Text":"new"}])"},
+                   {"dialogue_event_data.json", R"([{"Id":1,"DialogueStart":2,"DialogueEnd":2}])"},
+                   {"dialogue_detail_data.json", R"({"room_3":true,"room_4":false})"},
+                   {"en_localization_data.txt", "ok = Fine"},
+                   {"xx_localization_data.txt", "ok = Xx"}}));
+  packages.emplace_back(
+      "rewards_data",
+      MakePackage({{"notes.txt", "?"}, {"prestige_reward_data.json", R"([{"No":1,"Room":3}])"}}));
   packages.emplace_back("decor_3", MakePackage({}));
   Publish(packages);
   StartUp();
@@ -185,7 +188,8 @@ TEST_F(ContentTest, RoomFilesMergeByRoomOnceTwoHaveCome) {
 TEST_F(ContentTest, AStoredAddressCountsOnlyOnTheServerOrInTheDataFolder) {
   Settings::contentServer = "https://content.test/game/";
   const NamedBytes cases = {
-      {"https://content.test/game/StandaloneLinuxTest/font", "https://content.test/game/StandaloneLinuxTest/font"},
+      {"https://content.test/game/StandaloneLinuxTest/font",
+       "https://content.test/game/StandaloneLinuxTest/font"},
       {"https://content.test/game/../other/font", ""},
       {"https://content.test.evil.test/game/font", ""},
       {"file:///etc/passwd", ""},
@@ -200,7 +204,8 @@ TEST_F(ContentTest, AStoredAddressCountsOnlyOnTheServerOrInTheDataFolder) {
 
 TEST_F(ContentTest, TheTestWordInANameChoosesTheTestFolder) {
   Settings::testWord = "word";
-  for (const auto& [name, folder] : {std::pair{"a_word_b", "StandaloneLinuxTest/"}, {"Word", "StandaloneLinux/"}}) {
+  for (const auto& [name, folder] :
+       {std::pair{"a_word_b", "StandaloneLinuxTest/"}, {"Word", "StandaloneLinux/"}}) {
     SaveManager::publicData().playerName = name;
     EXPECT_EQ(WebRequestManager::GetAssetBundleDownloadUriVPS("font"), server.Url() + folder + "font");
   }

@@ -84,7 +84,8 @@ std::string ContentTest::DecorTable(int room, int price) {
 }
 
 NamedBytes ContentTest::Room3(int price) {
-  return {{"client_data", MakePackage({{"client_data.json", RoomRows({3})}, {"seasonal_client_data.json", "[]"}})},
+  return {{"client_data",
+           MakePackage({{"client_data.json", RoomRows({3})}, {"seasonal_client_data.json", "[]"}})},
           {"decor_data_3", MakePackage({{"decor_data_3.json", DecorTable(3, price)}})}};
 }
 
