@@ -21,6 +21,7 @@ void RunCommand(Driver& driver, std::string_view line, Json& answer) {
       {"screen", ScreenCommand},  //
       {"shot", ShotCommand},      //
       {"state", StateCommand},    //
+      {"record", RecordCommand},  //
       {"prefs", PrefsCommand},    //
   };
 

@@ -20,7 +20,7 @@ Command TapCommand, DragCommand, BackCommand, TypeCommand;
 // screen_commands.cpp
 Command ScreenCommand, ShotCommand;
 // state_commands.cpp
-Command StateCommand, PrefsCommand;
+Command StateCommand, RecordCommand, PrefsCommand;
 
 void RunCommand(Driver& driver, std::string_view line, Json& answer);
 

@@ -20,6 +20,9 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/render/camera.h"
 #include "engine/storage/json_io.h"
+#include "frame/game.h"
+#include "frame/save/record_json.h"
+#include "frame/save/save_manager.h"
 
 namespace tilenook {
 namespace {
@@ -43,6 +46,20 @@ void RequireOnScreen(Vec2 pixel) {
   }
 }
 
+void SaveRecord(std::string_view json) {
+  PlayerData record;
+  SaveManager::ModifyLoadedVariables(record);
+  MergeJson(json, record);
+  if (!SaveManager::WriteSaveGameToDisk(record)) throw std::runtime_error("The record cannot be saved");
+}
+
+void StartRealGame(const DriverOptions& options) {
+  RegisterGame();
+  Invoke(options.configure);
+  if (!options.record.empty()) SaveRecord(options.record);
+  StartGame();
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions givenOptions)
@@ -56,7 +73,11 @@ Driver::Driver(DriverOptions givenOptions)
   WallClock::Simulate(options.clock.value_or(WallClock::UtcNow()));
   Random::SeedAll(options.seed);
 
-  Invoke(options.start);
+  if (options.start) {
+    options.start();
+  } else {
+    StartRealGame(options);
+  }
   Step();
 }
 

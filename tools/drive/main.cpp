@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json_io.h"
 
 namespace tilenook {
@@ -27,6 +28,12 @@ void ReadSize(const std::string& text, DriverOptions& options) {
   }
 }
 
+void ReadRecord(const std::string& path, DriverOptions& options) {
+  const auto text = Files::Read(path);
+  if (!text) throw CLI::ValidationError("--record", "cannot read " + path);
+  options.record = *text;
+}
+
 void DescribeOptions(CLI::App& app, DriverOptions& options) {
   app.add_option("--home", options.home, "Folder for the save and preferences (default: a temporary one)");
   app.add_option("--data", options.data, "The data folder");
@@ -40,6 +47,9 @@ void DescribeOptions(CLI::App& app, DriverOptions& options) {
   app.add_option_function<std::string>(
       "--size", [&](const std::string& text) { ReadSize(text, options); }, "Screen size (default: 1280x720)");
   app.add_option("--language", options.language, "The system's language")->capture_default_str();
+  app.add_option_function<std::string>(
+      "--record", [&](const std::string& path) { ReadRecord(path, options); },
+      "A JSON file in the save's own keys, merged over a new player's record");
 }
 
 // True when every command was ok and nothing went wrong on the way out.

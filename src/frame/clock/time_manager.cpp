@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/wall_clock.h"
 #include "frame/save/save_manager.h"
+#include "services/analytics/wrapper_class.h"
 
 namespace tilenook {
 namespace {
@@ -85,6 +86,11 @@ Routine TimeManager::SetLoginInfo() {
   if (NoteDayPlayed(GetCurrentTime().Date())) ResetDailyCounters();
   Log::Info("Update login info");
   SaveManager::SaveGame();
+
+  const int daysReturned = GetTotalDaysPlayed() - 1;
+  if (daysReturned == 3 || daysReturned == 5 || daysReturned == 10) {
+    WrapperClass::LogEvent(fmt::format("player_returned_day_{}", daysReturned));
+  }
 }
 
 }  // namespace tilenook

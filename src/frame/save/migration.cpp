@@ -7,6 +7,7 @@
 #include "engine/platform/wall_clock.h"
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_event_data.h"
+#include "services/tables/booster_data.h"
 
 namespace tilenook {
 namespace {
@@ -112,6 +113,7 @@ bool SaveManager::ModifyLoadedVariables(PlayerData& record) {
   PrivateData& data = record.privateData;
   bool changed = Grow(data.limitAdsBonusCounter, kAdPurposes);
   changed |= Grow(data.currentNormalLvlSpending, kSpendingKinds);
+  changed |= Grow(data.currentAmulet, Count(BoosterData::Instance().Rows));
   changed |= Grow(data.dialogueShowed, Count(DialogueEventData::Instance().AllRows()));
 
   const int rooms = AvailableRoomCount();

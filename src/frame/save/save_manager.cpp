@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/storage/files.h"
@@ -13,6 +14,7 @@
 #include "frame/save/save_text.h"
 #include "frame/settings.h"
 #include "progression/dialogue/dialogue_channels.h"
+#include "services/analytics/wrapper_class.h"
 
 namespace tilenook {
 namespace {
@@ -49,6 +51,7 @@ bool PopulatePart(std::string_view label, std::string_view json, auto& part) {
     return true;
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Populate {} data Error : {}", label, error.what()));
+    WrapperClass::LogEvent(ToLower(label) + " data failed");
     return false;
   }
 }

@@ -4,14 +4,19 @@
 #include "engine/scene/scene.h"
 #include "frame/core.h"
 #include "progression/dialogue/dialogue_channels.h"
+#include "ui/panels/loading_controller.h"
+#include "ui/tooltips/tooltip_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
 
-void ClearOldScene() {
+void ClearOldScene(Core& core) {
   KillAllTweensExcept(Core::globalTweens);
   KillTweens("votingButton");
   KillTweens("submitdecor");
+  if (core.windowManager) core.windowManager->CloseAllWindow();
+  if (core.tooltipManager) core.tooltipManager->HideTooltipImmediately();
 }
 
 Routine WaitUntilAllowed(std::shared_ptr<SceneLoad> load, SceneChange change) {
@@ -31,21 +36,32 @@ Routine StartMusic(SceneID scene) {
   co_return;
 }
 
+Wait LoadingScreenAtRest() {
+  return WaitWhile([] { return Core::Instance().loadingController->IsAnimating(); });
+}
+
 Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
+  if (change.withLoadingScreen) {
+    core->loadingScreen->SetActive(true);
+    core->loadingController->playAnimIn();
+  }
   co_await NextFrame();
 
   const auto load = Scene::Load(static_cast<int>(scene));
   load->allowActivation = false;
   co_await WaitUntilAllowed(load, change);
+  co_await LoadingScreenAtRest();
   load->allowActivation = true;
   co_await WaitUntil([load] { return load->isDone; });
 
   co_await StartMusic(scene);
+  if (change.withLoadingScreen) core->loadingController->playAnimOut();
   co_await NextFrame();
 
   core->SetBlockInput(core->BlockInput());
   RunGuarded([&] { Invoke(change.onComplete); });
   DialogueChannels::DialogueEvent.Raise("scene_loaded");
+  co_await LoadingScreenAtRest();
 }
 
 // However the change ends, the next one must be possible.
@@ -56,6 +72,7 @@ Routine ChangeScene(Ref<Core> core, SceneID scene, SceneChange change) {
     Log::CurrentException();
   }
   core->isLoadingScene = false;
+  core->loadingScreen->SetActive(false);
 }
 
 }  // namespace
@@ -63,7 +80,7 @@ Routine ChangeScene(Ref<Core> core, SceneID scene, SceneChange change) {
 void Core::LoadScene(SceneID scene, SceneChange change) {
   if (isLoadingScene) return;
   isLoadingScene = true;
-  RunGuarded(ClearOldScene);
+  RunGuarded([this] { ClearOldScene(*this); });
   StartRoutine(ChangeScene(this, scene, std::move(change)));
 }
 

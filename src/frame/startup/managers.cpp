@@ -1,9 +1,13 @@
+#include "frame/clock/cooldown_manager.h"
 #include "frame/clock/device_time_source.h"
 #include "frame/device/device_change.h"
 #include "frame/device/screenshot.h"
+#include "frame/features_manager.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
 #include "frame/startup/start_up.h"
+#include "progression/amulets_manager.h"
+#include "services/analytics/wrapper_class.h"
 #include "ui/balances/currency_managers.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
@@ -32,6 +36,7 @@ Routine LoadLiveEvents(Action onComplete) {
 
 void StartUp::LoadAndInitManagers(Core& core) {
   Node& node = core.GetNode();
+  core.featuresManager = node.Add<FeaturesManager>();
   node.Add<DeviceChange>();
   core.tooltipManager = node.Add<TooltipManager>();
   core.windowManager = node.Add<WindowManager>();
@@ -41,9 +46,12 @@ void StartUp::LoadAndInitManagers(Core& core) {
   core.gemsManager->Init();
   core.pointsManager = node.Add<PointsManager>();
   core.pointsManager->Init();
+  core.cooldownManager = node.Add<CooldownManager>();
   core.timeManager = node.Add<TimeManager>();
   if (Settings::timeSource == "device") node.Add<DeviceTimeSource>(*core.timeManager);
   core.screenshot = node.Add<Screenshot>();
+  core.amuletsManager = node.Add<AmuletsManager>();
+  WrapperClass::Init();
 }
 
 void Core::InitAmazonRequiredManagers(Action onComplete) {

@@ -1,16 +1,24 @@
 #include "frame/startup/start_up.h"
 
+#include "engine/core/lists.h"
+#include "engine/core/strings.h"
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/templates.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/canvas.h"
+#include "frame/constants.h"
 #include "frame/event_bus.h"
 #include "frame/game_config.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
+#include "services/localisation/phrase_table.h"
+#include "services/packages/content_loader.h"
+#include "ui/panels/loading_controller.h"
 
 namespace tilenook {
 namespace {
@@ -39,6 +47,23 @@ void LoadGameDetails(Core& core) {
 void InitPlayerData(std::optional<PlayerData> record) {
   SaveManager::Init(std::move(record));
   ++SaveManager::playerData().todayTotalSession;
+}
+
+// Phrase files are named by these codes, which are not all the system's.
+std::string SystemLanguageCode() {
+  constexpr std::array<std::string_view, 16> kSameCodes = {"AR", "CS", "DA", "DE", "ES", "FR", "ID", "IT",
+                                                           "NL", "PL", "PT", "RU", "SV", "TR", "UK", "VI"};
+  std::string code = ToUpper(Device::SystemLanguage());
+  if (code == "JA") return "JP";
+  return Contains(kSameCodes, code) ? code : "EN";
+}
+
+void SetLanguage() {
+  std::string& saved = SaveManager::playerData().currentLanguage;
+  const std::string code = saved.empty() ? SystemLanguageCode() : saved;
+  Preferences::SetString(Constants::PP_LANGUAGE, code);
+  PhraseTable::SetCurrentLanguage(code);
+  if (saved.empty()) saved = PhraseTable::CurrentLanguage();
 }
 
 SpriteAtlas LoadAtlas(std::initializer_list<std::string_view> folders) {
@@ -81,6 +106,10 @@ void SetCanvases(Core& core) {
 void SetUtilityObjects(Core& core) {
   core.templatesContainer = Node::Create("Templates Container");
   core.templatesContainer->KeepAcrossScenes();
+  core.loadingScreen = Templates::Instantiate("AllScene/Loading Screen", core.topLayerCanvasGO.Get());
+  core.loadingScreen->name = "Loading Screen";
+  core.loadingController = core.loadingScreen->Require<LoadingController>();
+  core.loadingScreen->SetActive(false);
   if (Core::isDebugBuild) Settings::testIapAndAds = true;
 }
 
@@ -88,8 +117,10 @@ Routine RunStartUp(Ref<Core> core, std::optional<PlayerData> record) {
   LoadGameDetails(*core);
   core->OnCoreInitEvent.Raise("player_data");
   InitPlayerData(std::move(record));
+  SetLanguage();
 
   core->OnCoreInitEvent.Raise("data_resources");
+  co_await ContentLoader::LoadDataResourcesCor();
   SaveManager::ModifyLoadedVariables();
   LoadAtlases(*core);
   App::SetTargetFrameRate(kFrameRate);
@@ -103,7 +134,6 @@ Routine RunStartUp(Ref<Core> core, std::optional<PlayerData> record) {
   Core::alreadyInit = true;
   SaveManager::playerData().isWindowed = false;
   SaveManager::SaveGame();
-  co_return;
 }
 
 }  // namespace

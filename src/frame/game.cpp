@@ -1,0 +1,44 @@
+#include "frame/game.h"
+
+#include "engine/render/sorting.h"
+#include "engine/scene/scene.h"
+#include "frame/scenes/init_scene.h"
+#include "frame/scenes/scene_id.h"
+#include "frame/scenes/title_scene.h"
+#include "frame/settings.h"
+#include "ui/ui_templates.h"
+
+namespace tilenook {
+namespace {
+
+void RegisterSortingLayers() {
+  SortingLayers::Set({"Background", "Default", "UI Canvas", "SlotBack", "Slots", "Chips", "Blocks",
+                      "SlotFront", "Effects", "UI", "Overlay Canvas", "Top Layer Canvas"});
+}
+
+// One call for each area of the game.
+void RegisterTemplates() {
+  RegisterUiTemplates();  //
+}
+
+void RegisterScene(SceneID id, std::string name, Builder build) {
+  Scene::Register(static_cast<int>(id), std::move(name), std::move(build));
+}
+
+void RegisterScenes() {
+  RegisterScene(SceneID::InitScene, "InitScene", BuildInitScene);
+  RegisterScene(SceneID::TitleScene, "TitleScene", BuildTitleScene);
+}
+
+}  // namespace
+
+void RegisterGame() {
+  Settings::Load();
+  RegisterSortingLayers();
+  RegisterTemplates();
+  RegisterScenes();
+}
+
+void StartGame() { Scene::Load(static_cast<int>(SceneID::InitScene)); }
+
+}  // namespace tilenook

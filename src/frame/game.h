@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tilenook {
+
+// Reads the settings and tells the engine about every sorting layer, template and scene. Call it once, after
+// the data folder is set. Throws when the settings cannot be read.
+void RegisterGame();
+
+// Loads the first scene, which starts Core and leads to the title.
+void StartGame();
+
+}  // namespace tilenook

@@ -1,0 +1,81 @@
+// Granting the rewards of regular_items.h.
+
+#include "engine/core/strings.h"
+#include "frame/clock/time_manager.h"
+#include "frame/core.h"
+#include "frame/rewards/regular_items.h"
+#include "frame/save/save_manager.h"
+#include "progression/amulets_manager.h"
+#include "services/text_helpers.h"
+#include "ui/balances/currency_managers.h"
+#include "ui/kit/style.h"
+#include "ui/tooltips/tooltip_manager.h"
+
+namespace tilenook::Utilities {
+namespace {
+
+constexpr float kFloatingSeconds = 4;
+
+DateTime Now() { return Core::Instance().timeManager->GetCurrentTime(); }
+
+void Extend(DateTime& end, int minutes) { end = std::max(end, Now()).AddMinutes(minutes); }
+
+void AddWeekendTokens(int amount) {
+  SaveManager::privateData().pendingBypass += amount;
+  SaveManager::SaveGame();
+}
+
+// True when the player is to be told.
+bool Grant(const RegularData& reward) {
+  const Core& core = Core::Instance();
+  PrivateData& data = SaveManager::privateData();
+  switch (reward.type) {
+    case RegularType::Money: core.coinsManager->Add(reward.amount); return true;
+    case RegularType::Gem: core.gemsManager->Add(reward.amount); return true;
+    case RegularType::Amulet:
+      core.amuletsManager->IncreaseCurrentAmuletOwned(static_cast<AmuletID>(reward.idx), reward.amount);
+      return true;
+    case RegularType::InfiniteDrill: Extend(data.infiniteDrillEndDate, reward.amount); return true;
+    case RegularType::InfiniteBomb: Extend(data.infiniteBombEndDate, reward.amount); return true;
+    case RegularType::InfiniteBattery: Extend(data.infiniteBatteryEndDate, reward.amount); return true;
+    case RegularType::EventBypass: AddWeekendTokens(reward.amount); return true;
+    case RegularType::NoAds: data.temporaryNoAdsEndDate = Now().AddDays(reward.amount); return false;
+    case RegularType::DailyReward:
+      Log::Warning(
+          "[Add Regular] Shouldn't add DailyReward from here. See MonthlyPassOffer BoughtOffer() as "
+          "example!");
+      return false;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void AddRegular(const std::vector<RegularData>& rewards, bool useAnim, Vec2 position) {
+  std::vector<std::string> lines;
+  for (const RegularData& reward : rewards) {
+    if (Grant(reward)) lines.push_back("+" + GetIcon(reward.texture) + reward.amountString);
+  }
+  if (!useAnim || lines.empty()) return;
+  Core::Instance().tooltipManager->ShowGotSomethingText({.text = Join(lines, "\n"),
+                                                         .position = position,
+                                                         .color = Palette::kGain,
+                                                         .duration = kFloatingSeconds});
+}
+
+void AddRegular(const RegularData& reward, bool useAnim) { AddRegular(std::vector{reward}, useAnim); }
+
+double GetRegularOwned(const RegularData& data) {
+  const PrivateData& owned = SaveManager::privateData();
+  switch (data.type) {
+    case RegularType::Money: return owned.totalCoins;
+    case RegularType::Gem: return owned.totalGems;
+    case RegularType::Amulet: return owned.currentAmulet.at(data.idx);
+    case RegularType::Lives: return owned.lives;
+    case RegularType::InfiniteLife:
+      return std::max(0.0, std::floor((owned.infiniteLife - Now()).TotalMinutes()));
+    default: return -1;
+  }
+}
+
+}  // namespace tilenook::Utilities
