@@ -1,0 +1,80 @@
+"""Runs the built programs as a player or a script would. Usage: programs_test.py BIN_FOLDER"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BIN = Path(sys.argv.pop(1))
+PATIENCE_SECONDS = 180
+
+
+def drive(*commands, options=()):
+    run = subprocess.run([BIN / "drive", *options], input="\n".join(commands), capture_output=True, text=True)
+    return run.returncode, [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def environment(**changes):
+    inherited = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    return {**inherited, "SDL_AUDIODRIVER": "dummy", "LC_ALL": "C", **changes}
+
+
+class ProgramsTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.home = Path(folder.name)
+
+    def start(self, command, **arguments):
+        process = subprocess.Popen(command, **arguments)
+        self.addCleanup(process.communicate)
+        self.addCleanup(process.terminate)
+        return process
+
+    def test_the_game_says_in_one_line_why_it_cannot_start(self):
+        cases = [(["--data", self.home / "nowhere"], "data is missing"), ([], "OpenGL ES 3 is not available")]
+        for options, reason in cases:
+            run = subprocess.run([BIN / "tilenook", "--home", self.home, *options], capture_output=True, text=True,
+                                 env=environment(SDL_VIDEODRIVER="dummy"), timeout=PATIENCE_SECONDS)
+            self.assertEqual(run.returncode, 1)
+            self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
+            self.assertIn(reason, run.stderr)
+
+    def test_the_driver_answers_every_line_and_fails_when_one_does(self):
+        status, answers = drive("until TitleScene", "dance", "state")
+        self.assertEqual([answer["ok"] for answer in answers], [True, False, True])
+        self.assertEqual(answers[2]["scene"], "TitleScene")
+        self.assertEqual(status, 1)
+
+    def test_the_same_seed_and_clock_give_the_same_picture_however_often_it_was_drawn(self):
+        options = ["--seed", "7", "--clock", "2030-01-08T10:00:00Z", "--size", "400x300"]
+        first, second = self.home / "first.png", self.home / "second.png"
+        drive("until TitleScene", "wait 3", f"shot {first}", options=options)
+        drive("until TitleScene", "wait 1", f"shot {second}", "wait 2", f"shot {second}", options=options)
+        self.assertTrue(first.read_bytes() == second.read_bytes())
+
+    def test_a_player_leaves_the_real_window_by_key_and_mouse(self):
+        status, answers = drive("until TitleScene", "wait 3", "back", "wait 1", "screen")
+        self.assertEqual(status, 0, answers)
+        left, top, width, height = next(o["rect"] for o in answers[-1]["objects"] if o["name"] == "yes")
+
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"],
+                            stdout=subprocess.PIPE, text=True)
+        env = environment(DISPLAY=":" + server.stdout.readline().strip())
+        game = self.start([BIN / "tilenook", "--home", self.home], env=env)
+
+        # The title takes a while to come, so keep asking to leave and confirming.
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while game.poll() is None and time.monotonic() < deadline:
+            subprocess.run(["xdotool", "mousemove", str(left + width // 2), str(top + height // 2), "key", "Escape",
+                            "sleep", "1", "click", "1", "sleep", "1"], env=env, check=True)
+        self.assertEqual(game.poll(), 0)
+        self.assertTrue(any(self.home.iterdir()), "nothing was saved")
+
+
+if __name__ == "__main__":
+    unittest.main()
