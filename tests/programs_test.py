@@ -45,9 +45,9 @@ class ProgramsTest(unittest.TestCase):
             self.assertIn(reason, run.stderr)
 
     def test_the_driver_answers_every_line_and_fails_when_one_does(self):
-        status, answers = drive("until TitleScene", "dance", "state")
-        self.assertEqual([answer["ok"] for answer in answers], [True, False, True])
-        self.assertEqual(answers[2]["scene"], "TitleScene")
+        status, answers = drive("until TitleScene", "dance", "wait 3", "back", "state")
+        self.assertEqual([answer["ok"] for answer in answers], [True, False, True, True, True])
+        self.assertEqual((answers[-1]["scene"], answers[-1]["windows"]), ("TitleScene", ["AllScene/WConfirmation"]))
         self.assertEqual(status, 1)
 
     def test_the_same_seed_and_clock_give_the_same_picture_however_often_it_was_drawn(self):
@@ -58,7 +58,7 @@ class ProgramsTest(unittest.TestCase):
         self.assertTrue(first.read_bytes() == second.read_bytes())
 
     def test_a_player_leaves_the_real_window_by_key_and_mouse(self):
-        status, answers = drive("until TitleScene", "wait 3", "back", "wait 1", "screen")
+        status, answers = drive("until TitleScene", "wait 3", "back", "until AllScene/WConfirmation", "screen")
         self.assertEqual(status, 0, answers)
         left, top, width, height = next(o["rect"] for o in answers[-1]["objects"] if o["name"] == "yes")
 

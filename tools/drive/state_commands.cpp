@@ -5,11 +5,14 @@
 #include "engine/storage/preferences.h"
 #include "frame/save/record_json.h"
 #include "frame/save/save_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 
 void StateCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
   answer["scene"] = Scene::CurrentName();
+  const auto* windows = Scene::FindComponent<WindowManager>();
+  answer["windows"] = windows ? windows->OpenWindowPaths() : std::vector<std::string>();
   answer["errors"] = Log::ErrorCount();
 }
 

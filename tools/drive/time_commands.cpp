@@ -9,14 +9,25 @@
 #include "engine/frame_loop.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/scene.h"
+#include "ui/windows/window_controller.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
 
 constexpr double kDefaultPatience = 30;
 
+// Fully open, so that the next command can tap it.
+bool IsTopWindow(const std::string& path) {
+  const auto* windows = Scene::FindComponent<WindowManager>();
+  const WindowController* top = windows ? windows->activeController.Get() : nullptr;
+  return top && top->path == path && !top->IsTweening();
+}
+
 // Everything that `until` can wait for.
-bool Holds(const std::string& name) { return Scene::CurrentName() == name || !FindObjects(name).empty(); }
+bool Holds(const std::string& name) {
+  return Scene::CurrentName() == name || IsTopWindow(name) || !FindObjects(name).empty();
+}
 
 }  // namespace
 
