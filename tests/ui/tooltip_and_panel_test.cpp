@@ -1,0 +1,85 @@
+#include "engine/scene/scene.h"
+#include "engine/widgets/pointer.h"
+#include "support/game/game_test.h"
+#include "ui/kit/buttons.h"
+#include "ui/panels/panel_controller.h"
+#include "ui/panels/safe_area_panel.h"
+#include "ui/tooltips/show_tooltip_on_click.h"
+#include "ui/tooltips/tooltip_manager.h"
+
+namespace tilenook {
+namespace {
+
+class Overlay : public GameTest {
+ protected:
+  Overlay() { StartReturning(); }
+  static TooltipManager& Tooltips() { return *Core::Instance().tooltipManager; }
+  static Node& Canvas() { return *Core::Instance().overlayCanvas; }
+};
+
+TEST_F(Overlay, ATooltipPointsAtItsSpotAndANewOneStartsItsTimeAgain) {
+  for (const Vec2& spot : {Vec2{0, 0}, Vec2{5, 1}, Vec2{-5, -1}}) {
+    Tooltips().ShowTooltip(
+        {.title = "Hammer", .description = "Breaks any one tile on the board", .position = spot});
+    const Vec2 arrow = Scene::Find("Tooltip Arrow")->Position();
+    EXPECT_NEAR(arrow.x, spot.x, 0.01f);
+    EXPECT_NEAR(arrow.y, spot.y + (spot.y > 0 ? -0.5f : 0.5f), 0.01f);
+    Wait(4.4);
+    EXPECT_TRUE(Tooltips().IsShowing());
+  }
+  Wait(0.2);
+  EXPECT_FALSE(Tooltips().IsShowing());
+}
+
+TEST_F(Overlay, ATooltipButtonNamesItsRewardUntilAnotherSpotIsTapped) {
+  Node& icon = Kit::AddIcon(Canvas(), "Prize", {}, "gem").GetNode();
+  Kit::MakeButton(icon, [] {});
+  icon.Add<ShowTooltipOnClick>();
+  Do("tap Prize");
+  Wait(0.6);
+  EXPECT_THAT(Texts(), testing::Contains("Gem"));
+  Do("tap 5 5");
+  EXPECT_FALSE(Tooltips().IsShowing());
+}
+
+TEST_F(Overlay, FloatingTextsWithoutAPlaceStackDownTheMiddle) {
+  for (int i = 0; i < 3; ++i) Tooltips().ShowGotSomethingText({.text = "+1"});
+  std::vector<float> heights;
+  for (Label* text : Scene::Find("Got Something Text Pool")->GetAllInChildren<Label>()) {
+    heights.push_back(text->GetNode().LocalPosition().y);
+  }
+  EXPECT_THAT(heights, testing::UnorderedElementsAre(50, 20, -10));
+  Wait(2.1);
+  EXPECT_THAT(Texts(), testing::Not(testing::Contains("+1")));
+}
+
+TEST_F(Overlay, ASlidingPanelTakesNoTapsAndANewSlideReplacesTheOld) {
+  Node& node = Kit::AddButton(Canvas(), "Bar", {{0, 100}, Kit::kButtonSize}, Tone::Green).GetNode();
+  auto& panel = node.Add<PanelController>(PanelDirection::LEFT, 300);
+  panel.TweenOut([] { FAIL(); });
+  Wait(0.2);
+  EXPECT_FALSE(Pointer::IsTappable(node));
+  panel.TweenIn();
+  Wait(0.6);
+  EXPECT_TRUE(Pointer::IsTappable(node));
+
+  panel.TweenOut();
+  Wait(0.6);
+  EXPECT_FALSE(node.IsActive());
+  EXPECT_EQ(node.GetRect().AnchoredPosition(), Vec2(-300, 100));
+  panel.SetDisabled(true);
+  panel.TweenIn([] { FAIL(); });
+  Wait(0.6);
+}
+
+TEST_F(Overlay, ASafeAreaPanelKeepsClearOfANotch) {
+  RectTransform& rect = Canvas().AddChild("Safe").Add<SafeAreaPanel>().GetNode().GetRect();
+  EXPECT_EQ(rect.Size(), Canvas().GetRect().Size());
+  Core::isDebugBuild = true;
+  SafeAreaPanel::Sim = SafeAreaPanel::SimDevice::iPhoneX;
+  driver->Step();
+  EXPECT_NEAR(rect.Size().x, 2000 * 0.8916f, 1);
+}
+
+}  // namespace
+}  // namespace tilenook
