@@ -61,7 +61,10 @@ class Studio:
 
     def atlases(self, sheet_groups):
         """One atlas for each list of sheets."""
-        groups = [self.symbols(sheets) for sheets in sheet_groups]
+        return self.pack([self.symbols(sheets) for sheets in sheet_groups])
+
+    def pack(self, groups):
+        """One atlas for each list of symbols."""
         self.draw([symbol for symbols in groups for symbol in symbols])
         return in_parallel(self._atlas, groups)
 

@@ -19,6 +19,7 @@ STEPS = [
     "fonts",
     "phrases",
     "plain_files",
+    "rooms",
     # Steps that compile sources into resources and package assets go here.
     "packages",
     "index",

@@ -1,0 +1,1 @@
+"""Turns the rooms' drawings into lit sprites, shadows, outlines, icons and sketches."""

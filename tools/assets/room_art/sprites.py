@@ -1,0 +1,146 @@
+"""Every picture that is derived from a room's drawings, as symbols for the atlas tool."""
+
+from sheets import Symbol
+
+from .geometry import Box, path_data, round_corners, union
+from .paint import PAPER, Painter, extent, solid
+from .room import VIEW_HEIGHT, VIEW_WIDTH
+
+VIEW = Box(0, 0, VIEW_WIDTH, VIEW_HEIGHT)
+EDGE = 8  # room for a shape's lip and drop shadow
+SHADOW_REACH = 44
+OUTLINE_REACH = 24
+
+VARIANT_ICON_SIDE = 160
+CATEGORY_ICON_SIDE = 128
+CARD_SIZE = [800, 450]
+SKETCH_SIZE = [1600, 900]
+SWATCHES = {"wall": Box(-130, -560, 430, 0), "floor": Box(-160, 130, 160, 450)}
+
+# Pixels per unit. Soft and large pictures need fewer.
+SHADOW_SCALE = 0.33
+BACKDROP_SCALE = 0.75
+SKETCH_SCALE = 0.75
+
+
+def piece_box(category, variant):
+    """Where a sprite lies around the drawing's origin."""
+    return extent(solid(category.drawings[variant])).grown(0 if category.kind == "backdrop" else EDGE)
+
+
+def shadow_box(category, variant):
+    shapes = category.drawings[variant]
+    box = extent(solid(shapes))
+    if category.kind == "standing":
+        box = Painter({}).contact_shadow(shapes)[1]
+    return union([box.grown(SHADOW_REACH), *(shape.box for shape in glows(shapes))]).grown(0)
+
+
+def outline_box(category):
+    return extent(solid(category.drawings[1])).grown(OUTLINE_REACH)
+
+
+def glows(shapes):
+    """Light that spills beyond a thing goes into its shadow sprite, where it cannot be tapped."""
+    return [shape for shape in shapes if shape.finish == "glow" and not shape.clip]
+
+
+def without_glows(shapes):
+    return [shape for shape in shapes if shape.finish != "glow" or shape.clip]
+
+
+def rounded(box, radius):
+    corners = [(box.left, box.top), (box.right, box.top), (box.right, box.bottom), (box.left, box.bottom)]
+    return path_data(round_corners([*(("L", [corner]) for corner in corners), ("Z", [])], radius))
+
+
+class RoomSprites:
+    def __init__(self, room):
+        self.room = room
+
+    def pieces(self):
+        """The furniture, its shadows and the shop's icons of it."""
+        for category in self.room.categories:
+            for variant, shapes in category.drawings.items():
+                name = f"{category.key}_{variant}"
+                is_backdrop = category.kind == "backdrop"
+                yield self._symbol(name, piece_box(category, variant), lambda p: p.lit(without_glows(shapes)),
+                                   scale=BACKDROP_SCALE if is_backdrop else 1)
+                if not is_backdrop:
+                    yield self._symbol(f"{name}_shadow", shadow_box(category, variant),
+                                       lambda p: self._shadow(p, category, shapes), scale=SHADOW_SCALE)
+                if variant:
+                    yield self._icon(f"icons-{name}", category, shapes, VARIANT_ICON_SIDE)
+
+    def outlines(self):
+        for category in self.room.categories:
+            if 0 not in category.drawings:
+                yield self._symbol(f"{category.key}_line", outline_box(category),
+                                   lambda p: p.outline(category.drawings[1]))
+
+    def category_icons(self, prefix):
+        for category in self.room.categories:
+            yield self._icon(f"{prefix}{category.key}_icon", category, category.drawings[1], CATEGORY_ICON_SIDE)
+
+    def card(self):
+        def furnished(painter, category, shapes):
+            shadow = self._shadow(painter, category, shapes) if category.kind != "backdrop" else ""
+            return shadow + painter.lit(without_glows(shapes))
+
+        return self._symbol(f"client_bg_{self.room.index}", VIEW, lambda p: self._scene(p, 1, furnished), CARD_SIZE)
+
+    def sketch(self):
+        return self._pencil_scene(f"sketch_{self.room.index}", 1, SKETCH_SIZE, SKETCH_SCALE)
+
+    def bare_sketch(self, name):
+        return self._pencil_scene(name, 0, CARD_SIZE, 1)
+
+    def _pencil_scene(self, name, variant, size, scale):
+        def draw(painter):
+            scene = self._scene(painter, variant, lambda p, _, shapes: p.pencil(shapes))
+            # Overlapping frames let the wash fade out into the paper.
+            margin = "".join(f'<path d="{rounded(VIEW.grown(-10), 60)}" fill="none" stroke="{PAPER}" '
+                             f'stroke-width="{width}" stroke-opacity=".4"/>' for width in range(30, 130, 10))
+            return f'<path d="{rounded(VIEW, 0)}" fill="{PAPER}"/>{scene}{margin}'
+
+        return self._symbol(name, VIEW, draw, size, scale)
+
+    def _scene(self, painter, variant, draw):
+        layers = []
+        for category in sorted(self.room.categories, key=lambda category: category.order):
+            for x, y in category.at if variant in category.drawings else []:
+                shapes = [shape for shape in category.drawings[variant] if shape.box.moved(x, y).touches(VIEW)]
+                layers.append(f'<g transform="translate({x} {y})">{draw(painter, category, shapes)}</g>')
+        return "\n".join(layers)
+
+    @staticmethod
+    def _shadow(painter, category, shapes):
+        shade = painter.contact_shadow(shapes)[0] if category.kind == "standing" else painter.cast_shadow(shapes)
+        return shade + painter.lit(glows(shapes))
+
+    def _icon(self, name, category, shapes, side):
+        if category.kind == "backdrop":
+            box = SWATCHES[category.key]
+            visible = [shape for shape in shapes if shape.box.touches(box)]
+            return self._symbol(name, box.grown(box.width * 0.06),
+                                lambda p: p.clipped(rounded(box, box.width * 0.18), p.lit(visible)), [side, side])
+        box = extent(solid(shapes))
+        if category.kind == "hanging":  # most of the cord is left out
+            box = box._replace(top=box.bottom - max(box.width * 0.9, 170))
+        elif box.top + category.at[0][1] < 0:  # and so is a chimney
+            box = box._replace(top=box.bottom - 460)
+        elif box.width > VIEW_WIDTH:  # a stretch stands for the whole
+            box = box._replace(left=-200, right=200)
+        x, y = box.centre
+        square = Box(x, y, x, y).grown(max(box.width, box.height) * 0.54)
+        return self._symbol(name, square, lambda p: p.lit(without_glows(shapes)), [side, side])
+
+    def _symbol(self, name, box, draw, size=None, scale=1):
+        painter = Painter(self.room.materials)
+        markup = draw(painter)
+        size = size or [box.width, box.height]
+        pixels = [round(side * scale) for side in size]
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{pixels[0]}" height="{pixels[1]}" '
+               f'viewBox="{box.left} {box.top} {box.width} {box.height}" preserveAspectRatio="none" '
+               f'stroke-linecap="round" stroke-linejoin="round">{painter.defs()}{markup}</svg>')
+        return Symbol(name, self.room.path, None, size, pixels, [0, 0, 0, 0], [0.5, 0.5], svg)
