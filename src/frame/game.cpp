@@ -1,5 +1,7 @@
 #include "frame/game.h"
 
+#include "board/board_templates.h"
+#include "board/scene/match3_scene.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
 #include "frame/scenes/init_scene.h"
@@ -18,6 +20,7 @@ void RegisterSortingLayers() {
 
 // One call for each area of the game.
 void RegisterTemplates() {
+  RegisterBoardTemplates();
   RegisterUiTemplates();  //
 }
 
@@ -26,6 +29,7 @@ void RegisterScene(SceneID id, std::string name, Builder build) {
 }
 
 void RegisterScenes() {
+  RegisterScene(SceneID::Match3Scene, "Match3Scene", BuildMatch3Scene);
   RegisterScene(SceneID::InitScene, "InitScene", BuildInitScene);
   RegisterScene(SceneID::TitleScene, "TitleScene", BuildTitleScene);
 }

@@ -21,6 +21,7 @@ STEPS = [
     "plain_files",
     "rooms",
     # Steps that compile sources into resources and package assets go here.
+    "levels",
     "packages",
     "index",
     "references",

@@ -18,6 +18,9 @@ void RunCommand(Driver& driver, std::string_view line, Json& answer) {
       {"drag", DragCommand},      //
       {"back", BackCommand},      //
       {"type", TypeCommand},      //
+      {"level", LevelCommand},    //
+      {"cell", CellCommand},      //
+      {"swap", SwapCommand},      //
       {"screen", ScreenCommand},  //
       {"shot", ShotCommand},      //
       {"state", StateCommand},    //

@@ -17,6 +17,10 @@ using Command = void(Driver& driver, Arguments& arguments, Json& answer);
 Command WaitCommand, SkipCommand, UntilCommand;
 // input_commands.cpp
 Command TapCommand, DragCommand, BackCommand, TypeCommand;
+// level_commands.cpp
+Command LevelCommand, CellCommand, SwapCommand;
+std::string_view PlayingModeName();
+void AddLevelState(Json& answer);
 // screen_commands.cpp
 Command ScreenCommand, ShotCommand;
 // state_commands.cpp

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "board/level/level_data.h"
 #include "drive/commands.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -55,6 +56,7 @@ void SaveRecord(std::string_view json) {
 
 void StartRealGame(const DriverOptions& options) {
   RegisterGame();
+  LevelData::Instance().levelOverride = options.level;
   Invoke(options.configure);
   if (!options.record.empty()) SaveRecord(options.record);
   StartGame();

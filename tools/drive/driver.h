@@ -23,8 +23,9 @@ struct DriverOptions {
   int height = 720;
   std::string language = "en";
   std::string record;  // JSON in the save's keys, merged over a new player's record. It replaces the save.
-  Action configure;    // For tests: runs once the settings are read, before the first scene.
-  Action start;        // For tests: builds what is driven, in place of the game.
+  std::optional<std::string> level;  // The XML served for every normal level.
+  Action configure;                  // For tests: runs once the settings are read, before the first scene.
+  Action start;                      // For tests: builds what is driven, in place of the game.
 };
 
 // Runs the real game offscreen on a fixed time step, drawing only when asked. One to a process.

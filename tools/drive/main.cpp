@@ -28,10 +28,10 @@ void ReadSize(const std::string& text, DriverOptions& options) {
   }
 }
 
-void ReadRecord(const std::string& path, DriverOptions& options) {
+std::string ReadFile(const std::string& option, const std::string& path) {
   const auto text = Files::Read(path);
-  if (!text) throw CLI::ValidationError("--record", "cannot read " + path);
-  options.record = *text;
+  if (!text) throw CLI::ValidationError(option, "cannot read " + path);
+  return *text;
 }
 
 void DescribeOptions(CLI::App& app, DriverOptions& options) {
@@ -48,8 +48,11 @@ void DescribeOptions(CLI::App& app, DriverOptions& options) {
       "--size", [&](const std::string& text) { ReadSize(text, options); }, "Screen size (default: 1280x720)");
   app.add_option("--language", options.language, "The system's language")->capture_default_str();
   app.add_option_function<std::string>(
-      "--record", [&](const std::string& path) { ReadRecord(path, options); },
+      "--record", [&](const std::string& path) { options.record = ReadFile("--record", path); },
       "A JSON file in the save's own keys, merged over a new player's record");
+  app.add_option_function<std::string>(
+      "--level", [&](const std::string& path) { options.level = ReadFile("--level", path); },
+      "A level file to serve for every normal level");
 }
 
 // True when every command was ok and nothing went wrong on the way out.

@@ -14,6 +14,7 @@ void StateCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
   const auto* windows = Scene::FindComponent<WindowManager>();
   answer["windows"] = windows ? windows->OpenWindowPaths() : std::vector<std::string>();
   answer["errors"] = Log::ErrorCount();
+  AddLevelState(answer);
 }
 
 void RecordCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {

@@ -26,7 +26,8 @@ bool IsTopWindow(const std::string& path) {
 
 // Everything that `until` can wait for.
 bool Holds(const std::string& name) {
-  return Scene::CurrentName() == name || IsTopWindow(name) || !FindObjects(name).empty();
+  return Scene::CurrentName() == name || PlayingModeName() == name || IsTopWindow(name) ||
+         !FindObjects(name).empty();
 }
 
 }  // namespace

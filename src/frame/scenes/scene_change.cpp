@@ -1,5 +1,6 @@
 // Core::LoadScene and its steps.
 
+#include "board/scene/session_assistant.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "frame/core.h"
@@ -31,9 +32,9 @@ Routine StartMusic(SceneID scene) {
   if (scene == SceneID::TitleScene || scene == SceneID::DecorScene) {
     Audio::PlayMusic("Sounds/BGM_Menu");
   } else if (scene == SceneID::Match3Scene) {
+    co_await WaitUntil([] { return SessionAssistant::fieldCreated; });
     Audio::PlayMusic("Sounds/BGM_Game");
   }
-  co_return;
 }
 
 Wait LoadingScreenAtRest() {

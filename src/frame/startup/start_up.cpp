@@ -1,5 +1,6 @@
 #include "frame/startup/start_up.h"
 
+#include "board/level/level_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
 #include "engine/platform/app.h"
@@ -39,6 +40,7 @@ BuildConfig ReadGameDetails() {
 void LoadGameDetails(Core& core) {
   const BuildConfig details = ReadGameDetails();
   core.gameConfig = core.GetNode().Add<GameConfig>(details);
+  LevelData::Instance().Init(details);
   Settings::targetPlatform = details.targetPlatform;
   Settings::enableFreeDecor = details.targetPlatform != TargetPlatform::Amazon;
   EventBus::TriggerEvent(EventBusType::ADD_COMMIT_ID, EventBusData::CommitIdData{details.CommitText()});

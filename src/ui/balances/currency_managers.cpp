@@ -1,5 +1,6 @@
 #include "ui/balances/currency_managers.h"
 
+#include "board/level/level_data.h"
 #include "engine/audio/audio.h"
 #include "frame/event_bus.h"
 #include "frame/event_bus_data.h"
@@ -49,6 +50,7 @@ void GemsManager::Add(double amount, bool useAnimation, Vec2 fromPosition) {
 
 void GemsManager::Subtract(double amount, bool useAnimation) {
   GlobalPanelBase::Subtract(amount, useAnimation);
+  LevelData::AddLevelSpendingData(LevelSpendingType::Gem, static_cast<int>(amount));
 }
 
 bool GemsManager::TrySubtract(int amount, GemSpending spending, bool useAnimation) {

@@ -1,0 +1,68 @@
+#include "board/kit/content.h"
+
+namespace tilenook {
+namespace {
+
+std::vector<std::string> names;
+std::vector<Node*> prefabs;
+
+// The board's names stay apart from those of windows and other templates.
+std::string PathOf(std::string_view key) { return "Board/" + std::string(key); }
+
+}  // namespace
+
+void Content::Register(const std::vector<Template>& templates) {
+  for (const Template& entry : templates) {
+    Templates::Register(Template{PathOf(entry.name), entry.build});
+    names.push_back(entry.name);
+  }
+}
+
+const std::vector<Node*>& Content::Prefabs() {
+  // Built on first use: builders load sprites, which is not yet possible when they are registered.
+  while (prefabs.size() < names.size()) prefabs.push_back(GetPrefab(names[prefabs.size()]));
+  return prefabs;
+}
+
+Node* Content::GetPrefab(std::string_view key) {
+  const std::string path = PathOf(key);
+  return Templates::Exists(path) ? &Templates::Specimen(path) : nullptr;
+}
+
+Node* Content::GetItem(std::string_view key) {
+  const std::string path = PathOf(key);
+  return Templates::Exists(path) ? &Templates::Instantiate(path) : nullptr;
+}
+
+Node* Content::GetItem(std::string_view key, Vec2 position, float rotation) {
+  Node* item = GetItem(key);
+  if (!item) return nullptr;
+  item->SetPosition(position);
+  item->SetRotation(rotation);
+  return item;
+}
+
+Node& Content::EmitNode(std::string_view name) {
+  Node* prefab = GetPrefab(name);
+  if (!prefab) {
+    throw std::invalid_argument("This is a wrong name. Content manager dosn't contain anything like this.");
+  }
+  Node& copy = Templates::Instantiate(PathOf(name), nullptr, [prefab](Node& node) {
+    node.name = prefab->name;
+    node.Require<ILiveContent>().original = prefab;
+  });
+  ILiveContent::Add(copy.Require<ILiveContent>());
+  return copy;
+}
+
+const std::string& Content::TemplateName(const ILiveContent& reference) {
+  if (reference.original) return reference.original->name;
+  if (GetPrefab(reference.Name()) != &reference.GetNode()) {
+    throw std::invalid_argument(
+        "This is a wrong reference. Use only original references from Content manager or instances which was "
+        "created by original reference.");
+  }
+  return reference.Name();
+}
+
+}  // namespace tilenook

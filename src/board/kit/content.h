@@ -1,0 +1,69 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "board/kit/i_live_content.h"
+#include "engine/scene/templates.h"
+
+namespace tilenook {
+
+// The board's templates, by the names that level files use. A "prefab" is a template's specimen: it
+// answers questions, gets no hooks and lasts for the whole run, so a plain pointer to it may be kept.
+class Content {
+ public:
+  // Appends to the ordered list. Each area does so from its one list function: see board_templates.h.
+  static void Register(const std::vector<Template>& templates);
+
+  // These give null when there is no such template or it has no T.
+  static Node* GetPrefab(std::string_view key);
+  template <typename T>
+  static T* GetPrefab(std::string_view key) {
+    const Node* prefab = GetPrefab(key);
+    return prefab ? prefab->Get<T>() : nullptr;
+  }
+  template <typename T>
+  static T* GetPrefab(const ILiveContent::Condition<T>& condition = {}) {
+    const std::vector<T*> list = GetPrefabList<T>(condition);
+    return list.empty() ? nullptr : list.front();
+  }
+
+  template <typename T>
+  static std::vector<T*> GetPrefabList(const ILiveContent::Condition<T>& condition = {}) {
+    std::vector<T*> list;
+    for (const Node* prefab : Prefabs()) {
+      T* match = prefab->Get<T>();
+      if (match && (!condition || condition(*match))) list.push_back(match);
+    }
+    return list;
+  }
+
+  // A copy for display only: it is not live, and its name ends in "(Clone)". Null for an unknown key.
+  static Node* GetItem(std::string_view key);
+  static Node* GetItem(std::string_view key, Vec2 position, float rotation = 0);
+  template <typename T>
+  static T* GetItem(std::string_view key) {
+    return GetPrefab<T>(key) ? GetItem(key)->Get<T>() : nullptr;
+  }
+
+  // A live copy at the top of the scene, named like its template. An unknown name throws.
+  template <typename T = ILiveContent>
+  static T& Emit(std::string_view name) {
+    return EmitNode(name).Require<T>();
+  }
+  // The same from a prefab or a live copy of one. Null stands for the first template that has a T.
+  template <typename T>
+  static T& Emit(const T* reference) {
+    if (!reference) reference = GetPrefab<T>();
+    if (!reference) throw std::invalid_argument("There is no template of the kind to emit");
+    return Emit<T>(TemplateName(*reference));
+  }
+
+ private:
+  static const std::vector<Node*>& Prefabs();
+  static Node& EmitNode(std::string_view name);
+  static const std::string& TemplateName(const ILiveContent& reference);
+};
+
+}  // namespace tilenook

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace tilenook {
+
+// The base of everything that lives on the board. It comes from Content::Emit and leaves through Kill.
+class ILiveContent : public Component {
+ public:
+  template <typename T>
+  using Condition = std::function<bool(T&)>;
+
+  // Initialises the object and appends it to the live list.
+  static void Add(ILiveContent& clone);
+  static void KillEverything();
+
+  // The live objects of a class or interface, oldest first; optionally only copies of one template.
+  template <typename T>
+  static std::vector<Ref<T>> GetAll(const Condition<T>& condition = {}, const Node* original = nullptr) {
+    std::vector<Ref<T>> found;
+    for (const Ref<ILiveContent>& entry : all) {
+      T* match = entry.As<T>();
+      if (!match || (original && entry->original != original)) continue;
+      if (!condition || condition(*match)) found.emplace_back(match);
+    }
+    return found;
+  }
+  template <typename T>
+  static int Count(const Condition<T>& condition = {}, const Node* original = nullptr) {
+    return static_cast<int>(GetAll<T>(condition, original).size());
+  }
+  template <typename T>
+  static bool Contains(const Condition<T>& condition = {}, const Node* original = nullptr) {
+    return Count<T>(condition, original) > 0;
+  }
+
+  // Runs during Emit, before the object has a place. Subscribe to board events here.
+  virtual void Initialize() {}
+
+  // Takes the object off the live list at once. It can still be read until the frame ends.
+  void Kill();
+  bool IsKilled() const { return killed; }
+
+  // True for two copies of one template, and for a template and its copy.
+  bool EqualContent(const ILiveContent* other) const;
+
+  // This object as another class or interface, or null.
+  template <typename T>
+  T* As() {
+    return dynamic_cast<T*>(this);
+  }
+  template <typename T>
+  const T* As() const {
+    return dynamic_cast<const T*>(this);
+  }
+  template <typename T>
+  bool Is() const {
+    return As<T>() != nullptr;
+  }
+
+  Ref<Node> original;  // the template that this is a copy of; none on a template itself
+
+ protected:
+  virtual void OnKill() {}
+
+ private:
+  static inline std::vector<Ref<ILiveContent>> all;
+  bool killed = false;
+};
+
+}  // namespace tilenook

@@ -1,0 +1,191 @@
+#include "board/scene/session_assistant.h"
+
+#include "board/field/field_assistant.h"
+#include "board/field/slot.h"
+#include "board/level/level_data.h"
+#include "board/scene/audio_assistant.h"
+#include "board/scene/ui_assistant.h"
+#include "board/session/project.h"
+#include "board/session/session_info.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/input.h"
+#include "engine/storage/resources.h"
+#include "frame/core.h"
+#include "frame/save/save_manager.h"
+#include "frame/settings.h"
+#include "progression/dialogue/dialogue_channels.h"
+#include "progression/game_status.h"
+#include "rules/level_rule.h"
+#include "services/analytics/wrapper_class.h"
+#include "services/localisation/translation.h"
+#include "ui/windows/w_info.h"
+#include "ui/windows/window_manager.h"
+
+namespace tilenook {
+namespace {
+
+// Makes the level that the player is due to play LevelDesign::selected. Throws when it cannot be loaded.
+void SelectLevel() {
+  const LevelData& levels = LevelData::Instance();
+  if (levels.currentLevelType != LevelType::Normal) return;
+  LevelDesign::selected = levels.HasPassedNormalLeveling()
+                              ? levels.LoadLevel(SaveManager::privateData().currentChallengingLevel, true)
+                              : levels.LoadLevel(SaveManager::publicData().currentLevelPlayed, false);
+}
+
+bool CanInterrupt() {
+  return SessionInfo::IsPlaying() && SessionInfo::Mode() == PlayingMode::Wait &&
+         !FieldAssistant::main->isAddingHeadStartBooster;
+}
+
+void ReleaseLockers() {
+  ISlotContent::gravityLockers.Clear();
+  ISlotContent::targetCollectionLockers.Clear();
+}
+
+}  // namespace
+
+SpriteRef SessionAssistant::FindSprite(std::string_view name) {
+  return Resources::FindSprite("M3/sprites/" + std::string(name));
+}
+
+void SessionAssistant::OnCreate() {
+  UIAssistant::onShowPage.Subscribe(*this, [](const UIAssistant::Page& page) {
+    if (page.HasTag("SOUNDTRACK") && SessionInfo::current && SessionInfo::current->rule) {
+      AudioAssistant::main->PlayMusic(SessionInfo::current->rule->soundTrack);
+    }
+  });
+}
+
+void SessionAssistant::OnDestroy() {
+  ILiveContent::KillEverything();
+  Slot::ClearAll();
+  if (SessionInfo::current) SessionInfo::current->isPlaying = false;
+}
+
+void SessionAssistant::StartSelectedLevel() {
+  UIAssistant::main->HideAll();
+  fieldCreated = false;
+  const bool started = RunGuarded([this] {
+    SelectLevel();
+    StartSession(LevelDesign::selected.value());
+  });
+  if (!started) StartRoutine(AbandonLevel());
+}
+
+void SessionAssistant::StartSession(const LevelDesign& design) {
+  GameStatus::Instance().NewGameSession();
+  StartSession(std::make_unique<SessionInfo>(design));
+}
+
+void SessionAssistant::StartSession(std::unique_ptr<SessionInfo> session) {
+  StopAllRoutines();
+  ReleaseLockers();
+  SessionInfo::MakeCurrent(session ? std::move(session)
+                                   : std::make_unique<SessionInfo>(LevelDesign::selected.value()));
+  SessionInfo::current->rule->Run();
+}
+
+Routine SessionAssistant::AbandonLevel() {
+  // The scene change must end before the next can be asked for.
+  fieldCreated = true;
+  co_await WaitWhile([] { return Core::Instance().isLoadingScene; });
+  Leave([] {
+    Windows().ShowInfo({.title = Utilities::GetTranslationText("level_unavailable_title"),
+                        .message = Utilities::GetTranslationText("level_unavailable")});
+  });
+}
+
+void SessionAssistant::OnUpdate() {
+  if (Core::Instance().BlockInput() || Core::Instance().isLoadingScene) return;
+  if (Windows().CurrentActiveWindow() || CPanel::uiAnimation > 0 || SessionInfo::Mode() != PlayingMode::Wait)
+    return;
+  if (!Input::ConsumeBack()) return;
+  if (paused) {
+    Continue();
+  } else {
+    Pause();
+  }
+}
+
+void SessionAssistant::OnApplicationPause(bool isPaused) {
+  if (isPaused && !Windows().CurrentActiveWindow() && !DialogueChannels::IsRunning()) Pause();
+}
+
+void SessionAssistant::Pause() {
+  if (CanInterrupt()) ShowOverBoard("Pause");
+}
+
+void SessionAssistant::ShowHelperWindow() {
+  if (!CanInterrupt()) return;
+  ShowOverBoard("HelperPanel");
+  WrapperClass::LogEvent("Click Game Help");
+}
+
+void SessionAssistant::ShowFeedbackWindow() {
+  if (!CanInterrupt()) return;
+  Windows().ShowWindow("Game/WLevelFeedback");
+  WrapperClass::LogEvent("Click Game Feedback");
+}
+
+RoutineHandle SessionAssistant::ShowOverBoard(std::string page) {
+  FieldAssistant::main->LowerBoard();
+  paused = true;
+  Audio::PlaySound("Sounds/SFX/window_appears");
+  return StartRoutine(ShowPage(std::move(page)));
+}
+
+Routine SessionAssistant::ShowPage(std::string page) {
+  co_await UIAssistant::WaitForPanels();
+  UIAssistant::main->ShowPage(page);
+  co_await UIAssistant::WaitForPanels();
+}
+
+Routine SessionAssistant::ShowField() {
+  co_await UIAssistant::WaitForPanels();
+  UIAssistant::main->ShowPage("Field");
+  paused = false;
+  FieldAssistant::main->RaiseBoard();
+  if (SessionInfo::IsPlaying()) SessionInfo::current->rule->SetMode(PlayingMode::Matching, true);
+}
+
+void SessionAssistant::SkipCompleteBonusAnim() { SessionInfo::current->bonusSkipped = true; }
+
+void SessionAssistant::CheatComplete() {
+  if (Settings::cheatActivate && SessionInfo::IsPlaying()) SessionInfo::current->rule->Complete();
+}
+
+void SessionAssistant::Quit() {
+  Leave([] { WrapperClass::ShowAd(AdsID::Interstitial, AdsTarget::None); });
+}
+
+void SessionAssistant::Leave(Action onArrival) {
+  // A scene change asked for now would be dropped, and the level could then never be left.
+  if (Core::Instance().isLoadingScene || std::exchange(isQuitting, true)) return;
+  StopAllRoutines();
+  FieldAssistant::main->RemoveField();
+  Project::ClearDelegates();
+  SessionInfo::RemoveSavedSession();
+  if (SessionInfo::current) SessionInfo::current->isPlaying = false;
+  ReleaseLockers();
+  Core::Instance().LoadScene(SceneID::DecorScene, {.onComplete = std::move(onArrival)});
+}
+
+void SessionAssistant::RestartLevel() {
+  // While the scene is already changing, a second press must not pay again.
+  if (CPanel::uiAnimation > 0 || Core::Instance().isLoadingScene) return;
+  Core::Instance().LoadScene(SceneID::Match3Scene);
+}
+
+void SessionAssistant::PlayNextLevel() {
+  if (CPanel::uiAnimation == 0 && LevelDesign::selected) StartRoutine(PlayLevelRoutine());
+}
+
+Routine SessionAssistant::PlayLevelRoutine() {
+  co_await ShowPage("LevelList");
+  SelectLevel();
+  co_await NextFrame();
+  co_await ShowPage("Field");
+}
+
+}  // namespace tilenook

@@ -1,0 +1,26 @@
+#include "content/effects/set_sprite_color.h"
+
+#include "board/kit/utils.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/image.h"
+
+namespace tilenook {
+
+void SetSpriteColor::RepaintAll(Node& root, ItemColor itemColor) {
+  for (SetSpriteColor* part : root.GetAllInChildren<SetSpriteColor>(Search::All)) part->SetColor(itemColor);
+}
+
+void SetSpriteColor::SetColor(ItemColor itemColor, bool changeAlpha) {
+  if (sprites.empty()) {
+    auto& target = GetNode().Require<Drawable>();
+    const Color tint = RealColors::Get(itemColor);
+    target.SetColor(changeAlpha ? tint : tint.WithAlpha(target.Alpha()));
+  } else if (const SpriteRef sprite = GetSprite(itemColor)) {
+    if (auto* renderer = GetNode().Get<SpriteRenderer>()) renderer->sprite = sprite;
+    if (auto* image = GetNode().Get<Image>()) image->sprite = sprite;
+  }
+}
+
+SpriteRef SetSpriteColor::GetSprite(ItemColor itemColor) const { return Utils::Get(sprites, itemColor); }
+
+}  // namespace tilenook
