@@ -7,6 +7,7 @@ SHADE = (0.6, 0.42, 0.5)
 SHADOW = "#3d1f45"
 PENCIL = "#6b4a52"
 PAPER = "#fff6e3"
+TILE = "#d9c6e8"
 
 # Per finish: the gradient's element, its direction and its (offset, tone) stops.
 GRADIENTS = {
@@ -86,7 +87,8 @@ class Painter:
         """Pencil lines over a thin wash of colour."""
         strokes = []
         for shape in (shape for shape in shapes if shape.finish != "glow"):
-            wash = toned(self._colours(shape)[0], 0.8)
+            colours = self._colours(shape)
+            wash = toned(colours[len(colours) // 2], 0.8)
             if shape.finish == "seam":
                 markup = self._line(shape, PENCIL, 1.5, 'stroke-opacity=".4"')
             elif shape.line_width:
@@ -99,7 +101,14 @@ class Painter:
             strokes.append(self._finished(shape, markup))
         return "\n".join(strokes)
 
-    def clipped(self, data, markup):
+    def rim(self, shapes, width):
+        return f'<g opacity=".55">{self._silhouette(shapes, PENCIL, width)}</g>'
+
+    def tile(self, data, rim_width, markup):
+        return (f'<path d="{data}" fill="{TILE}" stroke="{PENCIL}" stroke-opacity=".55" '
+                f'stroke-width="{rim_width * 1.4:.1f}"/>{self._clipped(data, markup)}')
+
+    def _clipped(self, data, markup):
         clip = self._define("clipPath", "", f'<path d="{data}"/>')
         return f'<g clip-path="url(#{clip})">{markup}</g>'
 
@@ -113,7 +122,7 @@ class Painter:
     def _finished(self, shape, markup):
         if shape.opacity < 1:
             markup = f'<g fill-opacity="{shape.opacity}" stroke-opacity="{shape.opacity}">{markup}</g>'
-        return self.clipped(shape.clip.data, markup) if shape.clip else markup
+        return self._clipped(shape.clip.data, markup) if shape.clip else markup
 
     def _fade(self, colour, stops):
         content = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>' for at, alpha in stops)
@@ -156,7 +165,7 @@ class Painter:
                 f'stroke-width="{lip * 0.5:.1f}" {_shifted(lip * 0.45, lip * 0.6)}/>')
         return (f'{path} fill="{SHADOW}" fill-opacity="{0.15 * shape.opacity}" {_shifted(lip * 0.4, lip * 0.8)}/>'
                 f'{path} fill="{toned(colour, -0.36)}" stroke="{toned(colour, -0.52)}" stroke-width="2"/>'
-                + self.clipped(shape.data, face))
+                + self._clipped(shape.data, face))
 
     def _silhouette(self, shapes, paint, margin=0):
         return "".join(f'<path d="{shape.data}" fill="{"none" if shape.line_width else paint}" stroke="{paint}" '

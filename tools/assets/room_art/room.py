@@ -12,7 +12,7 @@ from .drawing import Sheet
 VIEW_WIDTH, VIEW_HEIGHT = 2000, 1125
 BACKDROP_ORIGIN = [1000, 760]
 VARIANTS = (1, 2, 3)
-KINDS = ("standing", "mounted", "hanging", "backdrop")
+KINDS = ("standing", "mounted", "hanging", "lying", "backdrop")
 
 NAME = re.compile(r"[A-Za-z]+(_[A-Za-z]+)*")
 REWARD = re.compile(r"[1-9]\d* (money|gem|lives|hammer|saw|scraper|shuffle"
@@ -29,6 +29,7 @@ class Category:
     kind: str = "standing"
     at: list = field(default_factory=lambda: [BACKDROP_ORIGIN])
     bubble: list = None
+    icon: list = None  # left, top and side of a close-up, in the drawing
     drawings: dict = field(default_factory=dict)  # variant -> shapes; 0 is the shabby "before"
 
     @property

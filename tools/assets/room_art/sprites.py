@@ -15,7 +15,8 @@ VARIANT_ICON_SIDE = 160
 CATEGORY_ICON_SIDE = 128
 CARD_SIZE = [800, 450]
 SKETCH_SIZE = [1600, 900]
-SWATCHES = {"wall": Box(-130, -560, 430, 0), "floor": Box(-160, 130, 160, 450)}
+RIM = 0.022  # of an icon's width; it keeps pale things visible on cream panels
+SWATCHES = {"wall": (-260, -520, 520), "floor": (-190, 10, 380)}  # left, top, side
 
 # Pixels per unit. Soft and large pictures need fewer.
 SHADOW_SCALE = 0.33
@@ -119,21 +120,24 @@ class RoomSprites:
         return shade + painter.lit(glows(shapes))
 
     def _icon(self, name, category, shapes, side):
-        if category.kind == "backdrop":
-            box = SWATCHES[category.key]
-            visible = [shape for shape in shapes if shape.box.touches(box)]
-            return self._symbol(name, box.grown(box.width * 0.06),
-                                lambda p: p.clipped(rounded(box, box.width * 0.18), p.lit(visible)), [side, side])
+        if close_up := category.icon or SWATCHES.get(category.key):
+            left, top, width = close_up
+            return self._close_up(name, Box(left, top, left + width, top + width), without_glows(shapes), side)
         box = extent(solid(shapes))
         if category.kind == "hanging":  # most of the cord is left out
             box = box._replace(top=box.bottom - max(box.width * 0.9, 170))
-        elif box.top + category.at[0][1] < 0:  # and so is a chimney
-            box = box._replace(top=box.bottom - 460)
-        elif box.width > VIEW_WIDTH:  # a stretch stands for the whole
-            box = box._replace(left=-200, right=200)
         x, y = box.centre
-        square = Box(x, y, x, y).grown(max(box.width, box.height) * 0.54)
-        return self._symbol(name, square, lambda p: p.lit(without_glows(shapes)), [side, side])
+        frame = Box(x, y, x, y).grown(max(box.width, box.height) * 0.54)
+        if category.kind == "lying":  # stretched, as if seen from above
+            frame = frame._replace(top=y - box.height * 0.75, bottom=y + box.height * 0.75)
+        return self._symbol(name, frame, lambda p: p.rim(shapes, frame.width * RIM) + p.lit(without_glows(shapes)),
+                            [side, side])
+
+    def _close_up(self, name, box, shapes, side):
+        tile = rounded(box, box.width * 0.18)
+        visible = [shape for shape in shapes if shape.box.touches(box)]
+        return self._symbol(name, box.grown(box.width * 0.06),
+                            lambda p: p.tile(tile, box.width * RIM, p.lit(visible)), [side, side])
 
     def _symbol(self, name, box, draw, size=None, scale=1):
         painter = Painter(self.room.materials)

@@ -43,9 +43,10 @@ def placed(category, box):
 
 def bubble(category):
     """The centre of the category's bubble, and the side on which the thing then lies."""
-    if category.bubble:
-        return category.bubble, "Down"
     box = piece_box(category, 1).moved(*category.at[0])
+    if category.bubble:
+        x = category.bubble[0]
+        return category.bubble, "Left" if x > box.right else "Right" if x < box.left else "Down"
     left, top, right, bottom = BUBBLE_AREA
     x, y = box.centre
     if category.kind == "hanging":
