@@ -7,6 +7,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
+#include "frame/core.h"
 #include "frame/game.h"
 
 int main(int argc, char** argv) try {
@@ -21,6 +22,9 @@ int main(int argc, char** argv) try {
   App::RequireDataFolder();
   Window::Open("Tilenook");
   Random::SeedAll(std::random_device()());
+#ifndef NDEBUG
+  Core::isDebugBuild = true;
+#endif
   RegisterGame();
   StartGame();
   App::Run();

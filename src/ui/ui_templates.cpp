@@ -1,5 +1,6 @@
 #include "ui/ui_templates.h"
 
+#include "frame/debug/debug_panel_controller.h"
 #include "ui/balances/currency_counters.h"
 #include "ui/panels/loading_controller.h"
 #include "ui/tooltips/tooltip_bubble.h"
@@ -13,6 +14,7 @@ namespace tilenook {
 void RegisterUiTemplates() {
   Templates::Register({
       {"AllScene/Coins Panel", CoinsPanelController::Build},
+      {"AllScene/Debug Panel", DebugPanelController::Build},
       {"AllScene/Gems Panel", GemsPanelController::Build},
       {"AllScene/Points Panel", PointsPanelController::Build},
       {"AllScene/Loading Screen", LoadingController::Build},

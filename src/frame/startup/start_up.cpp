@@ -13,6 +13,8 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/canvas.h"
 #include "frame/constants.h"
+#include "frame/debug/debug_panel_controller.h"
+#include "frame/debug/global_log_handler.h"
 #include "frame/event_bus.h"
 #include "frame/game_config.h"
 #include "frame/save/save_manager.h"
@@ -105,6 +107,13 @@ void SetCanvases(Core& core) {
   core.topLayerCanvas = core.topLayerCanvasGO->Require<Canvas>();
 }
 
+void CreateDebugPanel(Core& core) {
+  if (Core::isDebugBuild) Settings::testIapAndAds = true;
+  Node& panel = Templates::Instantiate("AllScene/Debug Panel", core.topLayerCanvasGO.Get());
+  panel.name = "Debug Panel";
+  core.debugPanelController = panel.Require<DebugPanelController>();
+}
+
 void SetUtilityObjects(Core& core) {
   core.templatesContainer = Node::Create("Templates Container");
   core.templatesContainer->KeepAcrossScenes();
@@ -112,7 +121,8 @@ void SetUtilityObjects(Core& core) {
   core.loadingScreen->name = "Loading Screen";
   core.loadingController = core.loadingScreen->Require<LoadingController>();
   core.loadingScreen->SetActive(false);
-  if (Core::isDebugBuild) Settings::testIapAndAds = true;
+  core.globalLogHandler = core.GetNode().Add<GlobalLogHandler>();
+  CreateDebugPanel(core);
 }
 
 Routine RunStartUp(Ref<Core> core, std::optional<PlayerData> record) {
