@@ -8,6 +8,7 @@
 #include "frame/scenes/scene_id.h"
 #include "frame/scenes/title_scene.h"
 #include "frame/settings.h"
+#include "services/service_templates.h"
 #include "ui/ui_templates.h"
 
 namespace tilenook {
@@ -21,6 +22,7 @@ void RegisterSortingLayers() {
 // One call for each area of the game.
 void RegisterTemplates() {
   RegisterBoardTemplates();
+  RegisterServiceTemplates();
   RegisterUiTemplates();  //
 }
 

@@ -15,6 +15,12 @@ INPUTS = ["../src", "languages"]
 TOKEN = re.compile(r'''//[^\n]*|/\*.*?\*/|'(?:\\.|[^\\'\n])'|"((?:\\.|[^\\"\n])*)"''', re.DOTALL)
 CALL = re.compile(r"(\w+)\(\s*$")
 CONTEXT = 60
+# Follows a phrase key: its fallback, and the bracket that ends the call or the Phrase.
+FALLBACK = re.compile(r'\s*,\s*"((?:\\.|[^\\"\n])*)"\s*([)}])')
+PHRASE_KEY = re.compile(r"[a-z][a-z0-9_]*")
+IN_LIST_OF_PAIRS = re.compile(r'(\{|"\},)\s*\{$')
+# In a statement with one of these, {"key", "Text"} is a Phrase.
+TAKES_PHRASE = re.compile(r"\b(Phrase|Kit::\w+|Show|Add[A-Z]\w*|WindowLook)\s*(\w+\s*)?[({=]")
 
 
 class Catalogue:
@@ -29,9 +35,6 @@ class Catalogue:
 
     def fault(self, text, call, following):
         """What is wrong with a literal, given the function it is first argument of and the next sign."""
-        if call == "GetTranslationText":
-            missing = following == ")" and text not in self.phrases
-            return f'no English phrase "{text}", and no fallback' if missing else None
         is_partial = following == "+" or text.endswith(("/", "_")) or "{" in text
         if is_partial or text in self.paths or call.startswith("Find"):
             return None
@@ -42,17 +45,38 @@ class Catalogue:
         return None
 
 
+def is_phrase_key(code, token):
+    before = code[max(0, token.start() - CONTEXT) : token.start()]
+    call = CALL.search(before)
+    if call and call[1] == "GetTranslationText":
+        return code[token.end() : token.end() + CONTEXT].lstrip()[:1] in ",)"
+    fallback = FALLBACK.match(code, token.end())
+    if not (before.rstrip().endswith("{") and PHRASE_KEY.fullmatch(token[1]) and fallback and fallback[2] == "}"):
+        return False
+    if IN_LIST_OF_PAIRS.search(before):
+        return False
+    statement = code[code.rfind(";", 0, token.start()) + 1 : token.start()]
+    return not PHRASE_KEY.fullmatch(fallback[1]) and bool(TAKES_PHRASE.search(statement))
+
+
+def missing_phrase(code, token):
+    """Translators work from the English files, so a key that is only in the code would stay English."""
+    fallback = FALLBACK.match(code, token.end())
+    return f"add to a file of assets/languages/EN: {token[1]} = {fallback[1] if fallback else '...'}"
+
+
 def faults_in(path, catalogue):
     code = path.read_text(encoding="utf-8")
     for token in TOKEN.finditer(code):
         if not token[1]:
             continue
-        before = code[max(0, token.start() - CONTEXT) : token.start()]
-        if "/" not in token[1] and "GetTranslationText" not in before:
-            continue
-        call = CALL.search(before)
-        following = code[token.end() : token.end() + CONTEXT].lstrip()[:1]
-        fault = catalogue.fault(token[1], call[1] if call else "", following)
+        fault = None
+        if token[1] not in catalogue.phrases and is_phrase_key(code, token):
+            fault = missing_phrase(code, token)
+        elif "/" in token[1]:
+            call = CALL.search(code[max(0, token.start() - CONTEXT) : token.start()])
+            following = code[token.end() : token.end() + CONTEXT].lstrip()[:1]
+            fault = catalogue.fault(token[1], call[1] if call else "", following)
         if fault:
             yield path, code.count("\n", 0, token.start()) + 1, fault
 

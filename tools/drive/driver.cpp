@@ -10,6 +10,7 @@
 
 #include "board/level/level_data.h"
 #include "drive/commands.h"
+#include "drive/stand_in_ads.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/frame_loop.h"
@@ -57,6 +58,7 @@ void SaveRecord(std::string_view json) {
 void StartRealGame(const DriverOptions& options) {
   RegisterGame();
   LevelData::Instance().levelOverride = options.level;
+  if (options.ads) WrapperClass::adService = std::make_shared<StandInAds>();
   Invoke(options.configure);
   if (!options.record.empty()) SaveRecord(options.record);
   StartGame();

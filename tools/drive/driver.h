@@ -24,6 +24,7 @@ struct DriverOptions {
   std::string language = "en";
   std::string record;  // JSON in the save's keys, merged over a new player's record. It replaces the save.
   std::optional<std::string> level;  // The XML served for every normal level.
+  bool ads = false;                  // Attaches a stand-in ad service.
   Action configure;                  // For tests: runs once the settings are read, before the first scene.
   Action start;                      // For tests: builds what is driven, in place of the game.
 };

@@ -46,6 +46,7 @@ void DescribeOptions(CLI::App& app, DriverOptions& options) {
       ->capture_default_str();
   app.add_option_function<std::string>(
       "--size", [&](const std::string& text) { ReadSize(text, options); }, "Screen size (default: 1280x720)");
+  app.add_flag("--ads", options.ads, "Attach a stand-in ad service that grants every reward");
   app.add_option("--language", options.language, "The system's language")->capture_default_str();
   app.add_option_function<std::string>(
       "--record", [&](const std::string& path) { options.record = ReadFile("--record", path); },

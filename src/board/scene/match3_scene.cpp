@@ -17,6 +17,7 @@
 #include "engine/widgets/image.h"
 #include "frame/core.h"
 #include "frame/device/screenshot.h"
+#include "services/localisation/localization_assistant.h"
 #include "ui/kit/kit.h"
 #include "ui/panels/safe_area_panel.h"
 
@@ -85,6 +86,7 @@ void AddAssistants(Node& node) {
   node.Add<FieldAssistant>();
   node.Add<SessionAssistant>();
   node.Add<ProfileAssistant>();
+  node.Add<LocalizationAssistant>();
 }
 
 UIAssistant::Page& RequirePage(const std::string& name) {

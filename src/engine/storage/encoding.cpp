@@ -5,6 +5,8 @@
 
 #include <charconv>
 
+#include "engine/core/strings.h"
+
 namespace tilenook {
 namespace {
 
@@ -36,6 +38,16 @@ std::optional<std::string> FromHex(std::string_view text) {
     if (std::from_chars(pair, pair + 2, Writable(bytes)[i], 16).ptr != pair + 2) return std::nullopt;
   }
   return bytes;
+}
+
+std::string PercentEncode(std::string_view bytes) {
+  constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::string text;
+  for (const char& byte : bytes) {
+    text +=
+        kPlain.find(byte) == std::string_view::npos ? "%" + ToUpper(ToHex({&byte, 1})) : std::string(1, byte);
+  }
+  return text;
 }
 
 std::string ToBase64(std::string_view bytes) {

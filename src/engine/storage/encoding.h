@@ -15,6 +15,9 @@ std::string ToHex(std::string_view bytes);
 // Either case. Nothing for an odd length or any other character.
 std::optional<std::string> FromHex(std::string_view text);
 
+// For one segment or value of a web address: all but letters, digits and "-._~" become "%XX".
+std::string PercentEncode(std::string_view bytes);
+
 // The standard alphabet, padded, on one line.
 std::string ToBase64(std::string_view bytes);
 // White space is passed over. Nothing for any other stray character or for wrong padding.

@@ -12,9 +12,10 @@
 #include "frame/game_config.h"
 #include "frame/save/save_manager.h"
 #include "frame/scenes/garden.h"
-#include "frame/scenes/japanese_fonts.h"
+#include "services/localisation/language_pack.h"
 #include "services/localisation/translation.h"
 #include "services/packages/content_loader.h"
+#include "services/web/remote_settings_controller.h"
 
 namespace tilenook {
 namespace {
@@ -44,7 +45,7 @@ Routine LoadRoomExtensions() {
 
 void InitSceneController::OnStart() {
   NoteConsentOnFirstRun();
-  JapaneseFonts::LoadCached(IfAlive([this] { StartScene(); }));
+  LanguagePack::LoadCached(IfAlive([this] { StartScene(); }));
 }
 
 void InitSceneController::StartScene() {
@@ -72,6 +73,7 @@ Routine InitSceneController::LoadNextScene() {
                              {.canProceed = [self = Ref(this)] { return self->canMoveToNextScene; },
                               .onProgress = IfAlive([this](float progress) { UpdateBar(progress); }),
                               .withLoadingScreen = false});
+  Core::Instance().remoteSettingsController->Refresh();
   ChangeLoadingText("final");
   co_await NextFrame();
 
@@ -79,7 +81,7 @@ Routine InitSceneController::LoadNextScene() {
   co_await LoadRoomExtensions();
   loadingStatus.decorData = 1;
   loadingStatus.firebase = 1;
-  JapaneseFonts::OfferIfMissing(IfAlive([this] { loadingStatus.font = 1; }));
+  LanguagePack::OfferIfMissing(IfAlive([this] { loadingStatus.font = 1; }));
   Core::Instance().TrackOnboarding(Constants::PASSED_FIREBASE_DEPENDENCY);
   Core::Instance().TrackOnboarding(Constants::PASSED_FIREBASE_REMOTE_CONFIG);
 }

@@ -115,8 +115,7 @@ void TitleSceneController::UpdateText() {
   const std::string name =
       player.playerName.empty() ? GetTranslationText("guest", "Guest") : player.playerName;
   playerNameText->Show(GetTranslationText("hello_txt", "Hello") + " " + Markup::Literal(name) + "!");
-  const SpriteRef face = Core::Instance().WindowSprite(player.profileFaceName);
-  profileFace->sprite = face ? face : Kit::WindowSprite("heart");
+  profileFace->sprite = Core::Instance().WindowSprite(player.profileFaceName);
 }
 
 void TitleSceneController::AskForName(bool startOnClose) {

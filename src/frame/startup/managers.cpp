@@ -8,6 +8,7 @@
 #include "frame/startup/start_up.h"
 #include "progression/amulets_manager.h"
 #include "services/analytics/wrapper_class.h"
+#include "services/feedback/loading_placeholder_manager.h"
 #include "ui/balances/currency_managers.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
@@ -51,6 +52,7 @@ void StartUp::LoadAndInitManagers(Core& core) {
   if (Settings::timeSource == "device") node.Add<DeviceTimeSource>(*core.timeManager);
   core.screenshot = node.Add<Screenshot>();
   core.amuletsManager = node.Add<AmuletsManager>();
+  core.loadingPlaceholderManager = node.Add<LoadingPlaceholderManager>();
   WrapperClass::Init();
 }
 

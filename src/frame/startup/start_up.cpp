@@ -21,6 +21,7 @@
 #include "frame/settings.h"
 #include "services/localisation/phrase_table.h"
 #include "services/packages/content_loader.h"
+#include "services/web/remote_settings_controller.h"
 #include "ui/panels/loading_controller.h"
 
 namespace tilenook {
@@ -135,6 +136,7 @@ Routine RunStartUp(Ref<Core> core, std::optional<PlayerData> record) {
   co_await ContentLoader::LoadDataResourcesCor();
   SaveManager::ModifyLoadedVariables();
   LoadAtlases(*core);
+  core->remoteSettingsController = core->GetNode().Add<RemoteSettingsController>();
   App::SetTargetFrameRate(kFrameRate);
   SetCanvases(*core);
   SetUtilityObjects(*core);

@@ -13,6 +13,9 @@
 #include "frame/event_bus.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
+#include "services/localisation/translation.h"
+#include "ui/windows/w_info.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
@@ -62,6 +65,10 @@ void CountReward(bool isInterstitial) {
   Log::Info(fmt::format("Limit Ads Count : {},{}", kDailyLimits.at(index).purpose, counters[index]));
   ++counters[index];
   SaveManager::SaveGame();
+}
+
+void Tell(std::string message) {
+  Windows().ShowInfo({.message = std::move(message), .hasCloseButton = false});
 }
 
 void EndAd(const Action& then) {
@@ -133,12 +140,14 @@ void WrapperClass::OnRewardGrantedHandler(AdsID id) {
 
 void WrapperClass::OnRewardDeclinedHandler() {
   Log::Info("Reward declined");
+  Tell(Utilities::GetTranslationText("wait_ads_until_complete"));
   EndAd(OnRewardDeclined);
 }
 
 void WrapperClass::OnRewardVideoShowFailedHandler() {
   Log::Info("Reward video show failed");
   LogEvent("ad_show_failed", {}, false);
+  Tell(Utilities::GetTranslationText("dependency_failed_info"));
   EndAd({});
 }
 

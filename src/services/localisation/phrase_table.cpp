@@ -20,7 +20,9 @@ Table& Loaded() {
   static Table table;
   if (!std::exchange(table.hasShippedFiles, true)) {
     for (const std::string& path : Resources::List("Languages")) {
-      LanguageFileLoader{Resources::LoadText(path), std::string(LastSegment(path))}.LoadFromSource();
+      const std::string code(LastSegment(path));
+      // The board kit's own phrase files lie in the same folder, under the languages' full names.
+      if (code == ToUpper(code)) LanguageFileLoader{Resources::LoadText(path), code}.LoadFromSource();
     }
     table.current = kDefaultLanguage;
   }
