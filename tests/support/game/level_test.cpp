@@ -44,9 +44,9 @@ std::string LevelTest::Compile(std::string_view source) const {
   if (!HasSetting(source, "spawn")) text += "spawn none\n";
 
   const std::string stem = options.home + "/test_level";
-  Files::Write(stem + ".txt", text + std::string(source));
-  Files::Write(stem + ".legend",
-               Files::Read(SOURCE_FOLDER "/assets/levels/legend.txt").value() + extraLegend);
+  Files::WriteAtomically(stem + ".txt", text + std::string(source));
+  Files::WriteAtomically(stem + ".legend",
+                         Files::Read(SOURCE_FOLDER "/assets/levels/legend.txt").value() + extraLegend);
   const std::string command = fmt::format(
       "python3 '{0}/tools/assets/levels.py' '{1}.txt' '{1}.legend' > '{1}.xml'", SOURCE_FOLDER, stem);
   if (std::system(command.c_str()) != 0) throw std::invalid_argument("The level does not compile");
