@@ -26,6 +26,9 @@ Command ScreenCommand, ShotCommand;
 // state_commands.cpp
 Command StateCommand, RecordCommand, PrefsCommand;
 
+// dialogue_shortcut.cpp: ends the dialogue that is playing, and keeps all others from starting.
+void MarkEveryDialogueShown(Driver& driver);
+
 void RunCommand(Driver& driver, std::string_view line, Json& answer);
 
 }  // namespace tilenook

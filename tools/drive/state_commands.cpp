@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "frame/save/record_json.h"
 #include "frame/save/save_manager.h"
+#include "progression/dialogue/dialogue_channels.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -13,6 +14,7 @@ void StateCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
   answer["scene"] = Scene::CurrentName();
   const auto* windows = Scene::FindComponent<WindowManager>();
   answer["windows"] = windows ? windows->OpenWindowPaths() : std::vector<std::string>();
+  answer["dialogue"] = DialogueChannels::currentDialogueId;
   answer["errors"] = Log::ErrorCount();
   AddLevelState(answer);
 }

@@ -7,6 +7,7 @@
 #include "frame/settings.h"
 #include "frame/startup/start_up.h"
 #include "progression/amulets_manager.h"
+#include "progression/dialogue/dialogue_manager.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/loading_placeholder_manager.h"
 #include "ui/balances/currency_managers.h"
@@ -53,6 +54,7 @@ void StartUp::LoadAndInitManagers(Core& core) {
   core.screenshot = node.Add<Screenshot>();
   core.amuletsManager = node.Add<AmuletsManager>();
   core.loadingPlaceholderManager = node.Add<LoadingPlaceholderManager>();
+  core.dialogueManager = DialogueManager::Create(*core.overlayCanvas);
   WrapperClass::Init();
 }
 
