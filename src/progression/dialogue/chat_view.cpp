@@ -67,7 +67,8 @@ void ChatView::AddMessage(const DialogueDataRow& line) {
 
   Image& balloon = AddPlate(message, "Balloon", {}, isOwn ? "chat_own" : "chat_other");
   Node& body = balloon.GetNode();
-  Label& words = Kit::AddLabel(body, "Words", {{0, 14}, {kWordsWidth, kScreenSize.y}}, Style::kBody.Sized(34).Left());
+  Label& words =
+      Kit::AddLabel(body, "Words", {{0, 14}, {kWordsWidth, kScreenSize.y}}, Style::kBody.Sized(34).Left());
   words.Show(DialogueLine::Words(line));
   const float height = static_cast<float>(words.LineCount()) * kLineHeight + kBalloonPadding;
   words.GetRect().SetSize({kWordsWidth, height});

@@ -36,14 +36,17 @@ void ConversationView::Build() {
 void ConversationView::BuildSide(Side& side, const std::string& name, float direction) {
   Node& stage = Kit::AddGroup(GetNode(), name + " Side", {{}, {}, Anchor::kBottom});
   stage.SetLocalScale({direction, 1});
-  side.portrait = Kit::AddPicture(stage, name + " Character", {kPortraitRest, DialogueLook::kPortraitSize}, "");
+  side.portrait =
+      Kit::AddPicture(stage, name + " Character", {kPortraitRest, DialogueLook::kPortraitSize}, "");
 
   const float edge = -direction * kBubbleSize.x / 2;
-  side.tail = DialogueLook::AddPlate(*bubble, name + " Tail", {{edge - direction * 8, 40}, {72, 84}}, "speech_tail")
-                  .GetNode();
+  side.tail =
+      DialogueLook::AddPlate(*bubble, name + " Tail", {{edge - direction * 8, 40}, {72, 84}}, "speech_tail")
+          .GetNode();
   side.tail->SetLocalScale({direction, 1});
   const Place tag{{edge + direction * 190, kBubbleSize.y / 2 - 10}, {270, 84}};
-  side.name = DialogueLook::AddNameTag(*bubble, name + " Name", tag, direction > 0 ? "name_coral" : "name_teal");
+  side.name =
+      DialogueLook::AddNameTag(*bubble, name + " Name", tag, direction > 0 ? "name_coral" : "name_teal");
 }
 
 void ConversationView::Show(const DialogueDataRow& line, std::string_view previousSpeaker) {
@@ -76,7 +79,8 @@ void ConversationView::Show(const DialogueDataRow& line, std::string_view previo
 }
 
 // A newcomer takes a free side, or else that of whoever did not speak last.
-ConversationView::Side& ConversationView::SideFor(std::string_view speaker, std::string_view previousSpeaker) {
+ConversationView::Side& ConversationView::SideFor(std::string_view speaker,
+                                                  std::string_view previousSpeaker) {
   auto& [left, right] = sides;
   if (left.characterId == kNobody || left.characterId == speaker) return left;
   const bool rightIsTaken = right.characterId != kNobody && right.characterId != speaker;

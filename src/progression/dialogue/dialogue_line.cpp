@@ -16,9 +16,13 @@ constexpr std::string_view kPlayerMark = "[PLAYER]";
 }  // namespace
 
 bool IsConversation(const DialogueDataRow& line) { return line.mode == "Dialog"; }
-bool IsChat(const DialogueDataRow& line) { return IsConversation(line) && ContainsText(line.text, kChatMark); }
+bool IsChat(const DialogueDataRow& line) {
+  return IsConversation(line) && ContainsText(line.text, kChatMark);
+}
 
-std::string SpeakerId(const DialogueDataRow& line) { return line.char1.empty() ? std::string(kNobody) : line.char1; }
+std::string SpeakerId(const DialogueDataRow& line) {
+  return line.char1.empty() ? std::string(kNobody) : line.char1;
+}
 
 std::string SpeakerName(const DialogueDataRow& line) {
   return Utilities::GetTranslationText(line.charName, line.charName);

@@ -24,8 +24,8 @@ void SetPortrait(Image& image, SpriteRef portrait) {
 }
 
 Label& AddTapToContinue(Node& parent) {
-  return Kit::AddLabel(parent, "Tap To Continue", {{0, 44}, {640, 56}, Anchor::kBottom}, Style::kOutlined.Sized(36),
-                       {"tap_to_continue", "Tap to continue"});
+  return Kit::AddLabel(parent, "Tap To Continue", {{0, 44}, {640, 56}, Anchor::kBottom},
+                       Style::kOutlined.Sized(36), {"tap_to_continue", "Tap to continue"});
 }
 
 void Blink(Label& label) {

@@ -63,7 +63,8 @@ void DialogueManager::Build(Node& root) {
 }
 
 void DialogueManager::OnCreate() {
-  DialogueChannels::DialogueEvent.Subscribe(*this, [this](const std::string& name) { OnDialogueEvent(name); });
+  DialogueChannels::DialogueEvent.Subscribe(*this,
+                                            [this](const std::string& name) { OnDialogueEvent(name); });
 }
 
 bool DialogueManager::IsDialogueShown(int id) const {
@@ -130,7 +131,8 @@ DialogueRowRef DialogueManager::LineAt(int counter) const {
 bool DialogueManager::TakesTaps(const DialogueDataRow& line) const {
   if (DialogueLine::IsConversation(line)) return true;
   const DialogueRowRef following = FollowingLine();
-  return line.forceClickObject.empty() && line.hideTrigger.empty() && (!following || following->appearTrigger.empty());
+  return line.forceClickObject.empty() && line.hideTrigger.empty() &&
+         (!following || following->appearTrigger.empty());
 }
 
 void DialogueManager::NextDialogue() {
@@ -142,7 +144,8 @@ void DialogueManager::NextDialogue() {
   const DialogueRowRef line = CurrentLine();
   Send(line->hideAction);
   // A listener may have moved the dialogue on already.
-  if (CurrentLine() == line && !endInProgress) ShowDialogue(CurrentDialogueId(), currentDialogueCounter + 1, true);
+  if (CurrentLine() == line && !endInProgress)
+    ShowDialogue(CurrentDialogueId(), currentDialogueCounter + 1, true);
 }
 
 void DialogueManager::OnDialogueEvent(const std::string& happening) {

@@ -60,7 +60,8 @@ void DialogueOverlay::Build(Hooks newHooks) {
 
 void DialogueOverlay::BuildBands() {
   for (const Vec2& edge : {Anchor::kTop, Anchor::kBottom}) {
-    Image& band = DialogueLook::AddPlate(*cinematicContainer, "Band", {}, edge.y > 0 ? "band_top" : "band_bottom");
+    Image& band =
+        DialogueLook::AddPlate(*cinematicContainer, "Band", {}, edge.y > 0 ? "band_top" : "band_bottom");
     band.GetRect().SetAnchors({0, edge.y}, {1, edge.y}).SetPivot(edge).SetSizeDelta({8, kBandHeight});
     band.GetRect().SetAnchoredPosition({});
     band.GetNode().SetLocalScale({1, 0});

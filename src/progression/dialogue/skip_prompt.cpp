@@ -16,17 +16,19 @@ constexpr float kWindowSeconds = 0.2f;
 }  // namespace
 
 void SkipPrompt::Build() {
-  skipButton = Kit::AddButton(GetNode(), "skip", {{-140, kButtonAway}, {220, 96}, Anchor::kTopRight}, Tone::Cream,
-                              {"skip", "Skip"})
+  skipButton = Kit::AddButton(GetNode(), "skip", {{-140, kButtonAway}, {220, 96}, Anchor::kTopRight},
+                              Tone::Cream, {"skip", "Skip"})
                    .GetNode();
 
   skipContainer = Kit::AddLayer(GetNode(), "Skip Container");
   skipContainer->Add<Image>(Color::Black().WithAlpha(0.6f));
   skipWindow = Kit::AddLayer(*skipContainer, "Skip Window");
   Node& frame = Kit::AddWindowFrame(
-      *skipWindow, {.size = {1040, 620}, .title = {"skip_tutorials_title", "Skip tutorials?"}, .closeButton = false});
+      *skipWindow,
+      {.size = {1040, 620}, .title = {"skip_tutorials_title", "Skip tutorials?"}, .closeButton = false});
   Kit::AddLabel(frame, "Description", {{0, 50}, {860, 240}}, Style::kBody,
-                {"skip_tutorials_info", "Raz will stop explaining new things. You can turn tutorials back on in Settings."});
+                {"skip_tutorials_info",
+                 "Raz will stop explaining new things. You can turn tutorials back on in Settings."});
   Kit::AddButton(frame, "skip_cancel", {{-210, -165}, Kit::kButtonSize}, Tone::Red, {"no", "No"});
   Kit::AddButton(frame, "skip_confirm", {{210, -165}, Kit::kButtonSize}, Tone::Green, {"yes", "Yes"});
   skipContainer->SetActive(false);

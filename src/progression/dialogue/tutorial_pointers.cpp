@@ -26,8 +26,8 @@ struct Heading {
 
 // In the order of DialogueArrow.
 const Heading kHeadings[] = {
-    {"auto", 0, Anchor::kCenter},  {"left", 180, Anchor::kRight}, {"right", 0, Anchor::kLeft},
-    {"up", 90, Anchor::kBottom}, {"down", 270, Anchor::kTop},
+    {"auto", 0, Anchor::kCenter}, {"left", 180, Anchor::kRight}, {"right", 0, Anchor::kLeft},
+    {"up", 90, Anchor::kBottom},  {"down", 270, Anchor::kTop},
 };
 
 DialogueArrow ParseDirection(std::string_view name) {
@@ -80,7 +80,8 @@ void TutorialPointers::AddArrows(const DialogueDataRow& line) {
 void TutorialPointers::AddHighlights(const DialogueDataRow& line) {
   for (const std::string& path : line.highlight) {
     for (Node* target : ObjectPath::Resolve(path)) {
-      Node& frame = DialogueLook::AddPlate(*highlightContainer, target->name + " Highlight", {}, "highlight").GetNode();
+      Node& frame =
+          DialogueLook::AddPlate(*highlightContainer, target->name + " Highlight", {}, "highlight").GetNode();
       frame.SetLocalScale(kFrameScale);
       if (line.isAsserted) Own(TweenScale(frame, kPulseScale, kPulseSeconds)).SetLoops(kEndless, Loop::Yoyo);
       frames.push_back({frame, target});

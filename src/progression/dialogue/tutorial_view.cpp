@@ -60,7 +60,8 @@ void TutorialView::Build() {
   name = DialogueLook::AddNameTag(*bubble, "Name Tag", {{-105, -12}, {180, 76}, Anchor::kTop}, "name_coral");
   words = Kit::AddLabel(*bubble, "Words", {{0, 2}, kBubbleSize - Vec2{76, 116}}, Style::kBody.Sized(36));
   nextButton =
-      Kit::AddRoundButton(*bubble, "next", {{-58, 22}, {88, 88}, Anchor::kBottomRight}, Tone::Green, "right").GetNode();
+      Kit::AddRoundButton(*bubble, "next", {{-58, 22}, {88, 88}, Anchor::kBottomRight}, Tone::Green, "right")
+          .GetNode();
   Hide();
 }
 
@@ -95,7 +96,8 @@ void TutorialView::KeepClearOf(const std::vector<Rect>& targets) {
   if (situation == placedAround) return;
   placedAround = std::move(situation);
 
-  const Rect room{screen.min + kCardSize / 2.0f + Vec2{0, 24}, screen.max - kCardSize / 2.0f - Vec2{0, kSkipButtonRoom}};
+  const Rect room{screen.min + kCardSize / 2.0f + Vec2{0, 24},
+                  screen.max - kCardSize / 2.0f - Vec2{0, kSkipButtonRoom}};
   card->GetRect().SetAnchoredPosition(ClearestPlace(wantedPosition, room, obstacles));
 }
 
