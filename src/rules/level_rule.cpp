@@ -11,6 +11,7 @@
 #include "board/scene/ui_assistant.h"
 #include "board/session/project.h"
 #include "board/session/session_info.h"
+#include "progression/dialogue/dialogue_manager.h"
 
 namespace tilenook {
 namespace {
@@ -102,6 +103,7 @@ Routine LevelRule::PresentBoard() {
   needToFilledChipList = GetNeedToFilledChips();
   FieldAssistant::main->RaiseBoard();
   co_await WaitSeconds(kPreviewDelay);
+  if (LevelData::Instance().currentLevelType == LevelType::Normal) Dialogues().CheckForAvailableTutorial();
 }
 
 bool LevelRule::Shuffle(bool immediate) {

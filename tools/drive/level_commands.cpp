@@ -61,6 +61,7 @@ void AddLevelState(Json& answer) {
 
 void LevelCommand(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   if (!driver.RunUntil(IsSceneSettled, kPatience)) throw std::runtime_error("The game did not start");
+  MarkEveryDialogueShown(driver);
   LevelData::Instance().currentLevelType = LevelType::Normal;
   Core::Instance().LoadScene(SceneID::Match3Scene);
   driver.RunUntil(IsSceneSettled, kPatience);
