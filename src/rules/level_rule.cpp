@@ -5,6 +5,7 @@
 #include "board/field/slot.h"
 #include "board/field/sprite_helper.h"
 #include "board/kit/utils.h"
+#include "board/level/level_data.h"
 #include "board/scene/control_assistant.h"
 #include "board/scene/game_camera.h"
 #include "board/scene/session_assistant.h"
