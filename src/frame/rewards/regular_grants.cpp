@@ -65,6 +65,17 @@ void AddRegular(const std::vector<RegularData>& rewards, bool useAnim, Vec2 posi
 
 void AddRegular(const RegularData& reward, bool useAnim) { AddRegular(std::vector{reward}, useAnim); }
 
+void SubtractRegular(const std::vector<RegularData>& items) {
+  const Core& core = Core::Instance();
+  for (const RegularData& item : items) {
+    if (item.type == RegularType::Money) core.coinsManager->Subtract(item.amount, true);
+    if (item.type == RegularType::Gem) core.gemsManager->Subtract(item.amount, true);
+    if (item.type == RegularType::Amulet && GetRegularOwned(item) > 0) {
+      core.amuletsManager->DecreaseCurrentAmuletOwned(static_cast<AmuletID>(item.idx));
+    }
+  }
+}
+
 double GetRegularOwned(const RegularData& data) {
   const PrivateData& owned = SaveManager::privateData();
   switch (data.type) {

@@ -29,6 +29,8 @@ int GetAmountFromRange(std::string_view range);
 // and of no-ads are written by the caller's next save.
 void AddRegular(const std::vector<RegularData>& rewards, bool useAnim = false, Vec2 position = {});
 void AddRegular(const RegularData& reward, bool useAnim = false);
+// Takes back money, gems, or one booster of the kind.
+void SubtractRegular(const std::vector<RegularData>& items);
 
 // How much of that kind the player has, or -1 for a kind that is not counted.
 double GetRegularOwned(const RegularData& data);

@@ -7,6 +7,7 @@
 #include "engine/platform/wall_clock.h"
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_event_data.h"
+#include "services/analytics/outside_services.h"
 #include "services/tables/booster_data.h"
 
 namespace tilenook {
@@ -16,7 +17,6 @@ constexpr int kInitialCoins = 55;
 constexpr int kInitialLives = 5;
 constexpr int kInitialPoints = 40;
 constexpr int kFreeDecorInventory = 25;
-constexpr int kAdPurposes = 13;
 constexpr int kSpendingKinds = 16;
 
 // Lists only ever grow. True when this one did.
@@ -111,7 +111,7 @@ void SaveManager::SetDefaultPlayerDataValue(PlayerData& record) {
 
 bool SaveManager::ModifyLoadedVariables(PlayerData& record) {
   PrivateData& data = record.privateData;
-  bool changed = Grow(data.limitAdsBonusCounter, kAdPurposes);
+  bool changed = Grow(data.limitAdsBonusCounter, kAdsTargetCount);
   changed |= Grow(data.currentNormalLvlSpending, kSpendingKinds);
   changed |= Grow(data.currentAmulet, Count(BoosterData::Instance().Rows));
   changed |= Grow(data.dialogueShowed, Count(DialogueEventData::Instance().AllRows()));

@@ -15,6 +15,7 @@
 #include "frame/settings.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "services/analytics/wrapper_class.h"
+#include "ui/balances/global_panel_type.h"
 
 namespace tilenook {
 namespace {
@@ -124,6 +125,13 @@ bool SaveManager::PopulateSaveData(std::string_view privateJson, std::string_vie
   const bool publicMerged = PopulatePart("Public", publicJson, publicData());
   const bool socialMerged = PopulatePart("Social", socialJson, playerData().socialData);
   return privateMerged && publicMerged && socialMerged;
+}
+
+void SaveManager::SetCurrencyValue(GlobalPanelType currencyType, int value) {
+  if (currencyType == GlobalPanelType::Money) privateData().totalCoins = value;
+  if (currencyType == GlobalPanelType::Gem) privateData().totalGems = value;
+  if (currencyType == GlobalPanelType::Point) privateData().totalPoints = value;
+  SaveGame();
 }
 
 std::string SaveManager::GetSavePath(std::string_view name) {

@@ -119,7 +119,7 @@ void BuildInitScene(Node& scene) {
   Garden::AddLogo(canvas);
 
   auto& init = canvas.Add<InitSceneController>();
-  init.bar = Kit::AddProgressBar(canvas, "Loading Bar", {{0, 150}, {980, 72}, Anchor::kBottom}, true);
+  init.bar = Kit::AddProgressBar(canvas, "Loading Bar", {{0, 150}, {760, 72}, Anchor::kBottom}, true);
   init.loadingText = Kit::AddLabel(canvas, "Loading Text", {{0, 72}, {980, 64}, Anchor::kBottom},
                                    Style::kOutlined.Sized(42));
   init.commitIdText = Kit::AddLabel(canvas, "Commit", {{-230, 40}, {400, 44}, Anchor::kBottomRight},

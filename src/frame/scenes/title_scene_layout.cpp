@@ -11,10 +11,14 @@ namespace {
 using Title = TitleSceneController;
 
 void AddPlay(Node& canvas, Title& title) {
-  Node& group = Kit::AddGroup(canvas, "Start", {{0, 0}, {520, 170}, {0.5f, 0.145f}});
-  KitButton& play = Kit::AddButton(group, "play", {{0, 0}, {520, 170}}, Tone::Green, {"play", "Play"});
-  Utilities::TweenPunchScaleButton(play.GetNode());
-  title.tapTMP = Kit::AddLabel(group, "Tap Prompt", {{0, -122}, {760, 56}}, Style::kOutlined.Sized(38),
+  Node& group = Kit::AddGroup(canvas, "Start", {{0, 0}, {520, 170}, {0.5f, 0.15f}});
+  group.Add<CanvasGroup>();
+  // The cream rim sets the green button off from the lawn.
+  Node& rim = Kit::AddGroup(group, "Rim", {{0, 0}, {552, 198}});
+  rim.Add<Image>(Kit::WindowSprite("cream_button")).borderScale = 198 / Kit::kButtonSize.y;
+  Kit::AddButton(rim, "play", {{0, 4}, {520, 166}}, Tone::Green, {"play", "Play"});
+  Utilities::TweenPunchScaleButton(rim);
+  title.tapTMP = Kit::AddLabel(group, "Tap Prompt", {{0, -128}, {760, 56}}, Style::kOutlined.Sized(38),
                                {"title_tap_prompt", "Tap Play to start decorating!"});
 }
 
@@ -43,7 +47,8 @@ void AddCorners(Node& canvas, Title& title) {
 std::vector<Clip> InterfaceClips() {
   return {Clip(Title::kShowClip)
               .Scale("Logo", {{0, 1}, {0.2f, 1.06f}, {0.5f, 1}})
-              .Scale("Start", {{0, 0}, {0.4f, 1, Ease::OutBack}})
+              .Scale("Start", {{0, 0.7f}, {0.4f, 1, Ease::OutBack}})
+              .Alpha("Start", {{0, 0}, {0.2f, 1}})
               .Alpha("Corners", {{0, 0}, {0.4f, 1}}),
           Clip(Title::kHideClip)
               .Y("Logo", {{0, 0}, {0.35f, 520, Ease::InBack}})

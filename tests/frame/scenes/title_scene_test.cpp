@@ -1,0 +1,68 @@
+#include "engine/audio/audio.h"
+#include "engine/platform/app.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "frame/clock/time_manager.h"
+#include "services/localisation/phrase_table.h"
+#include "support/game/game_test.h"
+
+namespace tilenook {
+namespace {
+
+using testing::Contains;
+using TitleTest = GameTest;
+
+TEST_F(TitleTest, PlayAsksForANameOnceAndThenLeadsToTheRooms) {
+  // The rooms are not under test here.
+  options.configure = [] {
+    Scene::Register(static_cast<int>(SceneID::DecorScene), "DecorScene", [](Node&) {});
+  };
+  EarlierRun([&] {
+    Start();
+    EXPECT_THAT(Texts(), Contains("Hello Guest!"));
+    for (const char* command :
+         {"tap play", "until Title/WChangeName", "type <color=red>Jo", "tap ok", "until DecorScene"}) {
+      Do(command);
+    }
+  });
+  Start();
+  EXPECT_THAT(Texts(), Contains("Hello <color=red>Jo!"));
+  for (const char* command : {"tap play", "tap play", "until DecorScene", "wait 1"}) Do(command);
+  EXPECT_FALSE(Core::Instance().BlockInput());
+  EXPECT_TRUE(Core::Instance().timeManager->canUpdateLoginInfoToDB);
+}
+
+TEST_F(TitleTest, TheBackKeyAsksBeforeQuitting) {
+  StartReturning(R"({"muteMusic": true})");
+  EXPECT_TRUE(Audio::IsMusicMuted());
+  for (const char* command : {"back", "until AllScene/WConfirmation", "back", "wait 1"}) Do(command);
+  EXPECT_TRUE(Do("state")["windows"].empty());
+  EXPECT_FALSE(App::IsQuitRequested());
+  for (const char* command : {"back", "until AllScene/WConfirmation", "tap yes", "wait 1"}) Do(command);
+  EXPECT_TRUE(Core::isQuitting);
+}
+
+TEST_F(TitleTest, ANewPlayerGetsTheSystemsLanguageAndKeepsIt) {
+  PhraseTable::Add("DE", {{"hello_txt", "Hallo"}});
+  options.language = "de";
+  EarlierRun([&] { Start(); });
+  options.language = "fr";
+  Start();
+  EXPECT_EQ(Preferences::GetString("language"), "DE");
+  EXPECT_THAT(Texts(), Contains(testing::StartsWith("Hallo ")));
+}
+
+TEST_F(TitleTest, RefusingTheJapaneseFontsFallsBackToEnglish) {
+  PhraseTable::Add("JP", {{"hello_txt", "Konnichiwa"}});
+  options.language = "ja";
+  driver = std::make_unique<Driver>(options);
+  for (const char* command : {"until AllScene/WInfo", "back", "wait 2"}) Do(command);
+  EXPECT_EQ(Scene::CurrentName(), "InitScene");
+  Do("tap neg");
+  Do("until TitleScene");
+  EXPECT_EQ(Saved().currentLanguage, "EN");
+  EXPECT_EQ(Preferences::GetString("language"), "EN");
+}
+
+}  // namespace
+}  // namespace tilenook
