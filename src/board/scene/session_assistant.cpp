@@ -46,7 +46,7 @@ void ReleaseLockers() {
 }  // namespace
 
 SpriteRef SessionAssistant::FindSprite(std::string_view name) {
-  return Resources::FindSprite("M3/sprites/" + std::string(name));
+  return Resources::FindSprite("M3/chips/" + std::string(name));
 }
 
 void SessionAssistant::OnCreate() {

@@ -18,7 +18,7 @@ class SessionAssistant final : public BehaviourAssistant<SessionAssistant> {
   // The loading screen stays up until this is set.
   static inline bool fieldCreated = false;
 
-  // A picture of the board's set, "M3/sprites/<name>", or null.
+  // A picture of the board's set, "M3/chips/<name>", or null.
   static SpriteRef FindSprite(std::string_view name);
 
   // Starts the level that the player is due to play. When that cannot be loaded, returns to the hub.

@@ -1,6 +1,7 @@
 #include "content/effects/set_sprite_color.h"
 
 #include "board/kit/utils.h"
+#include "engine/animation/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
 
@@ -18,6 +19,7 @@ void SetSpriteColor::SetColor(ItemColor itemColor, bool changeAlpha) {
   } else if (const SpriteRef sprite = GetSprite(itemColor)) {
     if (auto* renderer = GetNode().Get<SpriteRenderer>()) renderer->sprite = sprite;
     if (auto* image = GetNode().Get<Image>()) image->sprite = sprite;
+    if (auto* particles = GetNode().Get<ParticleSystem>()) particles->sprite = sprite;
   }
 }
 

@@ -108,7 +108,7 @@ void ParticleSystem::Emit(Vec2 origin) {
   const Vec2 heading = DirectionOf(spec.direction + Roll({-spec.spread / 2, spec.spread / 2}));
   const Vec2 outwards = spec.spread >= 360 ? heading : DirectionOf(Roll({0, 360}));
   particles.push_back({
-      .sprite = sprites.empty() ? nullptr : random.Pick(sprites),
+      .sprite = sprite || sprites.empty() ? sprite : random.Pick(sprites),
       .color = spec.colors.empty() ? Color() : random.Pick(spec.colors),
       .position = origin + turned.Vector(RollOffset(spec, outwards)),
       .velocity = turned.Vector(heading) * Roll(spec.speed),
@@ -123,17 +123,17 @@ void ParticleSystem::Emit(Vec2 origin) {
 void ParticleSystem::Draw(Painter& painter) {
   const Vec2 origin = spec.worldSpace ? Vec2() : GetNode().Position();
   for (const Particle& particle : particles) {
-    const Sprite& sprite = particle.sprite ? *particle.sprite : SoftDot();
+    const Sprite& picture = particle.sprite ? *particle.sprite : SoftDot();
     const float life = particle.age / particle.lifetime;
     const float width = particle.size * OverLife(spec.sizeOverLife, life, 1.0f);
     const float height =
-        width * sprite.size.y / sprite.size.x * std::cos(ToRadians(particle.tumble * particle.age));
+        width * picture.size.y / picture.size.x * std::cos(ToRadians(particle.tumble * particle.age));
     const float heading = spec.faceMotion ? AngleOf(particle.velocity) : 0;
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
     Color tint = particle.color * OverLife(spec.colorOverLife, life, Color());
     tint.a *= OverLife(spec.alphaOverLife, life, 1.0f);
     painter.SetTransform(Affine::From(origin + particle.position, rotation, {width, height}));
-    painter.Stretched(sprite, {-sprite.pivot, 1.0f - sprite.pivot}, tint);
+    painter.Stretched(picture, {-picture.pivot, 1.0f - picture.pivot}, tint);
   }
 }
 

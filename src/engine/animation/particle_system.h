@@ -84,6 +84,7 @@ class ParticleSystem : public Drawable {
   void Draw(Painter& painter) override;
 
   ParticleSpec spec;  // changes to the sprites count from the next Play
+  SpriteRef sprite;   // when set, new particles show it in place of those
   float scale = 1;    // of the whole effect
 
  private:

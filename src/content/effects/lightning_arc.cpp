@@ -1,0 +1,59 @@
+#include "content/effects/lightning_arc.h"
+
+#include "content/effects/strike_effect.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/random.h"
+#include "engine/render/painter.h"
+#include "engine/storage/resources.h"
+
+namespace tilenook {
+namespace {
+
+constexpr float kSegmentLength = 0.5f;
+constexpr float kJitter = 0.19f;
+constexpr float kGlowWidth = 0.36f;
+constexpr float kCoreWidth = 0.11f;
+constexpr double kFlickersPerSecond = 22;
+
+// Drawn from a stream of its own, as drawing must not change the game.
+std::vector<Vec2> Zigzag(Vec2 from, Vec2 to, Vec2 across, Random random) {
+  const int segments = std::max(2, CeilToInt(glm::distance(from, to) / kSegmentLength));
+  std::vector<Vec2> points{from};
+  for (int i = 1; i < segments; ++i) {
+    const float share = static_cast<float>(i) / static_cast<float>(segments);
+    points.push_back(Lerp(from, to, share) + across * random.Range(-kJitter, kJitter));
+  }
+  points.push_back(to);
+  return points;
+}
+
+void DrawRibbon(Painter& painter, const Sprite& beam, const std::vector<Vec2>& points, Vec2 halfWidth) {
+  const Vec2 low = beam.uv.At({0.5f, 0});
+  const Vec2 high = beam.uv.At({0.5f, 1});
+  for (size_t i = 1; i < points.size(); ++i) {
+    painter.Quad(beam.texture.get(), {{{points[i - 1] - halfWidth, low},
+                                       {points[i] - halfWidth, low},
+                                       {points[i] + halfWidth, high},
+                                       {points[i - 1] + halfWidth, high}}});
+  }
+}
+
+}  // namespace
+
+LightningArc::LightningArc() : beam(Resources::LoadSprite("M3/effects/beam")), seed(GetId().index) {}
+
+void LightningArc::Draw(Painter& painter) {
+  const Vec2 from = GetNode().GetInParents<StrikeEffect>()->startPosition;
+  const Vec2 to = GetNode().Position();
+  const Vec2 along = Normalized(to - from);
+  const Vec2 across{-along.y, along.x};
+  const auto flicker = static_cast<uint64_t>(Time::Now() * kFlickersPerSecond);
+  const std::vector<Vec2> points = Zigzag(from, to, across, Random(seed << 32 | flicker));
+
+  painter.SetTransform({});
+  DrawRibbon(painter, *beam, points, across * (kGlowWidth / 2));
+  painter.KeepOnlyAlpha();
+  DrawRibbon(painter, *beam, points, across * (kCoreWidth / 2));
+}
+
+}  // namespace tilenook

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/effects/i_effect.h"
+
+namespace tilenook {
+
+// Plays the sound "Destroying" and every particle system under it, and lasts as long as they do.
+class ParticleEffect : public IEffect {
+ public:
+  bool IsComplete() const override;
+
+ protected:
+  void Launch() override;
+
+ private:
+  double deathTime = 0;
+};
+
+}  // namespace tilenook
