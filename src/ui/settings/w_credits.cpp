@@ -4,6 +4,8 @@
 
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "frame/core.h"
+#include "frame/debug/debug_panel_controller.h"
 #include "frame/settings.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
@@ -72,6 +74,7 @@ void WCredits::OnTitleTapped() {
   if (++titleTaps != kDeveloperTaps) return;
   PlayClickSound();
   Settings::cheatActivate = true;
+  if (const auto& panel = Core::Instance().debugPanelController) panel->ShowPanelController();
 }
 
 }  // namespace tilenook
