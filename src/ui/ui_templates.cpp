@@ -2,6 +2,8 @@
 
 #include "frame/debug/debug_panel_controller.h"
 #include "ui/balances/currency_counters.h"
+#include "ui/lives/lives_controller.h"
+#include "ui/lives/w_more_lives.h"
 #include "ui/panels/loading_controller.h"
 #include "ui/tooltips/tooltip_bubble.h"
 #include "ui/windows/w_claim_reward.h"
@@ -17,12 +19,14 @@ void RegisterUiTemplates() {
       {"AllScene/Debug Panel", DebugPanelController::Build},
       {"AllScene/Gems Panel", GemsPanelController::Build},
       {"AllScene/Points Panel", PointsPanelController::Build},
+      {"AllScene/Lives Panel", LivesController::Build},
       {"AllScene/Loading Screen", LoadingController::Build},
       {"AllScene/Tooltip Widget", TooltipBubble::Build},
       WindowTemplate<WClaimReward>("AllScene/WClaimReward"),
       WindowTemplate<WConfirmation>("AllScene/WConfirmation"),
       WindowTemplate<WInfo>("AllScene/WInfo"),
       WindowTemplate<WLoading>("AllScene/WLoading"),
+      WindowTemplate<WMoreLives>("Decor/WMoreLives"),
   });
 }
 

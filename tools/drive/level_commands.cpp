@@ -12,6 +12,7 @@
 #include "engine/storage/json_io.h"
 #include "frame/core.h"
 #include "rules/goals/i_level_goal.h"
+#include "ui/lives/life_manager.h"
 
 namespace tilenook {
 namespace {
@@ -63,6 +64,7 @@ void LevelCommand(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   if (!driver.RunUntil(IsSceneSettled, kPatience)) throw std::runtime_error("The game did not start");
   MarkEveryDialogueShown(driver);
   LevelData::Instance().currentLevelType = LevelType::Normal;
+  LifeManager::Instance().ReducesLives(1);
   Core::Instance().LoadScene(SceneID::Match3Scene);
   driver.RunUntil(IsSceneSettled, kPatience);
   driver.RunUntil([] { return SessionInfo::Mode() == PlayingMode::Wait || !SessionAssistant::main; },

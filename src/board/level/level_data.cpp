@@ -83,7 +83,7 @@ bool LevelData::HasPassedNormalLeveling() const {
 
 std::string LevelData::Title() const {
   const auto numbered = [](const std::string& word, int index) {
-    return fmt::format("{} {}", word, index + 1);
+    return LabelWithValue(word, std::to_string(index + 1));
   };
   if (currentLevelType == LevelType::LevelOfTheDay) {
     return Utilities::GetTranslationText("special_level", "Special Level");

@@ -18,6 +18,7 @@
 #include "rules/level_rule.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/localisation/translation.h"
+#include "ui/lives/life_manager.h"
 #include "ui/windows/w_info.h"
 #include "ui/windows/window_manager.h"
 
@@ -87,6 +88,11 @@ void SessionAssistant::StartSession(std::unique_ptr<SessionInfo> session) {
 }
 
 Routine SessionAssistant::AbandonLevel() {
+  LifeManager& lives = LifeManager::Instance();
+  if (LevelData::Instance().currentLevelType == LevelType::Normal && !lives.IsInfiniteLife()) {
+    lives.ForceChangeLife(1);
+    SaveManager::SaveGame();
+  }
   // The scene change must end before the next can be asked for.
   fieldCreated = true;
   co_await WaitWhile([] { return Core::Instance().isLoadingScene; });
@@ -174,6 +180,7 @@ void SessionAssistant::Leave(Action onArrival) {
 void SessionAssistant::RestartLevel() {
   // While the scene is already changing, a second press must not pay again.
   if (CPanel::uiAnimation > 0 || Core::Instance().isLoadingScene) return;
+  if (LevelData::Instance().currentLevelType == LevelType::Normal) LifeManager::Instance().ReducesLives(1);
   Core::Instance().LoadScene(SceneID::Match3Scene);
 }
 

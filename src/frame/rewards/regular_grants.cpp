@@ -9,6 +9,7 @@
 #include "services/text_helpers.h"
 #include "ui/balances/currency_managers.h"
 #include "ui/kit/style.h"
+#include "ui/lives/life_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace tilenook::Utilities {
@@ -35,6 +36,8 @@ bool Grant(const RegularData& reward) {
     case RegularType::Amulet:
       core.amuletsManager->IncreaseCurrentAmuletOwned(static_cast<AmuletID>(reward.idx), reward.amount);
       return true;
+    case RegularType::Lives: LifeManager::Instance().AddLives(reward.amount); return true;
+    case RegularType::InfiniteLife: LifeManager::Instance().AddInfiniteLife(reward.amount); return true;
     case RegularType::InfiniteDrill: Extend(data.infiniteDrillEndDate, reward.amount); return true;
     case RegularType::InfiniteBomb: Extend(data.infiniteBombEndDate, reward.amount); return true;
     case RegularType::InfiniteBattery: Extend(data.infiniteBatteryEndDate, reward.amount); return true;

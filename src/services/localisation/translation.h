@@ -18,6 +18,9 @@ inline std::string FillPhrase(std::string_view phrase, int value) {
   return FillPhrase(phrase, std::to_string(value));
 }
 
+// "Level 12"; the value comes first when the label reads from right to left.
+std::string LabelWithValue(const std::string& label, const std::string& value);
+
 namespace Utilities {
 
 // The phrase in the current language, ready to show, or else the fallback.
