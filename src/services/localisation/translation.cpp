@@ -7,6 +7,10 @@
 
 namespace tilenook {
 
+std::string LabelWithValue(const std::string& label, const std::string& value) {
+  return Utilities::IsArabicString(label) ? value + " " + label : label + " " + value;
+}
+
 std::string FillPhrase(std::string_view phrase, std::initializer_list<std::string_view> values) {
   std::string result;
   for (size_t i = 0; i < phrase.size(); ++i) {

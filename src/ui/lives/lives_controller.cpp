@@ -37,7 +37,7 @@ void LivesController::UpdateView() {
   icon->sprite = Kit::IconSprite(unlimited ? "infinite_life" : "lives");
   livesText->GetNode().SetActive(!unlimited);
   livesText->Show(std::to_string(lives.CurrentLives()));
-  if (!unlimited && lives.IsFull()) return livesRefillTimeText->Show({"full", "Full"});
+  if (!unlimited && lives.IsFull()) return livesRefillTimeText->Show(Phrase{"full", "Full"});
   livesRefillTimeText->Show(CooldownManager::GetCooldownTextFromTimeLeft(
       unlimited ? lives.GetInfiniteLiveTimeLeft() : lives.GetNextLiveTimeLeft()));
 }
