@@ -20,6 +20,7 @@ STEPS = [
     "phrases",
     "plain_files",
     "rooms",
+    "story",
     # Steps that compile sources into resources and package assets go here.
     "levels",
     "packages",

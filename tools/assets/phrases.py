@@ -1,8 +1,12 @@
-"""The topic files of languages/<CODE>/ are joined into the resource "Languages/<CODE>"."""
+"""The topic files of languages/<CODE>/ are joined into the resource "Languages/<CODE>".
+
+The English lines of the story are written in its scripts, and join the English phrases here.
+"""
 
 from step import BuildError
+from story_script.script import phrases_of, read_script
 
-INPUTS = ["languages"]
+INPUTS = ["languages", "story"]
 SEPARATOR = " = "
 
 
@@ -25,5 +29,8 @@ def read_language(folder):
 
 def run(step):
     for folder in sorted({path.parent for path in step.files("languages", "*.txt")}):
-        lines = (f"{key}{SEPARATOR}{text}\n" for key, text in read_language(folder).items())
+        phrases = read_language(folder)
+        if folder.name == "EN":
+            phrases |= phrases_of(read_script(step.files("story", "*.story")))
+        lines = (f"{key}{SEPARATOR}{text}\n" for key, text in phrases.items())
         step.write_resource(f"Languages/{folder.name}", ".txt", "".join(lines))
