@@ -53,7 +53,7 @@ class Content {
     return EmitNode(name).Require<T>();
   }
   // The same from a prefab or a live copy of one. Null stands for the first template that has a T.
-  template <typename T>
+  template <std::derived_from<ILiveContent> T>
   static T& Emit(const T* reference) {
     if (!reference) reference = GetPrefab<T>();
     if (!reference) throw std::invalid_argument("There is no template of the kind to emit");

@@ -2,6 +2,8 @@
 
 #include "board/field/field_assistant.h"
 #include "board/field/slot.h"
+#include "board/kit/content.h"
+#include "board/kit/utils.h"
 #include "board/level/level_data.h"
 #include "board/scene/audio_assistant.h"
 #include "board/scene/ui_assistant.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/input.h"
 #include "engine/storage/resources.h"
 #include "frame/core.h"
+#include "frame/debug/debug_panel.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
 #include "progression/dialogue/dialogue_channels.h"
@@ -55,6 +58,21 @@ void SessionAssistant::OnCreate() {
     if (page.HasTag("SOUNDTRACK") && SessionInfo::current && SessionInfo::current->rule) {
       AudioAssistant::main->PlayMusic(SessionInfo::current->rule->soundTrack);
     }
+  });
+}
+
+void SessionAssistant::OnStart() {
+  DebugPanel::AddDelegate("Complete the level", *this, [] {
+    if (SessionInfo::Mode() != PlayingMode::Wait) return;
+    SessionInfo::current->ReachTheThiedStar();
+    SessionInfo::current->rule->Complete();
+  });
+  DebugPanel::AddDelegate("Fail the level", *this, [] {
+    if (SessionInfo::IsPlaying()) SessionInfo::current->rule->Fail();
+  });
+  DebugPanel::AddDelegate("Add a bomb", *this, [] {
+    const IChip* bomb = Utils::GetRandom(Content::GetPrefabList<IChip>(&IChip::Is<IBomb>));
+    if (bomb && SessionInfo::IsPlaying()) FieldAssistant::Add(*bomb, nullptr);
   });
 }
 

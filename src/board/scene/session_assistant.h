@@ -46,6 +46,7 @@ class SessionAssistant final : public BehaviourAssistant<SessionAssistant> {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
   void OnApplicationPause(bool isPaused) override;
   void OnDestroy() override;

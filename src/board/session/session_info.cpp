@@ -6,6 +6,7 @@
 #include "progression/game_status.h"
 #include "rules/goals/i_level_goal.h"
 #include "rules/level_rule.h"
+#include "services/profile/user.h"
 
 namespace tilenook {
 namespace {
@@ -83,6 +84,17 @@ int SessionInfo::GetColorTargetVariant() const {
   const ILevelGoal* goal = FindGoal(&IsOfKind<IColorGoal>);
   if (!goal) Log::Warning("No ColorCollectionGoal found");
   return goal ? goal->As<IColorGoal>()->GetColorVariant() : 0;
+}
+
+std::vector<std::string> SessionInfo::SessionEventKeys() const {
+  CurrentUser* user = CurrentUser::main.get();
+  const User::LevelStatistic past = user ? user->sessions[Level()] : User::LevelStatistic{};
+  const auto line = [](const char* label, int value) { return label + std::to_string(value); };
+  return {
+      line("Level Number:", Level()),          line("Score:", score),
+      line("Best Score:", past.bestScore),     line("Total Session Count:", user ? user->sessionCount : 0),
+      line("Session Count:", past.totalCount), line("Successed Count:", past.successedCount),
+      line("Failed Count:", past.failedCount), line("Escaped Count:", past.escapedCount)};
 }
 
 bool SessionInfo::DeepIndexUpdate(bool force) {

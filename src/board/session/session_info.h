@@ -84,6 +84,9 @@ class SessionInfo final : public Object {
   // Moves the window of a tall level to where its goal wants it. True when it did.
   bool DeepIndexUpdate(bool force);
 
+  // The level and how the profile has fared in it, as lines for a diagnostic report.
+  std::vector<std::string> SessionEventKeys() const;
+
   // The session record: a snapshot of the level in the preferences.
   std::string ToXml() const;
   void Save(bool force = false) const;
