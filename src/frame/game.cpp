@@ -2,6 +2,8 @@
 
 #include "board/board_templates.h"
 #include "board/scene/match3_scene.h"
+#include "decor/hub/hub_parts.h"
+#include "decor/hub/hub_templates.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
 #include "frame/scenes/init_scene.h"
@@ -22,6 +24,7 @@ void RegisterSortingLayers() {
 // One call for each area of the game.
 void RegisterTemplates() {
   RegisterBoardTemplates();
+  RegisterHubTemplates();
   RegisterServiceTemplates();
   RegisterUiTemplates();  //
 }
@@ -34,6 +37,7 @@ void RegisterScenes() {
   RegisterScene(SceneID::Match3Scene, "Match3Scene", BuildMatch3Scene);
   RegisterScene(SceneID::InitScene, "InitScene", BuildInitScene);
   RegisterScene(SceneID::TitleScene, "TitleScene", BuildTitleScene);
+  RegisterScene(SceneID::DecorScene, "DecorScene", BuildDecorScene);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ void RunCommand(Driver& driver, std::string_view line, Json& answer) {
       {"drag", DragCommand},      //
       {"back", BackCommand},      //
       {"type", TypeCommand},      //
+      {"hub", HubCommand},        //
       {"level", LevelCommand},    //
       {"cell", CellCommand},      //
       {"swap", SwapCommand},      //

@@ -6,10 +6,12 @@
 #include "board/level/level_data.h"
 #include "board/scene/session_assistant.h"
 #include "board/session/session_info.h"
+#include "decor/decor_scene_controller.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json_io.h"
+#include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "rules/goals/i_level_goal.h"
 #include "ui/lives/life_manager.h"
@@ -58,6 +60,21 @@ void AddLevelState(Json& answer) {
   answer["moves"] = SessionInfo::current->GetMovesCount();
   answer["score"] = SessionInfo::current->GetScore();
   answer["goals"] = GoalsLeft(*SessionInfo::current);
+}
+
+void HubCommand(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
+  if (!driver.RunUntil(IsSceneSettled, kPatience)) throw std::runtime_error("The game did not start");
+  MarkEveryDialogueShown(driver);
+  // As the title's play button does.
+  Core::Instance().InitAmazonRequiredManagers({});
+  Core::Instance().timeManager->canUpdateLoginInfoToDB = true;
+  Core::Instance().LoadScene(SceneID::DecorScene,
+                             {.onComplete = [] { Core::Instance().SetBlockInput(false); }});
+  const auto takesTaps = [] {
+    const DecorSceneController* hub = DecorSceneController::Find();
+    return IsSceneSettled() && hub && hub->alreadyCheckForPopUp && !hub->blockClick;
+  };
+  if (!driver.RunUntil(takesTaps, kPatience)) throw std::runtime_error("The hub did not come up");
 }
 
 void LevelCommand(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {

@@ -81,15 +81,14 @@ bool LevelData::HasPassedNormalLeveling() const {
   return SaveManager::publicData().currentLevelPlayed >= CurrentLevelCount();
 }
 
-std::string LevelData::Title() const {
+std::string LevelData::Title(LevelType type) const {
   const auto numbered = [](const std::string& word, int index) {
     return LabelWithValue(word, std::to_string(index + 1));
   };
-  if (currentLevelType == LevelType::LevelOfTheDay) {
+  if (type == LevelType::LevelOfTheDay) {
     return Utilities::GetTranslationText("special_level", "Special Level");
   }
-  if (currentLevelType == LevelType::WeeklyEvent)
-    return numbered(Utilities::GetTranslationText("stage"), WeeklyStage());
+  if (type == LevelType::WeeklyEvent) return numbered(Utilities::GetTranslationText("stage"), WeeklyStage());
   if (HasPassedNormalLeveling()) {
     return numbered(Utilities::GetTranslationText("challenge"),
                     SaveManager::privateData().currentChallengingLevel);

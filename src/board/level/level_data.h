@@ -46,7 +46,8 @@ class LevelData {
   // From then on, normal levels are replayed as challenges.
   bool HasPassedNormalLeveling() const;
   // "Level 12", "Challenge 3" and so on, in the player's language.
-  std::string Title() const;
+  std::string Title() const { return Title(currentLevelType); }
+  std::string Title(LevelType type) const;
 
   // How much help the player gets after repeated failures.
   int GetHelperLevel() const;

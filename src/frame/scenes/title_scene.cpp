@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "decor/decor_scene_controller.h"
 #include "decor/tables/client_room_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
@@ -137,7 +138,8 @@ Routine TitleSceneController::LoadDecorScene() {
   uiAnimator->Play(kHideClip);
   co_await uiAnimator->WaitWhilePlaying();
 
-  if (!SaveManager::publicData().facebookId.empty()) WrapperClass::LogEvent("FB User", {}, true);
+  if (!SaveManager::publicData().facebookId.empty() && DecorSceneController::decorSessionCount < 0)
+    WrapperClass::LogEvent("FB User", {}, true);
   Core::Instance().LoadScene(
       SceneID::DecorScene,
       {.canProceed = [self = Ref(this)] { return self->animComplete; }, .onComplete = OnDecorSceneLoaded});

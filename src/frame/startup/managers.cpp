@@ -1,3 +1,4 @@
+#include "decor/decor_manager.h"
 #include "frame/clock/cooldown_manager.h"
 #include "frame/clock/device_time_source.h"
 #include "frame/device/device_change.h"
@@ -52,6 +53,7 @@ void StartUp::LoadAndInitManagers(Core& core) {
   core.timeManager = node.Add<TimeManager>();
   if (Settings::timeSource == "device") node.Add<DeviceTimeSource>(*core.timeManager);
   core.screenshot = node.Add<Screenshot>();
+  core.decorManager = node.Add<DecorManager>();
   core.amuletsManager = node.Add<AmuletsManager>();
   core.loadingPlaceholderManager = node.Add<LoadingPlaceholderManager>();
   core.dialogueManager = DialogueManager::Create(*core.overlayCanvas);

@@ -1,0 +1,117 @@
+// Keeps the hub's buttons up to date, and slides its panels.
+
+#include "board/level/level_data.h"
+#include "decor/decor_scene_controller.h"
+#include "decor/hub/side_buttons.h"
+#include "decor/room/decor_controller.h"
+#include "decor/shop/decor_shop_manager.h"
+#include "engine/widgets/canvas_group.h"
+#include "frame/save/save_manager.h"
+#include "progression/dialogue/dialogue_manager.h"
+#include "ui/panels/panel_controller.h"
+#include "ui/windows/window_manager.h"
+
+namespace tilenook {
+namespace {
+
+constexpr float kRestyleSeconds = 0.5f;
+constexpr float kArrowSwingSeconds = 0.5f;
+constexpr int kLastLineOutdoors = 3;
+
+bool HasStoryReachedRoom() {
+  const DialogueManager& story = Dialogues();
+  return story.IsDialogueShown(DialogueID::Game_Opening) ||
+         (story.IsDialogueShowing(DialogueID::Game_Opening) &&
+          story.CurrentDialogueCounter() > kLastLineOutdoors);
+}
+
+}  // namespace
+
+void DecorSceneController::UpdateView() {
+  playButton->label->Show(LevelData::Instance().Title(LevelType::Normal));
+  if (SaveManager::publicData().currentLevelPlayed == 1) CheckPlayButtonArrow();
+}
+
+void DecorSceneController::CheckTaskUI() { taskButton->Show({}); }
+
+void DecorSceneController::CheckUIRequirement() {
+  CheckTaskUI();
+  if (SaveManager::privateData().isFreeDecorRoom) {
+    decorController->GetNode().SetActive(false);
+    sketchButton->SetActive(false);
+    leftPanel->SetDisabled(SaveManager::publicData().currentRoomFreeDecor > 0);
+    return;
+  }
+  const bool hasReachedRoom = HasStoryReachedRoom();
+  background->SetActive(!hasReachedRoom);
+  decorController->GetNode().SetActive(hasReachedRoom);
+  decorShopManager->GetNode().SetActive(hasReachedRoom);
+}
+
+void DecorSceneController::SetInterfaceVisible(bool visible) {
+  // The canvas stays active, so that blocking the input still finds it.
+  auto& group = uiCanvas->Require<CanvasGroup>();
+  group.alpha = visible ? 1 : 0;
+  group.blocksTaps = visible;
+}
+
+void DecorSceneController::TweenInAllPanel() {
+  isUIAnimatingIn = true;
+  topPanel->TweenIn();
+  leftPanel->TweenIn();
+  rightPanel->TweenIn();
+  bottomPanel->TweenIn([this] {
+    isUIAnimatingIn = false;
+    if (!std::exchange(alreadyCheckForPopUp, true)) popUp = StartRoutine(RunPopUpQueue());
+  });
+}
+
+void DecorSceneController::TweenOutAllPanel(Action onComplete) {
+  isUIAnimatingIn = false;  // a slide that is cut short never completes
+  bottomPanel->TweenOut();
+  leftPanel->TweenOut();
+  rightPanel->TweenOut();
+  topPanel->TweenOut(std::move(onComplete));
+}
+
+void DecorSceneController::TweenInAllUI() {
+  TweenInAllPanel();
+  decorShopManager->ShowDecorBubbleAndLine();
+}
+
+void DecorSceneController::TweenOutAllUI() {
+  decorShopManager->HideDecorSelection(false, false);
+  decorShopManager->HideDecorBubbleAndLine();
+  decorShopManager->backPanel->TweenOut();
+  decorCollectionPanel->TweenOut();
+  TweenOutAllPanel();
+}
+
+// Once the normal levels are all passed, the button leads to challenges.
+Routine DecorSceneController::TweenChangePlayButton() {
+  Node& button = playButton->GetNode();
+  co_await TweenScale(button, 0, kRestyleSeconds).SetEase(Ease::InBack);
+  playButton->SetTone(Tone::Purple);
+  playButton->face->sprite = Kit::WindowSprite("hard_button_on");
+  playButton->pressedSprite = Kit::WindowSprite("hard_button_off");
+  co_await TweenScale(button, 1, kRestyleSeconds).SetEase(Ease::OutBack);
+}
+
+void DecorSceneController::CheckPlayButtonArrow() {
+  if (playButtonTutorialArrow->IsActive() || arrowRoutine.IsRunning()) return;
+  arrowRoutine = StartRoutine(ShowPlayButtonArrow());
+}
+
+Routine DecorSceneController::ShowPlayButtonArrow() {
+  co_await WaitUntil([this] {
+    return alreadyCheckForPopUp && !isCheckingPopUp && !DialogueChannels::IsRunning() &&
+           !Windows().CurrentActiveWindow();
+  });
+  Node& arrow = *playButtonTutorialArrow;
+  arrow.SetActive(true);
+  TweenAnchoredMoveX(arrow, -arrow.GetRect().Size().x, kArrowSwingSeconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(kEndless, Loop::Yoyo);
+}
+
+}  // namespace tilenook

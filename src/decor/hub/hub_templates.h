@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tilenook {
+
+void RegisterHubTemplates();
+
+}  // namespace tilenook

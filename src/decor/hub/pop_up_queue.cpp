@@ -1,0 +1,65 @@
+// What pops up, one thing after another, each time the player comes to the hub.
+
+#include <array>
+
+#include "board/level/level_data.h"
+#include "decor/decor_scene_controller.h"
+#include "frame/core.h"
+#include "progression/dialogue/dialogue_manager.h"
+
+namespace tilenook {
+namespace {
+
+using Hub = Ref<DecorSceneController>;
+
+Routine WaitForTheScene(Hub /*hub*/) {
+  co_await WaitWhile([] { return Core::Instance().isLoadingScene; });
+  co_await DialogueOver();
+}
+
+Routine RestylePlayButton(Hub hub) {
+  if (LevelData::Instance().HasPassedNormalLeveling()) co_await hub->TweenChangePlayButton();
+}
+
+Routine PlayTutorials(Hub hub) {
+  Dialogues().CheckForAvailableTutorial();
+  co_await DialogueOver();
+  co_await WaitWhile([hub] { return hub->transformInProgress; });
+}
+
+Routine RunQueuedActions(Hub /*hub*/) {
+  auto& actions = DecorSceneController::popUpActionList;
+  while (!actions.empty()) {
+    const Action action = actions.front();
+    actions.erase(actions.begin());
+    action();
+    co_await WindowsClosed();
+  }
+}
+
+// A step does nothing unless it is due. The next one begins once every window has closed.
+constexpr std::array kSteps = {
+    WaitForTheScene,    //
+    RestylePlayButton,  //
+    PlayTutorials,      //
+    RunQueuedActions,   //
+};
+
+}  // namespace
+
+Routine DecorSceneController::RunPopUpQueue() {
+  isCheckingPopUp = true;
+  for (const auto step : kSteps) {
+    co_await step(this);
+    co_await WindowsClosed();
+  }
+  isCheckingPopUp = false;
+}
+
+Routine DecorSceneController::OnCompleteBuyDecorCor() {
+  Dialogues().CheckForAvailableTutorial();
+  co_await DialogueOver();
+  co_await WindowsClosed();
+}
+
+}  // namespace tilenook
