@@ -13,6 +13,8 @@
 #include "board/session/project.h"
 #include "board/session/session_info.h"
 #include "progression/dialogue/dialogue_manager.h"
+#include "rules/goals/goal_preview.h"
+#include "rules/goals/target_panel.h"
 
 namespace tilenook {
 namespace {
@@ -85,6 +87,7 @@ Routine LevelRule::BuildBoard() {
   }
   co_await UIAssistant::WaitForPanels();
   UIAssistant::main->ShowPage("Field");
+  FieldAssistant::main->uiTargetPanel->HideCounters(true);
   co_await UIAssistant::WaitForPanels();
 
   GameCamera::main->SetPosition(kWaitingCameraHeight, kWaitingCameraSize);
@@ -103,7 +106,14 @@ Routine LevelRule::PresentBoard() {
   co_await WaitUntil([] { return FieldAssistant::main->initialized; });
   needToFilledChipList = GetNeedToFilledChips();
   FieldAssistant::main->RaiseBoard();
+
+  const Ref<GoalPreview> preview = FieldAssistant::main->goalPreview;
+  preview->SetInitialAnimation();
   co_await WaitSeconds(kPreviewDelay);
+  preview->ShowPreview();
+  co_await WaitWhile([preview] { return preview->IsShowing; });
+  preview->GetNode().Destroy();
+
   if (LevelData::Instance().currentLevelType == LevelType::Normal) Dialogues().CheckForAvailableTutorial();
 }
 

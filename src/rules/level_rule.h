@@ -19,8 +19,8 @@ class ContentSound;
 struct ScoreBonus {
   std::string name;
   int score = 0;
-  std::string clip;
-  std::string text;
+  std::string clip;  // a sound
+  std::string text;  // a phrase key
 };
 
 // The base of the tap and swap rules. It runs a level as a loop of playing modes. Each mode is a pipeline
@@ -49,6 +49,8 @@ class LevelRule : public ILiveContent {
   // Rearranges the chips until there is a move and no ready match. False when that fails.
   bool Shuffle(bool immediate);
   static std::vector<Ref<INeedToFilled>> GetNeedToFilledChips();
+  // What each goal counter shows, followed by "|".
+  static std::string GetGoalLeft();
   // Tells the contents that depend on the move count.
   Routine ChangeState();
 
@@ -65,6 +67,7 @@ class LevelRule : public ILiveContent {
   // Template data.
   std::string slotRenderer = "SlotRenderer";  // the template of the board's background, or empty
   std::string soundTrack = "None";
+  std::string sign;  // the picture and phrase that tell the player how the level is played
   std::vector<ScoreBonus> scoreBonus;
 
   int matchDate = 0;  // counts resolved matches
@@ -99,6 +102,13 @@ class LevelRule : public ILiveContent {
   Routine RunNextReaction();
   Routine CheckForMoves();
   Routine CheckTargets();
+
+  // level_rule_end.cpp: winning and losing.
+  Routine CelebrateGoals();
+  Routine RunBonus();
+  Routine Win();
+  void PayNormalWin();
+  static Routine Lose();
 
   PlayingMode mode = PlayingMode::NA;
   Routine currentSessionPipeline;

@@ -9,6 +9,7 @@
 #include "progression/dialogue/dialogue_channels.h"
 #include "rules/goals/i_level_goal.h"
 #include "rules/level_rule.h"
+#include "rules/score/feedback.h"
 
 namespace tilenook {
 namespace {
@@ -52,6 +53,9 @@ Routine LevelRule::PreSessionModes(PlayingMode current) {
     case PlayingMode::Reaction: co_await RunNextReaction(); break;
     case PlayingMode::Shuffle: co_await CheckForMoves(); break;
     case PlayingMode::TargetChecking: co_await CheckTargets(); break;
+    case PlayingMode::Bonus: co_await RunBonus(); break;
+    case PlayingMode::YouWin: co_await Win(); break;
+    case PlayingMode::YouLose: co_await Lose(); break;
     case PlayingMode::Booster:
       Level().mBooster = nullptr;
       co_yield PlayingMode::Gravity;
@@ -70,7 +74,7 @@ Routine LevelRule::PostSessionModes(PlayingMode current) {
       co_yield PlayingMode::Matching;
       break;
     case PlayingMode::TargetChecking:
-      targetIsReached = true;
+      if (!targetIsReached) co_await CelebrateGoals();
       co_yield PlayingMode::Bonus;
       break;
     default: break;
@@ -140,7 +144,10 @@ Routine LevelRule::CheckForMoves() {
     co_yield PlayingMode::TargetChecking;
   }
   co_await WaitForFlights();
-  if (Shuffle(false)) co_yield PlayingMode::Matching;
+  if (Shuffle(false)) {
+    if (!Level().IsCompleteTarget()) Feedback::Play("Shuffle");
+    co_yield PlayingMode::Matching;
+  }
   co_yield Level().IsCompleteTarget() ? PlayingMode::TargetChecking : PlayingMode::YouLose;
 }
 

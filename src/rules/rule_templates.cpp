@@ -1,9 +1,115 @@
 #include "rules/rule_templates.h"
 
+#include "board/field/content_sound.h"
 #include "board/kit/content.h"
+#include "engine/animation/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "rules/bombs_bonus.h"
+#include "rules/goals/goal_templates.h"
+#include "rules/score/score_effect.h"
+#include "rules/swap/match_three_swap_rule.h"
+#include "rules/tap/match_click_rule.h"
+#include "ui/kit/kit.h"
 
 namespace tilenook {
+namespace {
 
-void RegisterRuleTemplates() { Content::Register({}); }
+constexpr int kCoinSortingOrder = 999;
+constexpr float kCoinWidth = 0.6f;
+
+const ScoreBonus kShuffleBanner{
+    .name = "Shuffle", .clip = "Sounds/SFX/chip_shuffle", .text = "banner_shuffle"};
+
+// Every pair of power-ups, the strongest first: of a longer chain, the first pair found counts.
+std::vector<BombMix> PowerUpPairs(const std::vector<std::string>& rockets) {
+  std::vector<BombMix> pairs{{"BatteryBomb", "BatteryBomb", "NodeExplosionMix"},
+                             {"BatteryBomb", "Bomb", "IMixableChipMix"}};
+  for (const std::string& rocket : rockets) pairs.push_back({"BatteryBomb", rocket, "IMixableChipMix"});
+  pairs.push_back({"Bomb", "Bomb", "BigExplosionMix"});
+  for (const std::string& rocket : rockets) pairs.push_back({"Bomb", rocket, "CrossBigExplosionMix"});
+  for (auto first = rockets.begin(); first != rockets.end(); ++first) {
+    for (auto second = first; second != rockets.end(); ++second) {
+      pairs.push_back({*first, *second, "CrossExplosionMix"});
+    }
+  }
+  return pairs;
+}
+
+void BuildTapRule(Node& node) {
+  auto& rule = node.Add<MatchClickRule>();
+  rule.sign = "rule_tap";
+  rule.combinations = {
+      {.bomb = "BatteryBomb", .minCount = 9, .minVCount = 0, .minHCount = 0, .helper = "red_battery"},
+      {.bomb = "Bomb", .minCount = 7, .minVCount = 0, .minHCount = 0, .helper = "red_bomb"},
+      {.bomb = "HorizontalRocket",
+       .minCount = 5,
+       .minVCount = 0,
+       .minHCount = 0,
+       .helper = "red_rocket",
+       .randomBetween = true,
+       .bombToRandom = "VerticalRocket"},
+  };
+  rule.bombMixes = PowerUpPairs({"HorizontalRocket", "VerticalRocket"});
+  rule.scoreBonus = {{.name = "RocketMix", .clip = "Sounds/SFX/banner_1", .text = "banner_great"},
+                     {.name = "BombMix", .clip = "Sounds/SFX/banner_2", .text = "banner_smashing"},
+                     {.name = "BatteryMix", .clip = "Sounds/SFX/banner_3", .text = "banner_dazzling"},
+                     kShuffleBanner};
+}
+
+void BuildSwapRule(Node& node) {
+  using enum MatchThreeSwapRule::Combination::Type;
+  node.Add<ContentSound>(
+      ContentSound::Map{{"SwapBegin", "Sounds/SFX/chip_swap"}, {"SwapFailed", "Sounds/SFX/chip_refused"}});
+  auto& rule = node.Add<MatchThreeSwapRule>();
+  rule.sign = "rule_swap";
+  rule.hint_delay = 6;
+  rule.combinations = {{"Bomb", Cross, 5},
+                       {"Bomb", Square, 5},
+                       {"BatteryBomb", Lined, 5},
+                       {"ColorVerticalRocket", Horizontal, 4},
+                       {"ColorHorizontalRocket", Any, 4}};
+  rule.bombMixes =
+      PowerUpPairs({"ColorHorizontalRocket", "ColorVerticalRocket", "HorizontalRocket", "VerticalRocket"});
+  rule.bombMixes.push_back({"BatteryBomb", "SimpleChip", "IMixableChipMix"});
+  rule.scoreBonus = {{.name = "Mix", .clip = "Sounds/SFX/banner_1", .text = "banner_great"},
+                     {.name = "Multimatch", .clip = "Sounds/SFX/banner_2", .text = "banner_smashing"},
+                     {.name = "Megamatch", .clip = "Sounds/SFX/banner_3", .text = "banner_dazzling"},
+                     kShuffleBanner};
+}
+
+void BuildBombBonus(Node& node) {
+  auto& bonus = node.Add<BombsBonus>();
+  bonus.bombTypes = {"HorizontalRocket", "VerticalRocket", "Bomb"};
+  bonus.nodeEffect = "CollectionEffect";
+}
+
+void BuildCoinParticle(Node& node) {
+  auto& coin = node.Add<SpriteRenderer>();
+  coin.sprite = Kit::IconSprite("money");
+  coin.SetSorting("UI", kCoinSortingOrder);
+  node.SetLocalScale(kCoinWidth * kPixelsPerUnit / coin.sprite->size.x);
+  node.Add<ParticleSystem>(ParticleSpec{.sprites = {"AllScene/AllScene/sparkle"},
+                                        .colors = {Palette::kGold},
+                                        .ratePerUnit = 2.5f,
+                                        .duration = 1,
+                                        .lifetime = {0.25f, 0.5f},
+                                        .speed = {0.2f, 1},
+                                        .size = {0.2f, 0.4f},
+                                        .worldSpace = true})
+      .SetSorting("UI", kCoinSortingOrder - 1);
+}
+
+}  // namespace
+
+void RegisterRuleTemplates() {
+  Content::Register({
+      {"MatchClickRule", BuildTapRule},
+      {"MatchThreeSwapRule", BuildSwapRule},
+      {"BombBonus", BuildBombBonus},
+      {"ScoreEffect", ScoreEffect::Build},
+  });
+  RegisterGoalTemplates();
+  Templates::Register(Template{BombsBonus::kCoinTemplate, BuildCoinParticle});
+}
 
 }  // namespace tilenook

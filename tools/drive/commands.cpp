@@ -11,22 +11,23 @@ namespace tilenook {
 
 void RunCommand(Driver& driver, std::string_view line, Json& answer) {
   static const OrderedMap<std::string_view, Command*> kCommands = {
-      {"wait", WaitCommand},      //
-      {"skip", SkipCommand},      //
-      {"until", UntilCommand},    //
-      {"tap", TapCommand},        //
-      {"drag", DragCommand},      //
-      {"back", BackCommand},      //
-      {"type", TypeCommand},      //
-      {"hub", HubCommand},        //
-      {"level", LevelCommand},    //
-      {"cell", CellCommand},      //
-      {"swap", SwapCommand},      //
-      {"screen", ScreenCommand},  //
-      {"shot", ShotCommand},      //
-      {"state", StateCommand},    //
-      {"record", RecordCommand},  //
-      {"prefs", PrefsCommand},    //
+      {"wait", WaitCommand},          //
+      {"skip", SkipCommand},          //
+      {"until", UntilCommand},        //
+      {"tap", TapCommand},            //
+      {"drag", DragCommand},          //
+      {"back", BackCommand},          //
+      {"type", TypeCommand},          //
+      {"hub", HubCommand},            //
+      {"level", LevelCommand},        //
+      {"autoplay", AutoplayCommand},  //
+      {"cell", CellCommand},          //
+      {"swap", SwapCommand},          //
+      {"screen", ScreenCommand},      //
+      {"shot", ShotCommand},          //
+      {"state", StateCommand},        //
+      {"record", RecordCommand},      //
+      {"prefs", PrefsCommand},        //
   };
 
   const std::string text = Trim(line);

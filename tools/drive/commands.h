@@ -18,7 +18,7 @@ Command WaitCommand, SkipCommand, UntilCommand;
 // input_commands.cpp
 Command TapCommand, DragCommand, BackCommand, TypeCommand;
 // level_commands.cpp
-Command HubCommand, LevelCommand, CellCommand, SwapCommand;
+Command HubCommand, LevelCommand, AutoplayCommand, CellCommand, SwapCommand;
 std::string_view PlayingModeName();
 void AddLevelState(Json& answer);
 // screen_commands.cpp

@@ -6,6 +6,7 @@
 #include "board/level/level_data.h"
 #include "board/scene/session_assistant.h"
 #include "board/session/session_info.h"
+#include "bot/level_bot.h"
 #include "decor/decor_scene_controller.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
@@ -88,6 +89,13 @@ void LevelCommand(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
                   kPatience);
   if (SessionInfo::Mode() != PlayingMode::Wait)
     throw std::runtime_error("The level did not get to its first move");
+}
+
+void AutoplayCommand(Driver& driver, Arguments& /*arguments*/, Json& answer) {
+  const LevelResult result = LevelBot(driver).Play();
+  answer["won"] = result.won;
+  answer["moves_left"] = result.movesLeft;
+  answer["score"] = result.score;
 }
 
 void CellCommand(Driver& driver, Arguments& arguments, Json& /*answer*/) {

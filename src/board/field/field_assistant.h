@@ -5,14 +5,14 @@
 
 #include "board/field/i_slot_content.h"
 #include "board/kit/behaviour_assistant.h"
+#include "rules/hud/heads_up.h"
 
 namespace tilenook {
 
-class Label;
 class SortingGroup;
 
 // Builds the board from the running level, places contents during play, and removes the board.
-class FieldAssistant final : public BehaviourAssistant<FieldAssistant> {
+class FieldAssistant final : public BehaviourAssistant<FieldAssistant>, public HeadsUp {
  public:
   // Puts a node under the board's root, if there is one, without moving it.
   static void Adopt(Node& node);
@@ -46,10 +46,6 @@ class FieldAssistant final : public BehaviourAssistant<FieldAssistant> {
   std::vector<std::string> slotContentList;  // the level's contents that have a help entry
   bool initialized = false;
   bool isAddingHeadStartBooster = false;
-
-  // Heads-up objects, set by whoever builds them.
-  Ref<Label> levelText;
-  Ref<Node> helperButton;
 
  private:
   Routine Appear();

@@ -82,7 +82,7 @@ Routine FieldAssistant::CreateField() {
   initialized = isAddingHeadStartBooster = false;
   sceneFolder = Node::Create("SceneFolder");
   sortingGroup = sceneFolder->Add<SortingGroup>();
-  if (levelText) levelText->Show(LevelData::Instance().Title());
+  levelText->Show(LevelData::Instance().Title());
 
   const LevelDesign& design = SessionInfo::current->design;
   DelayedAccess access(kWorkPerFrame, false);
@@ -123,7 +123,6 @@ void FieldAssistant::ListHelpEntries() {
       if (!Contains(slotContentList, info.name) && HasHelpEntry(info)) slotContentList.push_back(info.name);
     }
   }
-  if (!helperButton) return;
   helperButton->SetActive(!slotContentList.empty());
   helperButton->Parent()->SetActive(!slotContentList.empty());
 }

@@ -8,6 +8,7 @@
 #include "content/effects/set_sprite_color.h"
 #include "engine/core/lists.h"
 #include "engine/physics/collider.h"
+#include "rules/score/score_effect.h"
 
 namespace tilenook {
 namespace {
@@ -147,7 +148,10 @@ int Slot::Hit(HitReason reason) {
   return score + chip->Hit(reason);
 }
 
-void Slot::HitAndScore(HitReason reason) { Hit(reason); }
+void Slot::HitAndScore(HitReason reason) {
+  const int score = Hit(reason);
+  ScoreEffect::ShowScore(GetNode().Position(), score, GetColor());
+}
 
 void Slot::OnPress() {
   if (!std::exchange(isPressed, true) && TopContent()) TopContent()->OnPress();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/level/level_parameter.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace tilenook {
@@ -15,6 +16,10 @@ class SpriteHelper final : public Component {
 
   // Sorts every helper under a content, hidden ones included.
   static void SortForCell(ISlotContent& content, const Slot& slot);
+
+  // Shows a marker on a plain chip, or with none its plain tile. The marker is named in any one colour, as
+  // "red_bomb"; one of a rocket also takes a direction.
+  void SetTexture(const ISlotContent& content, std::string_view marker, Direction direction) const;
 
   SpriteRenderer& Renderer() const;
   void SetSorting(int value) const { Renderer().sortingOrder = value + orderOffset; }

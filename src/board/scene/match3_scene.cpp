@@ -62,8 +62,10 @@ Node& AddCanvas(Node& scene, std::string name, std::string_view layer, int order
 
 void AddFieldArea(Node& parent) {
   Node& node = parent.AddChild("FieldArea");
-  const Vec2 edge((1 - kFieldAreaShare) / 2);
-  node.GetRect().SetAnchors(edge, 1.0f - edge).SetSizeDelta(-2 * kFieldAreaShare * kBoardMargin);
+  // The side panels stay by the board, so a wider screen gives it no more room.
+  const float edge = (1 - kFieldAreaShare) / 2;
+  const Vec2 room = Vec2{ScreenCanvas::kReferenceSize.x, 0} - 2.0f * kBoardMargin;
+  node.GetRect().SetAnchors({0.5f, edge}, {0.5f, 1 - edge}).SetSizeDelta(kFieldAreaShare * room);
   node.Add<FieldArea>();
 }
 
@@ -123,6 +125,7 @@ void BuildMatch3Scene(Node& scene) {
   const LevelCanvases canvases{AddCanvas(scene, "Canvas", "UI Canvas", 0),
                                AddCanvas(scene, "Top Canvas", "UI", kTopCanvasOrder)};
   AddFieldArea(canvases.main);
+  FieldAssistant::main->BuildHeadsUp(canvases);
 }
 
 }  // namespace tilenook

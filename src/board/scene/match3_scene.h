@@ -9,7 +9,7 @@ namespace tilenook {
 
 // The side of a cell in art units: a chip drawn about 100 wide fills it at scale 1.
 inline constexpr float kCellArtSize = 104;
-// Interface units at the left and at the right of the screen that no board reaches into.
+// Interface units at the left and at the right of the narrowest screen that no board reaches into.
 inline constexpr float kSidePanelWidth = 420;
 
 // Where the heads-up display of a level goes. Both nodes fill the screen's safe area.

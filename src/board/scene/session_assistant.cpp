@@ -169,6 +169,7 @@ Routine SessionAssistant::ShowField() {
   co_await UIAssistant::WaitForPanels();
   UIAssistant::main->ShowPage("Field");
   paused = false;
+  Audio::DuckMusic(1);  // play may be going on after a loss
   FieldAssistant::main->RaiseBoard();
   if (SessionInfo::IsPlaying()) SessionInfo::current->rule->SetMode(PlayingMode::Matching, true);
 }

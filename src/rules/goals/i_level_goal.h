@@ -35,13 +35,17 @@ class ILevelGoal : public ILiveContent {
   virtual Counters GetCurrentCounters(SessionInfo& session) = 0;
   virtual Counters GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo& info,
                                       PreviewType type) = 0;
-  virtual void ShowValue(TargetCounter& counter) = 0;
-  void SubsribeToUpdate(TargetCounter& counter);
+  virtual void ShowValue(TargetCounter& shown) = 0;
+  void SubsribeToUpdate(TargetCounter& shown);
   void ForceUpdateCounters() { Control(); }
 
   // The session record, as for ISlotContent.
   virtual void Serialize(XmlElement /*element*/) const {}
   virtual void Deserialize(XmlElement /*element*/, LevelGoalInfo& /*info*/) const {}
+
+  // Template names.
+  std::string counter;
+  std::string collectionEffect;  // flies each item to its counter; empty for none
 
   Counters counters;
   Ref<ContentSound> sound;
@@ -50,6 +54,14 @@ class ILevelGoal : public ILiveContent {
   // An event on which the counters are to be brought up to date, if there is one.
   virtual Event<>* GetControlEvent() const { return nullptr; }
   void Control();
+
+  static constexpr int kTargetWorth = 10;  // for GetAssess
+  // 0 for none, and for a content that cannot be destroyed.
+  static int RewardOf(const ISlotContent* content);
+
+  TargetCounter& MakeCounter();
+  // Makes a counter show the goal as the type asks: `amount` is the whole of it.
+  TargetCounter& ShowPreview(TargetCounter& shown, PreviewType type, int amount);
 };
 
 // The goal that generators ask how many more of a content the level needs.
@@ -61,6 +73,15 @@ struct ICollectionGoal : ContentTrait {
 struct IColorGoal : ContentTrait {
   int GetColorVariant() const { return static_cast<int>(colorTarget.size()); }
   OrderedMap<ItemColor, int> colorTarget;  // still to collect, by colour in play
+};
+
+// A goal that is not done until the counters of certain others are.
+struct IDependable : ContentTrait {
+  void FindDependency(const ILevelGoal::Counters& all);
+  bool IsConditionComplete() const;
+
+  std::vector<std::string> dependencyNames;  // see TargetCounter::Kind
+  ILevelGoal::Counters dependency;           // those that the level has
 };
 
 // A goal that steers the window of a tall level.

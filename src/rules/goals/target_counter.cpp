@@ -1,10 +1,14 @@
 #include "rules/goals/target_counter.h"
 
 #include "board/field/content_animator.h"
+#include "board/field/content_sound.h"
 #include "board/session/project.h"
 #include "board/session/session_info.h"
+#include "content/effects/set_sprite_color.h"
+#include "engine/core/lists.h"
 #include "engine/core/strings.h"
 #include "engine/text/text.h"
+#include "rules/goals/i_level_goal.h"
 
 namespace tilenook {
 
@@ -24,19 +28,34 @@ void TargetCounter::OnCreate() {
   }
 }
 
-void TargetCounter::ShowValue(const std::string& value) { counter->SetText(value); }
+void TargetCounter::ShowValue(const std::string& value) {
+  const bool changes = !counter->GetText().empty() && counter->GetText() != value;
+  counter->SetText(value);
+  if (changes && !complete && SessionInfo::IsPlaying()) GetNode().Require<ContentAnimator>().Play("Change");
+}
+
+void TargetCounter::ShowLeft(int left) {
+  ShowValue(std::to_string(std::max(left, 0)));
+  if (left < 1) Complete();
+}
 
 void TargetCounter::Complete() {
-  if (!SessionInfo::IsPlaying()) return;
+  if (!SessionInfo::IsPlaying() || complete) return;
   complete = true;
   counter->GetNode().SetActive(false);
-  if (auto* animator = GetNode().Get<ContentAnimator>()) animator->Play("Complete");
+  GetNode().Require<ContentAnimator>().Play("Complete");
+  // A preview only shows what has already been celebrated.
+  if (mode && Contains(mode->counters, this)) GetNode().Require<ContentSound>().Play("Complete");
 }
 
 void TargetCounter::UpdateDestroyLayerCounter(int left, const std::string& kind) {
-  if (!ContainsText(Name(), kind)) return;
-  ShowValue(std::to_string(left));
-  if (left <= 0) Complete();
+  // Not just anywhere in the name: a tea cup's counter must not follow the stacks of cups.
+  if (Kind() == kind) ShowLeft(left);
+}
+
+void TargetCounterColor::SetColor(ItemColor newColor) {
+  color = newColor;
+  SetSpriteColor::RepaintAll(GetNode(), color);
 }
 
 }  // namespace tilenook

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/field/item_color.h"
 #include "engine/scene/node.h"
 
 namespace tilenook {
@@ -13,7 +14,15 @@ class Text;
 // follows the totals that those announce.
 class TargetCounter : public Component {
  public:
+  static inline const Vec2 kSize{270, 128};
+
+  // The start of its name: "Crate" for "Crate (Target Counter)".
+  std::string Kind() const { return Name().substr(0, Name().find(' ')); }
+
+  // During play, a new value makes it bounce.
   void ShowValue(const std::string& value);
+  // The number, or below 1 its completion.
+  void ShowLeft(int left);
   // Swaps the number for the clip "Complete". Outside play it does nothing.
   void Complete();
 
@@ -27,6 +36,16 @@ class TargetCounter : public Component {
 
  private:
   void UpdateDestroyLayerCounter(int left, const std::string& kind);
+};
+
+// The counter of one colour of a colour goal.
+class TargetCounterColor final : public TargetCounter {
+ public:
+  ItemColor GetColor() const { return color; }
+  void SetColor(ItemColor newColor);
+
+ private:
+  ItemColor color = ItemColor::Unknown;
 };
 
 }  // namespace tilenook

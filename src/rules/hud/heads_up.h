@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace tilenook {
+
+class Animator;
+class CanvasGroup;
+class GoalPreview;
+class Label;
+class Node;
+class TargetPanel;
+class WinScreen;
+struct LevelCanvases;
+
+// The parts of a level's display that the rules drive. FieldAssistant holds them.
+struct HeadsUp {
+  void BuildHeadsUp(const LevelCanvases& canvases);
+
+  Ref<Node> fieldPanel;   // all that stands beside the board
+  Ref<Node> boosterArea;  // the room that it leaves on the right
+  Ref<Label> levelText;
+  Ref<Node> helperButton;
+  Ref<Node> movesCounter;
+  Ref<TargetPanel> uiTargetPanel;
+  Ref<CanvasGroup> goalContainer;
+  Ref<CanvasGroup> coinContainer;  // takes the goals' place once they are met
+  Ref<GoalPreview> goalPreview;
+  Ref<Animator> levelCompleteAnimator;
+  Ref<WinScreen> winScreen;
+};
+
+}  // namespace tilenook

@@ -1,0 +1,156 @@
+#include "board/field/field_assistant.h"
+#include "board/kit/content.h"
+#include "board/level/level_data.h"
+#include "board/scene/session_assistant.h"
+#include "board/scene/ui_assistant.h"
+#include "board/session/project.h"
+#include "board/session/session_info.h"
+#include "decor/decor_scene_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/text/text.h"
+#include "engine/widgets/canvas_group.h"
+#include "frame/core.h"
+#include "frame/save/save_manager.h"
+#include "progression/game_status.h"
+#include "rules/complete_bonus.h"
+#include "rules/goals/target_counter.h"
+#include "rules/goals/target_panel.h"
+#include "rules/hud/win_screen.h"
+#include "rules/level_rule.h"
+#include "services/analytics/wrapper_class.h"
+#include "ui/balances/currency_managers.h"
+#include "ui/lives/life_manager.h"
+#include "ui/windows/window_manager.h"
+
+namespace tilenook {
+namespace {
+
+constexpr float kDuckedMusic = 0.25f;
+constexpr float kPanelSwapSeconds = 1;
+constexpr int kLevelsBeforeAdOffer = 19;
+
+SessionInfo& Level() { return *SessionInfo::current; }
+FieldAssistant& Field() { return *FieldAssistant::main; }
+
+// Challenges and event levels pay no money, and so have no end bonus.
+bool PaysMoney() {
+  const LevelData& levels = LevelData::Instance();
+  return levels.currentLevelType == LevelType::Normal && !levels.HasPassedNormalLeveling();
+}
+
+void EndLevel(const Event<>& outcome) {
+  outcome.Raise();
+  Project::onLevelEnd.Raise();
+  Project::ClearDelegates();
+  SessionInfo::RemoveSavedSession();
+}
+
+bool IsLossPageShowing() {
+  return std::ranges::any_of(UIAssistant::main->FindPage("Lose")->panels,
+                             [](const Ref<CPanel>& panel) { return panel->GetNode().IsActive(); });
+}
+
+}  // namespace
+
+std::string LevelRule::GetGoalLeft() {
+  std::string text;
+  for (const Ref<TargetCounter>& counter : Field().uiTargetPanel->counters) {
+    text += (counter->complete ? "0" : counter->counter->GetText()) + "|";
+  }
+  return text;
+}
+
+Routine LevelRule::CelebrateGoals() {
+  targetIsReached = true;
+  const Ref<Animator> animator = Field().levelCompleteAnimator;
+  animator->GetNode().SetActive(true);
+  Audio::DuckMusic(kDuckedMusic);
+  Audio::PlaySound("Sounds/SFX/level_complete");
+  bonusCoins = defaultBonusCoins;
+  moveLeftBeforeBonus = Level().GetMovesCount();
+  GameStatus::Instance().Add(Status::earn_moves, moveLeftBeforeBonus);
+  if (PaysMoney()) {
+    TweenAlpha(*Field().goalContainer, 0, kPanelSwapSeconds);
+    TweenAlpha(*Field().coinContainer, 1, kPanelSwapSeconds);
+    Field().coinContainer->GetNode().Child("Amount").Require<Label>().Show(std::to_string(bonusCoins));
+  }
+  co_await animator->WaitWhilePlaying();
+  animator->GetNode().SetActive(false);
+}
+
+Routine LevelRule::RunBonus() {
+  Level().Save();
+  if (!PaysMoney()) co_yield PlayingMode::YouWin;
+
+  UIAssistant::main->ShowPage("SkipBonus");
+  if (!bonus) {
+    bonus = Content::Emit(Level().design.bonus);
+    if (!bonus->IsComplete()) Audio::PlaySound("Sounds/SFX/bonus_start");
+  }
+  if (bonus->IsComplete()) co_yield PlayingMode::YouWin;
+  co_await StartRoutine(bonus->Logic());
+  co_yield Level().bonusSkipped ? PlayingMode::YouWin : PlayingMode::Gravity;
+}
+
+Routine LevelRule::Win() {
+  WinScreen& screen = *Field().winScreen;
+  UIAssistant::main->HideAll();
+  Field().HideField();
+  screen.Open();
+  screen.PlayStar();
+  EndLevel(Project::onLevelComplete);
+
+  if (LevelData::Instance().currentLevelType == LevelType::Normal) PayNormalWin();
+
+  Audio::PlaySound("Sounds/SFX/get_star");
+  Audio::DuckMusic(1);
+  screen.AllowLeaving();
+  GameStatus::Instance().Add(Status::complete_level, 1);
+  co_return;
+}
+
+void LevelRule::PayNormalWin() {
+  WinScreen& screen = *Field().winScreen;
+  bonusCoins = moveLeftBeforeBonus + defaultBonusCoins;
+  LifeManager::Instance().ForceChangeLife(1);
+  if (PaysMoney()) {
+    int& played = SaveManager::publicData().currentLevelPlayed;
+    if (played > kLevelsBeforeAdOffer &&
+        WrapperClass::IsAdReady(AdsID::Neutral, AdsTarget::LevelCompleteBonus)) {
+      screen.OfferDouble(bonusCoins);
+    }
+    ++played;
+    screen.ShowEarned("money", bonusCoins);
+    Core::Instance().coinsManager->Add(bonusCoins);
+    LevelData::ResetLevelSpendingData();
+  } else {
+    ++SaveManager::privateData().currentChallengingLevel;
+    screen.ShowEarned("gem", defaultBonusGem);
+    Core::Instance().gemsManager->SetPanelToNull(true);
+    Core::Instance().gemsManager->Add(defaultBonusGem);
+  }
+  SaveManager::playerData().consecutiveFailCount = 0;
+  LevelData::Instance().currentLevelFailCount = 0;
+  SaveManager::SaveGame();
+  ++DecorSceneController::LEVEL_COMPLETED_THIS_SESSION;
+}
+
+Routine LevelRule::Lose() {
+  // A failed reshuffle loses with moves in hand, so only added ones let play go on.
+  const int movesAtLoss = Level().GetMovesCount();
+  Audio::DuckMusic(kDuckedMusic);
+  Audio::PlaySound("Sounds/SFX/level_failed");
+  co_await NextFrame();
+  co_await UIAssistant::WaitForPanels();
+  co_await NextFrame();
+
+  co_await SessionAssistant::main->Lose();
+  co_await WaitWhile(IsLossPageShowing);
+  co_await WaitWhile([] { return Windows().IsWindowCurrentlyActive("WFreeMoves"); });
+  Audio::DuckMusic(1);
+  if (Level().GetMovesCount() > movesAtLoss) co_yield PlayingMode::Gravity;
+  EndLevel(Project::onLevelFailed);
+}
+
+}  // namespace tilenook
