@@ -38,6 +38,11 @@ class Box(NamedTuple):
     def moved(self, x, y):
         return Box(self.left + x, self.top + y, self.right + x, self.bottom + y)
 
+    def overlap(self, other):
+        """The area that both cover."""
+        return (max(0, min(self.right, other.right) - max(self.left, other.left))
+                * max(0, min(self.bottom, other.bottom) - max(self.top, other.top)))
+
     def touches(self, other):
         return (self.left < other.right and other.left < self.right
                 and self.top < other.bottom and other.top < self.bottom)

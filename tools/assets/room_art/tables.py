@@ -2,6 +2,7 @@
 
 import struct
 
+from .geometry import Box
 from .room import VIEW_HEIGHT, VIEW_WIDTH
 from .sprites import outline_box, piece_box, shadow_box
 
@@ -14,8 +15,8 @@ DISCOUNTS = {0: 0.5, 1: 0.5, 2: 0.35, 3: 0.2, 4: 0.2, 5: 0.25, 6: 0.3, 7: 0.75}
 
 BUBBLE_LIFT = 40
 BUBBLE_AREA = (300, 230, 1700, 960)  # left, top, right, bottom: clear of the buttons along the edges
-PANEL_BELOW, PANEL_ABOVE = "0,-400", "0,330"
-PANEL_TOP = 870  # of the panel at PANEL_BELOW, in the view
+# The places of the shop's panel, in interface units, and what it then hides of the view.
+PANEL_PLACES = {"0,-400": Box(545, 755, 1455, 1100), "0,330": Box(545, 25, 1455, 370)}
 
 
 def as_float32(value):
@@ -56,6 +57,11 @@ def bubble(category):
     return (x, min(max(box.top - BUBBLE_LIFT, y - 4 * BUBBLE_LIFT, top), bottom)), "Down"
 
 
+def panel_place(category):
+    box = piece_box(category, 1).moved(*category.at[0])
+    return min(PANEL_PLACES, key=lambda place: box.overlap(PANEL_PLACES[place]))
+
+
 def check_fits(room, category, variant):
     for at in category.at:
         box = piece_box(category, variant).moved(*at)
@@ -68,7 +74,6 @@ def check_fits(room, category, variant):
 def decor_row(room, index, category, variant):
     check_fits(room, category, variant)
     is_backdrop = category.kind == "backdrop"
-    is_low = piece_box(category, 1).moved(*category.at[0]).bottom > PANEL_TOP
     centre, direction = bubble(category)
     return {
         "CategoryIdx": index,
@@ -86,7 +91,7 @@ def decor_row(room, index, category, variant):
         "LinePosition": [] if 0 in category.drawings else placed(category, outline_box(category)),
         "IconDirection": direction,
         "ShadowPosition": [] if is_backdrop else placed(category, shadow_box(category, variant)),
-        "ShopPanelPosition": PANEL_ABOVE if is_low else PANEL_BELOW,
+        "ShopPanelPosition": panel_place(category),
         "ScaleAnimation": not is_backdrop,
     }
 
