@@ -91,7 +91,7 @@ class AssetBuildTest(unittest.TestCase):
 
     def test_faults_are_refused_with_file_and_line(self):
         self.write("assets/art/ui/icons/a.svg", sheet(square("star1")))
-        self.write("assets/languages/EN/a.txt", "ok = OK\n")
+        self.write("assets/languages/EN/a.txt", "ok = OK\nnew = New\n")
         self.write(
             "src/sound.cpp",
             '// "Sounds/gone"\nf(\'"\', "ui/icons/star1", "ui/icons/star" + n, FindSprite("ui/icons/x"));\n'
