@@ -14,7 +14,8 @@ class Colored : public Base, public IColored, public virtual INeedToBeSetup {
  public:
   using Base::Base;
 
-  void OnSetupByContentInfo(Slot& /*slot*/, const SlotContent& info) override {
+  void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override {
+    if constexpr (std::derived_from<Base, INeedToBeSetup>) Base::OnSetupByContentInfo(cell, info);
     ISlotContent::Repaint(*this, info["color"].color);
   }
   void OnSetup(Slot& /*slot*/) override {

@@ -19,9 +19,8 @@ SetSpriteColor::Sprites ColorSprites(std::string_view pathPattern) {
   return sprites;
 }
 
-SpriteRenderer& AddSprite(Node& parent, std::string name, std::string_view sprite, int order,
+SpriteRenderer& AddSprite(Node& parent, std::string name, const std::string& path, int order,
                           std::string_view layer) {
-  const std::string path = fmt::format("M3/chips/{}", sprite);
   Node& node = parent.AddChild(std::move(name));
   auto& renderer = node.Add<SpriteRenderer>();
   renderer.sprite = Resources::LoadSprite(fmt::format(fmt::runtime(path), "red"));

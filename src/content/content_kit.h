@@ -16,9 +16,8 @@ namespace ContentKit {
 
 inline constexpr float kCellSize = 1.04f;
 
-// A child with a sprite of M3/chips that sorts with its cell. With "{}" in the sprite's name, that stands for
-// the word of the content's colour: "{}_tile".
-SpriteRenderer& AddSprite(Node& parent, std::string name, std::string_view sprite, int order = 0,
+// A child with a sprite that sorts with its cell. "{}" in the path stands for the word of the content's colour.
+SpriteRenderer& AddSprite(Node& parent, std::string name, const std::string& path, int order = 0,
                           std::string_view layer = "Chips");
 // The sprites that a path with "{}" names for the item colours.
 SetSpriteColor::Sprites ColorSprites(std::string_view pathPattern);

@@ -4,6 +4,7 @@
 #include "content/chips/simple_chip.h"
 #include "content/content_kit.h"
 #include "content/effects/effect_templates.h"
+#include "content/obstacles/obstacles.h"
 #include "content/power_ups/power_up_templates.h"
 
 namespace tilenook {
@@ -12,7 +13,7 @@ namespace {
 void BuildSimpleChip(Node& node) {
   static const std::vector<Clip> clips = ContentKit::ChipClips("Icon");
   node.Add<SimpleChip>().destroyingEffect = "ChipBurst";
-  ContentKit::AddSprite(node, "Icon", "{}_tile");
+  ContentKit::AddSprite(node, "Icon", "M3/chips/{}_tile");
   ContentKit::AddActions(node, clips,
                          {{"Press", "Sounds/SFX/chip_press"},
                           {"CantMatch", "Sounds/SFX/chip_refused"},
@@ -25,6 +26,7 @@ void BuildSimpleChip(Node& node) {
 void RegisterContentTemplates() {
   Content::Register({{"SimpleChip", BuildSimpleChip}});
   Content::Register(PowerUpTemplates());
+  RegisterObstacles();
   Content::Register(EffectTemplates());
 }
 

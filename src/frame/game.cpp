@@ -17,7 +17,7 @@ namespace tilenook {
 namespace {
 
 void RegisterSortingLayers() {
-  SortingLayers::Set({"Background", "Default", "UI Canvas", "SlotBack", "Slots", "Chips", "Blocks",
+  SortingLayers::Set({"Background", "Default", "UI Canvas", "SlotBack", "Slots", "Chips", "Obstacles", "Blocks",
                       "SlotFront", "Effects", "UI", "Overlay Canvas", "Top Layer Canvas"});
 }
 

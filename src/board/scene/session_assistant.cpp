@@ -50,7 +50,8 @@ void ReleaseLockers() {
 }  // namespace
 
 SpriteRef SessionAssistant::FindSprite(std::string_view name) {
-  return Resources::FindSprite("M3/chips/" + std::string(name));
+  const SpriteRef chip = Resources::FindSprite("M3/chips/" + std::string(name));
+  return chip ? chip : Resources::FindSprite("M3/obstacles/" + std::string(name));
 }
 
 void SessionAssistant::OnCreate() {

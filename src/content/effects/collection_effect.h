@@ -8,7 +8,7 @@ namespace tilenook {
 class ISlotContent;
 
 // Carries a collected item's picture to its counter. The goals are not judged until it has landed.
-class CollectionEffect final : public NodeEffect {
+class CollectionEffect : public NodeEffect {
  public:
   // Shows the item's child "Icon", or else its first sprite. A physical colour picks that colour's picture.
   void SetItem(const ISlotContent& item, ItemColor color = ItemColor::Unknown);
@@ -19,7 +19,7 @@ class CollectionEffect final : public NodeEffect {
   bool getSpriteFromChip = true;
   Ref<SpriteRenderer> icon;
 
- private:
+ protected:
   void Launch() override;
   void Reach() override;
 };

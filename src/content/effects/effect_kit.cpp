@@ -132,9 +132,13 @@ ParticleSpec Smoke(int count, float reach, float delay) {
           .alphaOverLife = {0.9f, 0.85f, 0}};
 }
 
+Color TintOf(ItemColor color) {
+  return ItemColorUtils::IsPhysicalColor(color) ? Rainbow().at(static_cast<size_t>(color)) : Color();
+}
+
 std::vector<Color> Rainbow() {
-  return {Color::Hex(0xff6f6f), Color::Hex(0xffd04a), Color::Hex(0x86dc5a),
-          Color::Hex(0x5fe3dc), Color::Hex(0x5aa5fa), Color::Hex(0xc283f5)};
+  return {Color::Hex(0xff6f6f), Color::Hex(0x86dc5a), Color::Hex(0x5aa5fa),
+          Color::Hex(0xffd04a), Color::Hex(0xc283f5), Color::Hex(0x5fe3dc)};
 }
 
 }  // namespace EffectKit

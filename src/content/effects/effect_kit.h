@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/field/item_color.h"
+#include "content/effects/debris.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,15 +24,6 @@ inline constexpr int kItemOrder = 10;     // pictures of board contents
 inline constexpr Color kGold = Color::Hex(0xffd75e);
 inline constexpr Color kFlame = Color::Hex(0xff9d3c);
 
-// What an object breaks into: pieces of one shape from M3/effects, in some colours.
-struct Debris {
-  std::string shape = "shard";  // or splinter, sliver, scrap, droplet, puff, spark
-  std::vector<Color> colors;
-  int count = 8;
-  float size = 0.32f;
-  float gravity = 20;
-};
-
 ParticleSystem& AddParticles(Node& node, ParticleSpec spec);
 SpriteRenderer& AddPicture(Node& parent, std::string name, std::string_view path, int order = kItemOrder);
 void AddTrail(Node& node, float seconds, float width, Color color);
@@ -48,7 +41,8 @@ ParticleSpec Sparkles(int count, float reach, std::vector<Color> colors = {}, fl
 // Thin rays that shoot outwards.
 ParticleSpec Streaks(int count, float reach, std::vector<Color> colors, float delay = 0);
 ParticleSpec Smoke(int count, float reach, float delay = 0);
-// The colours of the six chips.
+// The paint of a chip of that colour, or white; and that of all six.
+Color TintOf(ItemColor color);
 std::vector<Color> Rainbow();
 
 }  // namespace EffectKit

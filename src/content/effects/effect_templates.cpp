@@ -166,7 +166,7 @@ void BuildOverload(Node& node) {
 
   AddParticles(node, Flash(13, {}, kOverloadFuse));
   float delay = kOverloadFuse;
-  for (const Color color : {Color(), Rainbow()[1], Rainbow()[3], Rainbow()[5]}) {
+  for (const Color color : {Color(), kGold, TintOf(ItemColor::Cyan), TintOf(ItemColor::Purple)}) {
     AddParticles(node, Ring(15, 0.7f, color, delay));
     delay += 0.09f;
   }
@@ -197,23 +197,25 @@ void BuildLightning(Node& node) {
 }
 
 void BuildCollection(Node& node) {
-  static const std::vector clips{
-      Clip("OnAwake").Scale("Body", {{0, 0.9f}, {0.14f, 1.2f, Ease::OutQuad}, {0.6f, 0.8f}}),
-      Clip("OnDeath").Scale("Body", {{0, 0.8f}, {0.08f, 0, Ease::InQuad}})};
-  auto& flight = node.Add<CollectionEffect>();
+  static const Clip lift = Clip("OnAwake").Scale("Body", {{0, 0.9f}, {0.14f, 1.2f, Ease::OutQuad}, {0.6f, 0.8f}});
+  DressFlight(node.Add<CollectionEffect>(), lift);
+}
+
+}  // namespace
+
+void DressFlight(CollectionEffect& flight, const Clip& onAwake) {
+  static const Clip vanish = Clip("OnDeath").Scale("Body", {{0, 0.8f}, {0.08f, 0, Ease::InQuad}});
+  Node& node = flight.GetNode();
   flight.speed = {1.4f, 1.5f};
   flight.offsetDistace = {2, 1};
   flight.offsetAngle = {250, 340};
   flight.gravityLocker = false;
   flight.icon = AddPicture(node.AddChild("Body"), "Icon", "M3/chips/red_tile");
-  node.Add<ContentAnimator>(clips);
-  node.Add<ContentSound>(
-      ContentSound::Map{{"OnAwake", "Sounds/SFX/goal_fly"}, {"OnDeath", "Sounds/SFX/goal_collect"}});
+  node.Add<ContentAnimator>(std::vector{onAwake, vanish});
+  node.Add<ContentSound>(ContentSound::Map{{"OnAwake", "Sounds/SFX/goal_fly"}});
   AddTrail(node, 0.14f, 0.5f, Color::Hex(0xfff3b8).WithAlpha(0.6f));
   AddParticles(AddLeftBehind(node, "OnDeath"), Sparkles(4, 0.8f, {Color(), kGold}));
 }
-
-}  // namespace
 
 std::vector<Template> EffectTemplates() {
   return {

@@ -43,10 +43,10 @@ void Dress(PowerUp& powerUp, const Look& look) {
   powerUp.destroyingEffect = look.effect;
   powerUp.shortName = "PU";
 
-  Node& icon = ContentKit::AddSprite(node, "Icon", look.sprite, 1).GetNode();
-  ContentKit::AddSprite(icon, "Halo", "halo", -1).SetAlpha(0.45f);
+  Node& icon = ContentKit::AddSprite(node, "Icon", "M3/chips/" + look.sprite, 1).GetNode();
+  ContentKit::AddSprite(icon, "Halo", "M3/chips/halo", -1).SetAlpha(0.45f);
   // Over the neighbours, which would hide most of it.
-  SpriteRenderer& glow = ContentKit::AddSprite(node, "Glow", "halo_rays", 0, "SlotFront");
+  SpriteRenderer& glow = ContentKit::AddSprite(node, "Glow", "M3/chips/halo_rays", 0, "SlotFront");
   glow.additive = true;
   glow.SetAlpha(0.4f);
   powerUp.chipGlow = glow.GetNode();
