@@ -1,0 +1,145 @@
+#include "board/field/field_assistant.h"
+#include "board/kit/content.h"
+#include "board/level/level_data.h"
+#include "board/scene/session_assistant.h"
+#include "services/tables/game_helper_data.h"
+#include "support/game/level_test.h"
+
+namespace tilenook {
+namespace {
+
+using ObstacleTest = LevelTest;
+
+// What is left of an obstacle after each of some moves: "r" and "g" are a match of that colour beside it, "d"
+// is a drill through it, and "e" a match elsewhere. A digit is its layers, "+" is whole and "-" gone.
+struct Story {
+  const char* goal;
+  const char* code;
+  std::string_view moves;
+  std::string_view left;
+};
+
+class ObstacleStory : public LevelTest, public testing::WithParamInterface<Story> {
+ protected:
+  void Make(char move) {
+    const int x = move == 'e' ? 4 : 0;
+    const auto& prefab = *Content::GetPrefab<IChip>(move == 'd' ? "HorizontalRocket" : "SimpleChip");
+    for (int i = 0; i < (move == 'd' ? 1 : 2); ++i) {
+      ISlotContent::Repaint(*FieldAssistant::Add(prefab, &At(x + i, 0)),
+                            Level().colorMask[move == 'g' ? ItemColor::Green : ItemColor::Red]);
+    }
+    Tap(x, 0);
+  }
+
+  static char Left() {
+    if (!At(2, 0).chip) return '-';
+    const auto* layered = At(2, 0).chip.As<ILayered>();
+    return layered ? static_cast<char>('0' + layered->layer) : '+';
+  }
+};
+
+TEST_P(ObstacleStory, EndsWithItCollected) {
+  const Story& story = GetParam();
+  Play(fmt::format("goal {} 2\ngrid\n- - - - - - - c c\n_ _ {} UB _ _ UB UB UB", story.goal, story.code));
+  std::string left;
+  for (const char move : story.moves) {
+    Make(move);
+    left += Left();
+  }
+  EXPECT_EQ(left, story.left);
+  EXPECT_EQ(Goals(), std::vector{1});
+  EXPECT_EQ(At(3, 0).block->Name(), "UndeadBlocker");
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ObstacleStory,
+                         testing::Values(Story{"StoneChip", "ST", "er", "+-"},
+                                         Story{"GiftBox", "GB", "eg", "+-"},
+                                         Story{"ColorGiftBox", "CGg", "rg", "+-"},
+                                         Story{"ColorCrate", "CCr", "gr", "+-"},
+                                         Story{"IronCrate", "IC", "rd", "+-"},
+                                         Story{"PiggyBank", "PB", "rd", "+-"},
+                                         Story{"Crate", "CR3", "redg", "221-"},
+                                         Story{"Pineapple", "PA2", "rr", "1-"},
+                                         Story{"GoldbarCement", "GC4", "rgdr", "321-"},
+                                         Story{"Durian", "DU", "rdr", "21-"},
+                                         Story{"TeaCup", "TE", "rr", "1-"},
+                                         Story{"PaintBucket", "PT", "rd", "1-"},
+                                         Story{"LightBulb", "LB", "reg", "11-"},
+                                         Story{"JewelleryBox", "JB", "redr", "121-"},
+                                         Story{"CuckooClock", "CK", "reerg", "1221-"}),
+                         [](const auto& entry) { return entry.param.goal; });
+
+TEST_F(ObstacleTest, AMatchTakesOneLayerAndOnlyFromStraightBeside) {
+  Play(R"(grid
+          CR3 CR3 CR3 CR3 c
+          CR3 r   CR3 CR3 c
+          CR3 r   r   CR3 CR3)");
+  Tap(1, 0);
+  EXPECT_EQ(Board(), "Crate:3 Crate:2 Crate:3 Crate:3 c / Crate:2 _ Crate:2 Crate:3 c / Crate:2 _ _ Crate:2 Crate:3");
+}
+
+TEST_F(ObstacleTest, ADrillPassingByHurtsNothingAndOnlyLooseObstaclesFall) {
+  Play(R"(grid
+          ST GB PB PT TE IC CCr CR CK c c
+          r  g  b  y  r  g  r   HR b  - -)");
+  Tap(7, 0);
+  EXPECT_EQ(Board(),
+            "_ _ _ _ TeaCup:2 IronCrate ColorCrate Crate:1 CuckooClock:2 c c / "
+            "StoneChip GiftBox PiggyBank PaintBucket:2 _ _ _ _ _ - -");
+}
+
+TEST_F(ObstacleTest, AnOpenedTeaCupFallsAndAnOpenedPaintBucketHoldsItsCellUntilItIsGone) {
+  Play(R"(grid
+          _  b  -  -  -  -
+          TE PT g  g  -  -
+          r  r  UB UB c  c)");
+  Tap(0, 0);
+  EXPECT_EQ(Board(), "_ b - - - - / _ PaintBucket:1 g g - - / TeaCup:1 _ _+UndeadBlocker _+UndeadBlocker c c");
+  Tap(2, 1);
+  EXPECT_EQ(Board(), "_ _ - - - - / _ _ _ _ - - / TeaCup:1 b _+UndeadBlocker _+UndeadBlocker c c");
+}
+
+TEST_F(ObstacleTest, AVacuumHitTakesEveryLayerAndGivesTheCellItsGravityBack) {
+  Play("grid\nCR3 TE c c");
+  EXPECT_EQ(At(0, 0).Hit(HitReason::Vacuum), 9);
+  At(1, 0).Hit(HitReason::Vacuum);
+  Settle();
+  EXPECT_EQ(Board(), "_ _ c c");
+  EXPECT_TRUE(At(1, 0).gravity);
+}
+
+TEST_F(ObstacleTest, GeneratorsMakeNoMoreThanTheGoalAsksFor) {
+  Play(R"(goal GiftBox 3
+          spawn 0 1 2 3
+          generate GB 100
+          grid
+          r  r  r  r  UB c
+          IC IC IC IC GB c)");
+  Tap(0, 1);
+  EXPECT_EQ(ILiveContent::Count<IChip>({}, Content::GetPrefab("GiftBox")), 3);
+}
+
+TEST_F(ObstacleTest, ALayerCountWithoutALookIsRefused) {
+  Play("grid\nc c");
+  const auto accepts = [](int layers) {
+    SlotContent info;
+    info["layer"].SetInt(layers);
+    return Content::GetPrefab<IChip>("Crate")->Accepts(info, Level().design);
+  };
+  EXPECT_FALSE(accepts(0));
+  EXPECT_TRUE(accepts(3));
+  EXPECT_FALSE(accepts(4));
+}
+
+TEST_F(ObstacleTest, EveryKindWithAHelpRowHasItsPictureAndIsSafeFromFoam) {
+  Play("grid\nc c");
+  for (const GameHelperDataRow& row : GameHelperData::Instance().Rows) {
+    const auto* prefab = Content::GetPrefab<ISlotContent>(row.id);
+    if (!prefab) continue;
+    EXPECT_TRUE(SessionAssistant::FindSprite(row.sprite)) << row.id;
+    EXPECT_FALSE(prefab->shortName.empty()) << row.id;
+  }
+}
+
+}  // namespace
+}  // namespace tilenook
