@@ -16,7 +16,8 @@ namespace ContentKit {
 
 inline constexpr float kCellSize = 1.04f;
 
-// A child with a sprite that sorts with its cell. "{}" in the path stands for the word of the content's colour.
+// A child with a sprite that sorts with its cell. "{}" in the path stands for the word of the content's
+// colour.
 SpriteRenderer& AddSprite(Node& parent, std::string name, const std::string& path, int order = 0,
                           std::string_view layer = "Chips");
 // The sprites that a path with "{}" names for the item colours.

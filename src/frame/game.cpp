@@ -17,8 +17,8 @@ namespace tilenook {
 namespace {
 
 void RegisterSortingLayers() {
-  SortingLayers::Set({"Background", "Default", "UI Canvas", "SlotBack", "Slots", "Chips", "Obstacles", "Blocks",
-                      "SlotFront", "Effects", "UI", "Overlay Canvas", "Top Layer Canvas"});
+  SortingLayers::Set({"Background", "Default", "UI Canvas", "SlotBack", "Slots", "Chips", "Obstacles",
+                      "Blocks", "SlotFront", "Effects", "UI", "Overlay Canvas", "Top Layer Canvas"});
 }
 
 // One call for each area of the game.

@@ -19,6 +19,8 @@ struct Story {
   std::string_view left;
 };
 
+void PrintTo(const Story& story, std::ostream* out) { *out << story.goal; }
+
 class ObstacleStory : public LevelTest, public testing::WithParamInterface<Story> {
  protected:
   void Make(char move) {
@@ -51,23 +53,16 @@ TEST_P(ObstacleStory, EndsWithItCollected) {
   EXPECT_EQ(At(3, 0).block->Name(), "UndeadBlocker");
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, ObstacleStory,
-                         testing::Values(Story{"StoneChip", "ST", "er", "+-"},
-                                         Story{"GiftBox", "GB", "eg", "+-"},
-                                         Story{"ColorGiftBox", "CGg", "rg", "+-"},
-                                         Story{"ColorCrate", "CCr", "gr", "+-"},
-                                         Story{"IronCrate", "IC", "rd", "+-"},
-                                         Story{"PiggyBank", "PB", "rd", "+-"},
-                                         Story{"Crate", "CR3", "redg", "221-"},
-                                         Story{"Pineapple", "PA2", "rr", "1-"},
-                                         Story{"GoldbarCement", "GC4", "rgdr", "321-"},
-                                         Story{"Durian", "DU", "rdr", "21-"},
-                                         Story{"TeaCup", "TE", "rr", "1-"},
-                                         Story{"PaintBucket", "PT", "rd", "1-"},
-                                         Story{"LightBulb", "LB", "reg", "11-"},
-                                         Story{"JewelleryBox", "JB", "redr", "121-"},
-                                         Story{"CuckooClock", "CK", "reerg", "1221-"}),
-                         [](const auto& entry) { return entry.param.goal; });
+INSTANTIATE_TEST_SUITE_P(
+    Content, ObstacleStory,
+    testing::Values(Story{"StoneChip", "ST", "er", "+-"}, Story{"GiftBox", "GB", "eg", "+-"},
+                    Story{"ColorGiftBox", "CGg", "rg", "+-"}, Story{"ColorCrate", "CCr", "gr", "+-"},
+                    Story{"IronCrate", "IC", "rd", "+-"}, Story{"PiggyBank", "PB", "rd", "+-"},
+                    Story{"Crate", "CR3", "redg", "221-"}, Story{"Pineapple", "PA2", "rr", "1-"},
+                    Story{"GoldbarCement", "GC4", "rgdr", "321-"}, Story{"Durian", "DU", "rdr", "21-"},
+                    Story{"TeaCup", "TE", "rr", "1-"}, Story{"PaintBucket", "PT", "rd", "1-"},
+                    Story{"LightBulb", "LB", "reg", "11-"}, Story{"JewelleryBox", "JB", "redr", "121-"},
+                    Story{"CuckooClock", "CK", "reerg", "1221-"}));
 
 TEST_F(ObstacleTest, AMatchTakesOneLayerAndOnlyFromStraightBeside) {
   Play(R"(grid
@@ -75,7 +70,8 @@ TEST_F(ObstacleTest, AMatchTakesOneLayerAndOnlyFromStraightBeside) {
           CR3 r   CR3 CR3 c
           CR3 r   r   CR3 CR3)");
   Tap(1, 0);
-  EXPECT_EQ(Board(), "Crate:3 Crate:2 Crate:3 Crate:3 c / Crate:2 _ Crate:2 Crate:3 c / Crate:2 _ _ Crate:2 Crate:3");
+  EXPECT_EQ(Board(),
+            "Crate:3 Crate:2 Crate:3 Crate:3 c / Crate:2 _ Crate:2 Crate:3 c / Crate:2 _ _ Crate:2 Crate:3");
 }
 
 TEST_F(ObstacleTest, ADrillPassingByHurtsNothingAndOnlyLooseObstaclesFall) {
@@ -94,7 +90,8 @@ TEST_F(ObstacleTest, AnOpenedTeaCupFallsAndAnOpenedPaintBucketHoldsItsCellUntilI
           TE PT g  g  -  -
           r  r  UB UB c  c)");
   Tap(0, 0);
-  EXPECT_EQ(Board(), "_ b - - - - / _ PaintBucket:1 g g - - / TeaCup:1 _ _+UndeadBlocker _+UndeadBlocker c c");
+  EXPECT_EQ(Board(),
+            "_ b - - - - / _ PaintBucket:1 g g - - / TeaCup:1 _ _+UndeadBlocker _+UndeadBlocker c c");
   Tap(2, 1);
   EXPECT_EQ(Board(), "_ _ - - - - / _ _ _ _ - - / TeaCup:1 b _+UndeadBlocker _+UndeadBlocker c c");
 }

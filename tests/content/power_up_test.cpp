@@ -13,10 +13,11 @@ namespace {
 class PowerUpTest : public LevelTest {
  protected:
   void Draw(std::string_view picture, std::string_view rule = "tap") {
-    const std::map<char, std::string> codes{{'.', "IC"}, {'H', "HR"},  {'V', "VR"},  {'B', "BO"}, {'N', "BA"},
+    const std::map<char, std::string> codes{{'.', "IC"},  {'H', "HR"},  {'V', "VR"}, {'B', "BO"}, {'N', "BA"},
                                             {'h', "HCr"}, {'C', "CCr"}, {'/', "\n"}, {' ', ""}};
     std::string source = fmt::format("rule {}\ngrid\n", rule);
-    for (const char letter : picture) source += (codes.contains(letter) ? codes.at(letter) : std::string{letter}) + " ";
+    for (const char letter : picture)
+      source += (codes.contains(letter) ? codes.at(letter) : std::string{letter}) + " ";
     Play(source);
     Project::onSlotContentPrepareToDestroy.Subscribe(listener, [this](ISlotContent& content) {
       if (content.slot) destroyed.insert(content.slot->position);
@@ -47,7 +48,7 @@ struct Case {
   const char* reach;
 };
 
-std::string NameOf(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+void PrintTo(const Case& entry, std::ostream* out) { *out << entry.name; }
 
 class LonePowerUp : public PowerUpTest, public testing::WithParamInterface<Case> {};
 
@@ -60,19 +61,22 @@ TEST_P(LonePowerUp, ReachesItsCellsForOneMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, LonePowerUp,
-    testing::Values(Case{"DrillCrossesAHole", "..... / .H.-. / ..gg.", {1, 1}, "..... / xxx.x / ....."},
-                    Case{"UprightDrill", ".... / ...g / .V.g", {1, 0}, ".x.. / .x.. / .x.."},
-                    Case{"Bomb", "..... / ..... / .B... / ...gg", {1, 1}, "..... / xxx.. / xxx.. / xxx.."},
-                    Case{"BombInACorner", ".... / ...g / B..g", {0, 0}, ".... / xx.. / xx.."},
-                    Case{"DrillSetsOffOthers", "....... / H.V..B. / gg.....", {0, 1},
-                         "..x.xxx / xxxxxxx / ..x.xxx"}),
-    NameOf);
+    testing::Values(
+        Case{"DrillCrossesAHole", "..... / .H.-. / ..gg.", {1, 1}, "..... / xxx.x / ....."},
+        Case{"UprightDrill", ".... / ...g / .V.g", {1, 0}, ".x.. / .x.. / .x.."},
+        Case{"Bomb", "..... / ..... / .B... / ...gg", {1, 1}, "..... / xxx.. / xxx.. / xxx.."},
+        Case{"BombInACorner", ".... / ...g / B..g", {0, 0}, ".... / xx.. / xx.."},
+        Case{"DrillSetsOffOthers", "....... / H.V..B. / gg.....", {0, 1}, "..x.xxx / xxxxxxx / ..x.xxx"}));
 
 const std::array kCombinations{
     Case{"TwoDrills", "..... / ..HH. / ..... / gg...", {2, 2}, "..x.. / xx..x / ..x.. / ..x.."},
-    Case{"DrillAndBomb", "....... / ....... / ...VB.. / ....... / .......", {3, 2},
+    Case{"DrillAndBomb",
+         "....... / ....... / ...VB.. / ....... / .......",
+         {3, 2},
          "..xxx.. / xxxxxxx / xxx..xx / xxxxxxx / ..xxx.."},
-    Case{"TwoBombs", "...... / ...... / ...... / ...... / BB...g / .....g", {0, 1},
+    Case{"TwoBombs",
+         "...... / ...... / ...... / ...... / BB...g / .....g",
+         {0, 1},
          "...... / xxxx.. / xxxx.. / xxxx.. / ..xx.. / xxxx.."},
     Case{"TwoBatteries", "........ / ........ / NN......", {0, 0}, "xxxxxxxx / xxxxxxxx / ..xxxxxx"},
 };
@@ -93,16 +97,14 @@ TEST_P(Combination, CentersOnTheCellSwappedInto) {
   EXPECT_EQ(Moves(), 19);
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, Combination, testing::ValuesIn(kCombinations), NameOf);
+INSTANTIATE_TEST_SUITE_P(Content, Combination, testing::ValuesIn(kCombinations));
 
 TEST_F(PowerUpTest, ABatteryAloneTakesOneWholeColorAndSparesWhatIsBesideIt) {
-  Play("colors 2\ngrid\nr CR g CR BA CR g CR r CR r CR g");
-  Tap(4, 0);
+  Play("colors 2\ngrid\nr CR g BA r CR g");
+  Tap(3, 0);
   const std::string left = Board();
-  EXPECT_TRUE(left == "_ Crate:1 g Crate:1 _ Crate:1 g Crate:1 _ Crate:1 _ Crate:1 g" ||
-              left == "r Crate:1 _ Crate:1 _ Crate:1 _ Crate:1 r Crate:1 r Crate:1 _")
-      << left;
-  EXPECT_EQ(Counted(Status::destroy_tile_any), 3);
+  EXPECT_TRUE(left == "_ Crate:1 g _ _ Crate:1 g" || left == "r Crate:1 _ _ r Crate:1 _") << left;
+  EXPECT_EQ(Counted(Status::destroy_tile_any), 2);
   EXPECT_EQ(Counted(Status::destroy_power_up), 1);
 }
 
@@ -121,7 +123,9 @@ TEST_F(PowerUpTest, ABatteryCopiesItsPartnerOntoEveryChipOfTheColor) {
 TEST_F(PowerUpTest, ABatteryWithABombMakesBombsUnderTheTapRule) {
   Play("colors 1\ngrid\nIC IC IC IC IC IC\nIC IC IC IC r IC\nBA BO IC IC IC IC");
   Tap(1, 0);
-  EXPECT_EQ(Board(), "IronCrate IronCrate IronCrate _ _ _ / IronCrate IronCrate IronCrate _ _ _ / _ _ IronCrate _ _ _");
+  EXPECT_EQ(
+      Board(),
+      "IronCrate IronCrate IronCrate _ _ _ / IronCrate IronCrate IronCrate _ _ _ / _ _ IronCrate _ _ _");
 }
 
 TEST_F(PowerUpTest, AColoredDrillGoesOffInALineOfItsColor) {
@@ -133,7 +137,8 @@ TEST_F(PowerUpTest, AColoredDrillGoesOffInALineOfItsColor) {
 TEST_F(PowerUpTest, CrossingLinesTakeOneLayerFromEachCell) {
   Play("grid\nCR3 CR3 CR3 CR3\nCR3 HR BO CR3\nCR3 CR3 CR3 CR3");
   Tap(1, 1);
-  EXPECT_EQ(Board(), "Crate:2 Crate:2 Crate:2 Crate:2 / Crate:2 _ _ Crate:2 / Crate:2 Crate:2 Crate:2 Crate:2");
+  EXPECT_EQ(Board(),
+            "Crate:2 Crate:2 Crate:2 Crate:2 / Crate:2 _ _ Crate:2 / Crate:2 Crate:2 Crate:2 Crate:2");
   EXPECT_EQ(Counted(Status::generate_keys), 6);
 }
 

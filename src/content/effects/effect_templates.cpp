@@ -197,7 +197,8 @@ void BuildLightning(Node& node) {
 }
 
 void BuildCollection(Node& node) {
-  static const Clip lift = Clip("OnAwake").Scale("Body", {{0, 0.9f}, {0.14f, 1.2f, Ease::OutQuad}, {0.6f, 0.8f}});
+  static const Clip lift =
+      Clip("OnAwake").Scale("Body", {{0, 0.9f}, {0.14f, 1.2f, Ease::OutQuad}, {0.6f, 0.8f}});
   DressFlight(node.Add<CollectionEffect>(), lift);
 }
 

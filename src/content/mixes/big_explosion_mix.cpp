@@ -2,6 +2,7 @@
 
 #include "content/power_ups/blast.h"
 #include "engine/audio/audio.h"
+#include "rules/score/score_effect.h"
 
 namespace tilenook {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr float kFuse = 0.5f;
 constexpr int kRings = 3;
 constexpr int kKeys = 5;
+constexpr float kScoreScale = 2;
 constexpr float kPushRadius = 8;
 constexpr float kPushForce = 60;
 
@@ -32,6 +34,7 @@ Routine BigExplosionMix::Destroying() {
   Audio::PlaySound("Sounds/SFX/BombDestroying02");
   IChip::Explode(GetNode().Position(), kPushRadius, kPushForce);
   co_await RunRings(position, kRings);
+  ScoreEffect::ShowScore(GetNode().Position(), score, color, kScoreScale);
 }
 
 }  // namespace tilenook

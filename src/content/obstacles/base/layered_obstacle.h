@@ -43,7 +43,9 @@ class LayeredObstacle : public Obstacle, public ILayered, public virtual INeedTo
 // One that starts with as many layers as its parameter "layer" says.
 class StackedObstacle : public LayeredObstacle {
  public:
-  void OnSetupByContentInfo(Slot& /*slot*/, const SlotContent& info) override { SetLayer(info["layer"].Int()); }
+  void OnSetupByContentInfo(Slot& /*slot*/, const SlotContent& info) override {
+    SetLayer(info["layer"].Int());
+  }
   bool Accepts(const SlotContent& info, const LevelDesign& /*design*/) const override {
     return info["layer"].Int() >= 1 && info["layer"].Int() <= GetLayerCount();
   }

@@ -12,7 +12,8 @@ void ListenToMatchesBeside(ISlotContent& owner, MatchListener listener) {
         if (matched.hitReason != HitReason::Matching || &matched == &owner) return;
         if (owner.destroying || !owner.slot || !matched.slot) return;
         const auto offer = [&](Slot* cell) {
-          if (cell && cell->position.FourSideDistanceTo(matched.slot->position) <= 1) listener(matched, *cell);
+          if (cell && cell->position.FourSideDistanceTo(matched.slot->position) <= 1)
+            listener(matched, *cell);
         };
         if (const auto* large = owner.As<IMultiSlot>()) {
           std::ranges::for_each(large->GetFilledSlot(), offer);

@@ -32,7 +32,8 @@ std::vector<Clip> ClipsWith(const std::vector<Clip>& own) {
     std::vector<Clip> clips = ContentKit::ChipClips(kBody);
     clips.push_back(
         Clip("LayerDown")
-            .ScaleXY(kBody, {{0, {1.16f, 0.84f}}, {0.1f, {0.93f, 1.1f}}, {0.22f, {1.03f, 0.97f}}, {0.32f, {1, 1}}})
+            .ScaleXY(kBody,
+                     {{0, {1.16f, 0.84f}}, {0.1f, {0.93f, 1.1f}}, {0.22f, {1.03f, 0.97f}}, {0.32f, {1, 1}}})
             .Rotation(kBody, {{0, 0}, {0.06f, -7}, {0.16f, 5}, {0.3f, 0}}));
     return clips;
   }();
@@ -49,7 +50,8 @@ Node& Dress(ISlotContent& content, const Look& look) {
   Node& node = content.GetNode();
   content.shortName = "OB";  // or foam would overgrow it
   AddPart(node, "Icon", look.icon).GetNode().SetActive(false);
-  ContentKit::AddActions(node, ClipsWith(look.clips), {{"LayerDown", look.hitSound}, {"Destroying", look.breakSound}});
+  ContentKit::AddActions(node, ClipsWith(look.clips),
+                         {{"LayerDown", look.hitSound}, {"Destroying", look.breakSound}});
 
   Node& center = node.AddChild("Center");
   center.SetLocalPosition(CenterOf(content));

@@ -36,7 +36,8 @@ void BuildIron(Node& node) {
 void RegisterCrates() {
   // A crate is smashed where it stands, so none flies to the counter.
   ObstacleKit::Register({"Crate", BuildWooden}, {.effect = ""});
-  ObstacleKit::Register({"ColorCrate", BuildColored}, {.picture = "M3/obstacles/rainbow_crate", .effect = ""});
+  ObstacleKit::Register({"ColorCrate", BuildColored},
+                        {.picture = "M3/obstacles/rainbow_crate", .effect = ""});
   ObstacleKit::Register({"IronCrate", BuildIron}, {.effect = ""});
 }
 

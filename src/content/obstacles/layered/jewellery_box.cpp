@@ -25,11 +25,12 @@ class JewelleryBox final : public ReclosingObstacle {
 
 void Build(Node& node) {
   static const Clip shut =
-      Clip("layer_up").ScaleXY(ObstacleKit::kBody, {{0, {0.95f, 1.15f}}, {0.07f, {1.1f, 0.85f}}, {0.25f, {1, 1}}});
+      Clip("layer_up")
+          .ScaleXY(ObstacleKit::kBody, {{0, {0.95f, 1.15f}}, {0.07f, {1.1f, 0.85f}}, {0.25f, {1, 1}}});
   const Debris velvet{"shard", {Color::Hex(0xc2418a), Color::Hex(0xffc93c)}, 7};
-  ObstacleKit::AddLayers(node.Add<JewelleryBox>(),
-                         {"necklace", "Sounds/SFX/jewellery_collect", "Sounds/SFX/chest_open", {shut}},
-                         {{"jewelry_box_1", {velvet, Debris::Glitter()}}, {"jewelry_box_2", {Debris::Glitter()}}});
+  ObstacleKit::AddLayers(
+      node.Add<JewelleryBox>(), {"necklace", "Sounds/SFX/jewellery_collect", "Sounds/SFX/chest_open", {shut}},
+      {{"jewelry_box_1", {velvet, Debris::Glitter()}}, {"jewelry_box_2", {Debris::Glitter()}}});
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ class LightBulb final : public LayeredObstacle, public GeneratedForGoal<LightBul
 
 void Build(Node& node) {
   const Debris glass{"sliver", {Color(), Color::Hex(0xffe880)}, 7, 0.28f};
-  ObstacleKit::AddLayers(node.Add<LightBulb>(),
-                         {"light_bulb_on", "Sounds/SFX/lightbulb_destroy", "Sounds/SFX/lightbulb_hit"},
-                         {{"light_bulb_on", {glass, Debris::Glitter()}}, {"light_bulb_off", {Debris::Glitter()}}});
+  ObstacleKit::AddLayers(
+      node.Add<LightBulb>(), {"light_bulb_on", "Sounds/SFX/lightbulb_destroy", "Sounds/SFX/lightbulb_hit"},
+      {{"light_bulb_on", {glass, Debris::Glitter()}}, {"light_bulb_off", {Debris::Glitter()}}});
 }
 
 }  // namespace

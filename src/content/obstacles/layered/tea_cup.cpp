@@ -16,9 +16,10 @@ class TeaCup final : public LayeredObstacle {
 
 void Build(Node& node) {
   const Debris china{"sliver", {Color(), Color::Hex(0x7cc0ff)}, 6};
-  ObstacleKit::AddLayers(node.Add<TeaCup>(), {"tea_cup", "Sounds/SFX/teacup_destroy", "Sounds/SFX/teacup_open"},
-                         {{"tea_cup", {china, Debris::Splash({Color::Hex(0xc9783a)})}},
-                          {"tea_box", {Debris::Dust(), Debris::Paper({Color::Hex(0xe9bd84), Color::Hex(0xc98f52)})}}});
+  ObstacleKit::AddLayers(
+      node.Add<TeaCup>(), {"tea_cup", "Sounds/SFX/teacup_destroy", "Sounds/SFX/teacup_open"},
+      {{"tea_cup", {china, Debris::Splash({Color::Hex(0xc9783a)})}},
+       {"tea_box", {Debris::Dust(), Debris::Paper({Color::Hex(0xe9bd84), Color::Hex(0xc98f52)})}}});
 }
 
 }  // namespace

@@ -7,8 +7,9 @@ namespace tilenook {
 namespace {
 
 void BuildPlain(Node& node) {
-  ObstacleKit::AddPlain<GiftBox>(node, {"gift_box", "Sounds/SFX/giftbox_destroy"},
-                                 {Debris::Paper({Color::Hex(0xfff0d0), Color::Hex(0xff77ae)}), Debris::Glitter()});
+  ObstacleKit::AddPlain<GiftBox>(
+      node, {"gift_box", "Sounds/SFX/giftbox_destroy"},
+      {Debris::Paper({Color::Hex(0xfff0d0), Color::Hex(0xff77ae)}), Debris::Glitter()});
 }
 
 void BuildColored(Node& node) {

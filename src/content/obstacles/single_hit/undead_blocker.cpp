@@ -31,7 +31,8 @@ void BuildSurface(Node& node) {
 }  // namespace
 
 void RegisterUndeadBlocker() {
-  Content::Register({{"UndeadBlocker", [](Node& node) { node.Add<UndeadBlocker>(); }}, {kSurface, BuildSurface}});
+  Content::Register(
+      {{"UndeadBlocker", [](Node& node) { node.Add<UndeadBlocker>(); }}, {kSurface, BuildSurface}});
 }
 
 }  // namespace tilenook
