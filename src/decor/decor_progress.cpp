@@ -45,6 +45,19 @@ int GetDecorVariantBought(int roomIdx) {
   return bought;
 }
 
+VariantCount CountPricedVariants(int roomIdx) {
+  const auto& bought = SaveManager::privateData().decorItemBought;
+  VariantCount count;
+  for (const DecorRowRef& row : DecorData::Instance().Rows(roomIdx)) {
+    if (row->price == 0) continue;
+    ++count.total;
+    if (InRange(bought, roomIdx) && InRange(bought[roomIdx], row->categoryIdx) &&
+        TestBinaryIntValue(bought[roomIdx][row->categoryIdx], row->variantIdx))
+      ++count.bought;
+  }
+  return count;
+}
+
 bool CheckAllDecorsComplete(int roomIdx) {
   const DecorRows& rows = DecorData::Instance().Rows(roomIdx);
   const auto forSale =

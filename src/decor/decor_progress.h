@@ -14,6 +14,12 @@ int GetDecorCategoryBought(int roomIdx);
 bool CheckDecorCategoryComplete(int roomIdx);
 // Variants bought in the whole room.
 int GetDecorVariantBought(int roomIdx);
+struct VariantCount {
+  int bought = 0;
+  int total = 0;
+};
+// Defaults and free variants count on neither side.
+VariantCount CountPricedVariants(int roomIdx);
 bool CheckAllDecorsComplete(int roomIdx);
 bool HasClaimedAllDecorsReward(int roomIdx);
 

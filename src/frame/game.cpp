@@ -4,12 +4,14 @@
 #include "board/scene/match3_scene.h"
 #include "decor/hub/hub_parts.h"
 #include "decor/hub/hub_templates.h"
+#include "decor/prestige/prestige_templates.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
 #include "frame/scenes/init_scene.h"
 #include "frame/scenes/scene_id.h"
 #include "frame/scenes/title_scene.h"
 #include "frame/settings.h"
+#include "progression/progression_templates.h"
 #include "services/service_templates.h"
 #include "ui/ui_templates.h"
 
@@ -25,6 +27,8 @@ void RegisterSortingLayers() {
 void RegisterTemplates() {
   RegisterBoardTemplates();
   RegisterHubTemplates();
+  RegisterPrestigeTemplates();
+  RegisterProgressionTemplates();
   RegisterServiceTemplates();
   RegisterUiTemplates();  //
 }

@@ -8,7 +8,9 @@
 #include "board/session/color_baking.h"
 #include "board/session/project.h"
 #include "board/session/session_info.h"
+#include "frame/core.h"
 #include "frame/save/save_manager.h"
+#include "progression/tasks/task_manager.h"
 #include "rules/goals/i_level_goal.h"
 #include "rules/level_rule.h"
 
@@ -19,14 +21,13 @@ constexpr int kHelpedColorsWithoutGoal = 3;
 constexpr float kHelpStep = 0.2f;
 constexpr float kMinWeight = 0.5f;
 constexpr float kMaxWeight = 2;
-constexpr int kLevelsBeforeTasks = 10;
 
 // The colours that today's tasks ask for.
 std::vector<ItemColor> TaskColors() {
-  const auto& tasks = SaveManager::privateData().taskData;
-  if (!tasks || SaveManager::publicData().currentLevelPlayed < kLevelsBeforeTasks) return {};
+  const Ref<TaskManager> tasks = Core::Instance().taskManager;
+  if (!tasks || !tasks->Available()) return {};
   std::vector<ItemColor> colors;
-  for (const Status status : tasks->randomColorsTask)
+  for (const Status status : tasks->Data().randomColorsTask)
     colors.push_back(Utilities::GetItemColorFromStatus(status));
   return colors;
 }

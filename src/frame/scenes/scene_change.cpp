@@ -1,6 +1,7 @@
 // Core::LoadScene and its steps.
 
 #include "board/scene/session_assistant.h"
+#include "decor/prestige/prestige_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "frame/core.h"
@@ -18,6 +19,7 @@ void ClearOldScene(Core& core) {
   KillTweens("submitdecor");
   if (core.windowManager) core.windowManager->CloseAllWindow();
   if (core.tooltipManager) core.tooltipManager->HideTooltipImmediately();
+  if (core.prestigeManager) core.prestigeManager->InitReward();
 }
 
 Routine WaitUntilAllowed(std::shared_ptr<SceneLoad> load, SceneChange change) {

@@ -1,4 +1,5 @@
 #include "decor/decor_manager.h"
+#include "decor/prestige/prestige_manager.h"
 #include "frame/clock/cooldown_manager.h"
 #include "frame/clock/device_time_source.h"
 #include "frame/device/device_change.h"
@@ -9,6 +10,7 @@
 #include "frame/startup/start_up.h"
 #include "progression/amulets_manager.h"
 #include "progression/dialogue/dialogue_manager.h"
+#include "progression/tasks/task_manager.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/loading_placeholder_manager.h"
 #include "ui/balances/currency_managers.h"
@@ -56,7 +58,11 @@ void StartUp::LoadAndInitManagers(Core& core) {
   core.decorManager = node.Add<DecorManager>();
   core.amuletsManager = node.Add<AmuletsManager>();
   core.loadingPlaceholderManager = node.Add<LoadingPlaceholderManager>();
+  core.taskManager = node.Add<TaskManager>();
+  core.taskManager->Init();
   core.dialogueManager = DialogueManager::Create(*core.overlayCanvas);
+  core.prestigeManager = node.Add<PrestigeManager>();
+  core.prestigeManager->InitReward();
   WrapperClass::Init();
 }
 

@@ -14,7 +14,7 @@ class CurrencyCounter : public GlobalPanelController {
   void OnDisable() override;
 
  private:
-  GlobalPanelBase& Manager() const;
+  virtual GlobalPanelBase& Manager() const;
   void OnDisplayUpdatedHandler();
 };
 

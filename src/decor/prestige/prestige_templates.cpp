@@ -1,0 +1,17 @@
+#include "decor/prestige/prestige_templates.h"
+
+#include "decor/prestige/shoot_particle_anim.h"
+#include "decor/room_list/w_change_room.h"
+#include "decor/room_list/w_decor_rooms.h"
+
+namespace tilenook {
+
+void RegisterPrestigeTemplates() {
+  Templates::Register({
+      {"Effects/Prestige Particle", ShootParticleAnim::Build},
+      WindowTemplate<WChangeRoom>("Decor/WChangeRoom"),
+      WindowTemplate<WDecorRooms>("Decor/WDecorRooms"),
+  });
+}
+
+}  // namespace tilenook

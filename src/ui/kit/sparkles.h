@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/particle_system.h"
+
+// Glitter for rewards. Each adds a child, and waits to be played.
+namespace tilenook::Kit {
+
+// Flies out as far as `reach` world units.
+ParticleSystem& AddSparkleBurst(Node& parent, int count, float reach);
+// Stays behind wherever the parent moves.
+ParticleSystem& AddSparkleTrail(Node& parent, std::vector<Color> colors);
+
+}  // namespace tilenook::Kit
