@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "board/kit/area.h"
+#include "board/kit/content.h"
+#include "board/kit/utils.h"
+#include "board/session/project.h"
+#include "support/frames.h"
+
+namespace tilenook {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Grid, CoordinatesAreFoundInTextOrRefused) {
+  for (const char* text : {"(3, -1)", "(3,-1)", "f(x)=(3,  -1);"})
+    EXPECT_EQ(int2::Parse(text), (int2{3, -1})) << text;
+  for (const char* text : {"3, 1", "(3, 1", "( 3, 1)", "(99999999999, 1)", "("}) {
+    EXPECT_THROW(int2::Parse(text), std::invalid_argument) << text;
+  }
+}
+
+TEST(Grid, SidesWrapBothWaysAndAreasIncludeTheirBounds) {
+  EXPECT_EQ(Utils::RotateSide(Side::Left, -6), Side::Bottom);
+  EXPECT_EQ(Utils::RotateSide(Side::BottomRight, 1), Side::Right);
+  EXPECT_FALSE(Utils::IsStraight(Side::Null));
+  for (const Side side : Utils::allSides) {
+    EXPECT_EQ(int2{} + side + Utils::MirrorSide(side), int2{});
+    EXPECT_EQ(int2{} + Utils::Horizontal(side) + Utils::Vertical(side), Utils::ToInt2(side));
+  }
+  const area box{{0, 2}, {2, 2}};
+  EXPECT_THAT(box.GetPoints(), ElementsAre(int2{0, 2}, int2{0, 3}, int2{1, 2}, int2{1, 3}));
+  EXPECT_TRUE(box.IsItInclude({1, 3}));
+  EXPECT_FALSE(box.IsItInclude({2, 3}));
+}
+
+TEST(Shuffling, TheSeededOrderIsFixedAndMovesEveryElement) {
+  const std::vector<int> colors{0, 1, 2, 3, 4, 5};
+  URandom wraps(123456);
+  EXPECT_THAT(Utils::Unsort(colors, &wraps), ElementsAre(2, 0, 3, 5, 1, 4));
+  for (int round = 0; round < 50; ++round) {
+    const std::vector<int> moved = Utils::Unsort(colors);
+    for (const int place : colors) ASSERT_NE(moved[place], place);
+  }
+}
+
+struct Thing : ILiveContent {
+  void Initialize() override {
+    othersAtBirth = Count<Thing>();
+    Project::onChipCrush.Subscribe(*this, [this] { ++heard; });
+  }
+  void OnKill() override { othersAtDeath = Count<Thing>(); }
+
+  int othersAtBirth = -1;
+  int othersAtDeath = -1;
+  int heard = 0;
+};
+
+class Registry : public testing::Test {
+  void SetUp() override {
+    const Builder build = [](Node& node) { node.Add<Thing>(); };
+    Content::Register({{"First", build}, {"Second", build}});
+  }
+};
+
+TEST_F(Registry, CopiesKnowTheirTemplate) {
+  Thing& second = Content::Emit<Thing>("Second");
+  Thing& twin = Content::Emit(&second);
+  Thing& first = Content::Emit<Thing>(static_cast<Thing*>(nullptr));
+  EXPECT_EQ(twin.Name(), "Second");
+  EXPECT_EQ(first.Name(), "First");
+  EXPECT_TRUE(twin.EqualContent(&second));
+  EXPECT_TRUE(Content::GetPrefab<Thing>("Second")->EqualContent(&twin));
+  EXPECT_FALSE(first.EqualContent(&second));
+  EXPECT_EQ(ILiveContent::Count<Thing>({}, Content::GetPrefab("Second")), 2);
+
+  EXPECT_THROW(Content::Emit("Third"), std::invalid_argument);
+  EXPECT_THROW(Content::Emit(Content::GetItem<Thing>("First")), std::invalid_argument);
+  EXPECT_EQ(ILiveContent::Count<Thing>(), 3);
+}
+
+TEST_F(Registry, AKilledObjectIsOffTheListAndDeafAtOnceButReadableForTheFrame) {
+  const Ref doomed = Content::Emit<Thing>("First");
+  const Ref other = Content::Emit<Thing>("First");
+  const Ref picture = Content::GetItem<Thing>("First");
+  doomed->Kill();
+  Project::onChipCrush.Raise();
+  EXPECT_EQ(other->othersAtBirth, 1);
+  EXPECT_EQ(doomed->othersAtDeath, 1);
+  EXPECT_EQ(doomed->heard, 0);
+  EXPECT_EQ(other->heard, 1);
+
+  Content::Emit<Thing>("First").GetNode().DestroyNow();
+  ILiveContent::KillEverything();
+  RunFrames();
+  EXPECT_FALSE(doomed || other);
+  EXPECT_TRUE(picture);
+}
+
+}  // namespace
+}  // namespace tilenook
