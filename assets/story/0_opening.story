@@ -11,7 +11,7 @@ Maribel texts: I am writing this from a box marked FRAGILE. It's my best seat.
 Raz wow texts: Don't move. We're on our way!
 Raz happy: [PLAYER], there you are! I'm Raz. Your first day as my partner, and we already have a client.
 Raz tip: Our clients are all in here. Tap to have a look!
-    tap changeroom
+    tap changeroom; at -380,-150
 Raz happy tip: That's Maribel's place. In we go!
     after client_room_button_showed; tap Client Item 0/enter; until change_room_button_clicked
     showing disable_wchangeroom_scrollview; above; at 640,-150
@@ -21,7 +21,7 @@ Raz thinking: Lovely light, good bones... and a sofa that has seen things.
 Maribel worried: I'm a nurse. After a long shift, all I want is somewhere soft to land.
 Raz happy: Then we start with a new sofa. We're a few coins short, but puzzles pay!
 Raz tip: Let's earn that sofa. Tap here to play!
-    tap play; until play_button_clicked; at 0,-150
+    tap play; until play_button_clicked; point down; at 300,-150
 
 == Decor_Tutorial_1: hub, from level 2, lacks Sofa
 Raz happy tip: Well played! Now we can afford that sofa. Tap its bubble.
@@ -36,4 +36,4 @@ Raz happy: You have the eye, [PLAYER]! Win more levels and we'll do the whole ro
 
 == Star_Box_Tutorial: hub, from level 4
 Raz wow tip: Each win puts a star in this box, and now it's full. Open it!
-    tap star_box; until window_opened; at 0,-150
+    tap star_box; until window_opened; at 380,0

@@ -12,19 +12,19 @@ Raz happy tip: ...before your moves run out. Any left over turn into coins. Over
 Raz tip: Big groups leave a present behind. Five tiles or more make a DRILL!
     allow Slot_3..4x0..2; frame Slot_3..4x0..2; arrow Slot_4x2; point down
 Raz happy tip: Tap the drill to clear its whole line!
-    after generated_bomb_landing; allow Slot_3..4x0; arrow t:CrossGrayBomb; point down; until bomb_triggered
+    after generated_bomb_landing; allow Slot_3..4x0; show t:CrossGrayBomb; point down; until bomb_triggered
 
 == Game_Bomb_Tutorial: level 3
 Raz tip: Seven tiles or more make a BOMB. Go on, tap them!
     allow Slot_3..4x0..3; frame Slot_3..4x0..3; arrow Slot_4x3; point down
 Raz wow tip: Tap the bomb to clear everything around it. Mind your ears!
-    after generated_bomb_landing; allow Slot_3..4x0; arrow t:GrayBomb; point down; until bomb_triggered
+    after generated_bomb_landing; allow Slot_3..4x0; show t:GrayBomb; point down; until bomb_triggered
 
 == Game_Battery_Tutorial: level 5
 Raz wow tip: Look at that! Nine tiles or more make a BATTERY.
     allow Slot_3..5x0..2; frame Slot_3..5x0..2; arrow Slot_4x2; point down
 Raz happy tip: Tap the battery to zap every tile of its colour!
-    after generated_bomb_landing; allow Slot_3..5x0; arrow BatteryBomb; point down; until bomb_triggered
+    after generated_bomb_landing; allow Slot_3..5x0; show BatteryBomb; point down; until bomb_triggered
 
 == Game_Mix_Bomb_Tutorial: level 7
 Raz thinking tip: Two power-ups side by side? Tap either one to mix them!

@@ -95,7 +95,7 @@ class AssetBuildTest(unittest.TestCase):
         self.write(
             "src/sound.cpp",
             '// "Sounds/gone"\nf(\'"\', "ui/icons/star1", "ui/icons/star" + n, FindSprite("ui/icons/x"));\n'
-            'GetTranslationText("ok"); GetTranslationText("new", "New");\n',
+            'GetTranslationText("ok"); GetTranslationText("ok", "OK");\n',
         )
         faults = {
             "assets/art/ui/icons/twin.svg": sheet(square("star1")),

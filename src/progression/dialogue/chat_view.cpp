@@ -21,7 +21,7 @@ const Vec2 kPhoneSize{740, 1020};
 const Vec2 kScreenSize{640, 770};
 constexpr float kAvatarSize = 104;
 constexpr float kWordsWidth = 410;
-constexpr float kLineHeight = 49;
+constexpr float kLineHeight = 44;
 constexpr float kBalloonPadding = 76;
 constexpr float kMessageGap = 8;
 

@@ -10,7 +10,7 @@ using DialogueLook::Own;
 
 constexpr Color kSilentTint = Color::Hex(0x787878);
 // In a side's own space, where the screen's edge is to the left.
-const Vec2 kPortraitRest{-650, DialogueLook::kPortraitSize.y / 2 - 6};
+const Vec2 kPortraitRest{-700, DialogueLook::kPortraitSize.y / 2 - 6};
 const Vec2 kBubbleRest{0, 222};
 const Vec2 kBubbleSize{880, 270};
 constexpr float kEntranceDistance = 420;

@@ -16,7 +16,8 @@ constexpr float kWindowSeconds = 0.2f;
 }  // namespace
 
 void SkipPrompt::Build() {
-  skipButton = Kit::AddButton(GetNode(), "skip", {{-140, kButtonAway}, {220, 96}, Anchor::kTopRight},
+  // Large enough to hide the corner buttons under it, which are blocked anyway.
+  skipButton = Kit::AddButton(GetNode(), "skip", {{-143, kButtonAway}, {256, 128}, Anchor::kTopRight},
                               Tone::Cream, {"skip", "Skip"})
                    .GetNode();
 

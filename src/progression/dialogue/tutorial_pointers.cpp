@@ -5,6 +5,7 @@
 #include "frame/utilities/geometry.h"
 #include "progression/dialogue/dialogue_look.h"
 #include "progression/dialogue/object_path.h"
+#include "progression/dialogue/spotlight.h"
 
 namespace tilenook {
 namespace {
@@ -15,6 +16,9 @@ const Vec2 kArrowSize{150, 130};
 constexpr float kBobDistance = 20;
 constexpr float kBobSeconds = 0.5f;
 constexpr float kFrameScale = 1.2f;
+// These two match the frame's picture, which shades its own corners.
+constexpr float kFrameInset = 9;
+constexpr Color kShade = Palette::kNight.WithAlpha(0.5f);
 constexpr float kPulseScale = 1.7f;
 constexpr float kPulseSeconds = 0.75f;
 
@@ -49,6 +53,11 @@ DialogueArrow DirectionToward(Vec2 world) {
 bool IsShown(const Ref<Node>& target) { return target && target->IsActiveInHierarchy(); }
 
 }  // namespace
+
+TutorialPointers::TutorialPointers(Node& highlightContainer)
+    : highlightContainer(highlightContainer), spotlight(highlightContainer.Add<Spotlight>()) {
+  spotlight->color = kShade;
+}
 
 std::string TutorialPointers::Point(const DialogueDataRow& line) {
   Clear();
@@ -107,13 +116,20 @@ void TutorialPointers::FollowTargets() {
     arrow.node->SetActive(IsShown(arrow.target));
     if (arrow.node->IsActive()) PlaceArrow(arrow);
   }
+  spotlight->holes.clear();
   for (const Mark& frame : frames) {
     frame.node->SetActive(IsShown(frame.target));
-    if (!frame.node->IsActive()) continue;
-    const Rect bounds = ObjectPath::BoundsOf(*frame.target);
-    frame.node->GetRect().SetSize(bounds.Size() / highlightContainer->Scale());
-    frame.node->SetPosition(bounds.Center());
+    if (frame.node->IsActive()) PlaceFrame(frame);
   }
+}
+
+void TutorialPointers::PlaceFrame(const Mark& frame) {
+  const Rect bounds = ObjectPath::BoundsOf(*frame.target);
+  const Vec2 size = bounds.Size() / highlightContainer->Scale();
+  frame.node->GetRect().SetSize(size);
+  frame.node->SetPosition(bounds.Center());
+  spotlight->holes.push_back(
+      Rect::Around(frame.node->LocalPosition(), (size - 2 * kFrameInset) * frame.node->LocalScale()));
 }
 
 void TutorialPointers::PlaceArrow(const Mark& arrow) const {

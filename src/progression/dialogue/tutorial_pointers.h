@@ -8,6 +8,8 @@
 
 namespace tilenook {
 
+class Spotlight;
+
 // The way an arrow points. AUTO chooses by where its target is on the screen.
 enum class DialogueArrow { AUTO, LEFT, RIGHT, UP, DOWN };
 
@@ -15,8 +17,8 @@ enum class DialogueArrow { AUTO, LEFT, RIGHT, UP, DOWN };
 // The marks follow their targets, which may still be sliding in, and vanish with them.
 class TutorialPointers : public Component {
  public:
-  // The arrows go under this component's node, the frames under the given one.
-  explicit TutorialPointers(Node& highlightContainer) : highlightContainer(highlightContainer) {}
+  // The arrows go under this component's node, the frames under the given one, which is shaded around them.
+  explicit TutorialPointers(Node& highlightContainer);
 
   // Replaces the marks of the line before. Gives the first force-click path that matches nothing, if any.
   std::string Point(const DialogueDataRow& line);
@@ -38,9 +40,11 @@ class TutorialPointers : public Component {
   void AddHighlights(const DialogueDataRow& line);
   std::string OpenTargets(const DialogueDataRow& line);
   void PlaceArrow(const Mark& arrow) const;
+  void PlaceFrame(const Mark& frame);
   static void Remove(std::vector<Mark>& marks);
 
   Ref<Node> highlightContainer;
+  Ref<Spotlight> spotlight;
   std::vector<Mark> arrows;
   std::vector<Mark> frames;
   std::vector<Ref<Node>> tappable;

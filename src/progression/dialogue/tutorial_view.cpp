@@ -58,7 +58,7 @@ void TutorialView::Build() {
                                   "speech_bubble")
                .GetNode();
   name = DialogueLook::AddNameTag(*bubble, "Name Tag", {{-105, -12}, {180, 76}, Anchor::kTop}, "name_coral");
-  words = Kit::AddLabel(*bubble, "Words", {{0, 2}, kBubbleSize - Vec2{76, 116}}, Style::kBody.Sized(36));
+  words = Kit::AddLabel(*bubble, "Words", {{0, 2}, kBubbleSize - Vec2{76, 116}}, Style::kBody.Sized(40));
   nextButton =
       Kit::AddRoundButton(*bubble, "next", {{-58, 22}, {88, 88}, Anchor::kBottomRight}, Tone::Green, "right")
           .GetNode();
