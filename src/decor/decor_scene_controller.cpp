@@ -5,6 +5,8 @@
 #include "decor/hub/room_transformation.h"
 #include "decor/hub/sketch_scroll.h"
 #include "decor/hub/special_ending.h"
+#include "decor/prestige/prestige_manager.h"
+#include "decor/prestige/prestige_panel_controller.h"
 #include "decor/room/decor_controller.h"
 #include "decor/room/decor_effect_controller.h"
 #include "decor/shop/decor_collection.h"
@@ -21,6 +23,7 @@
 #include "frame/rewards/requirements.h"
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_manager.h"
+#include "progression/tasks/task_manager.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/localisation/phrase_table.h"
 #include "services/localisation/translation.h"
@@ -70,7 +73,9 @@ void DecorSceneController::OnCreate() {
   ++decorSessionCount;
   Core::Instance().coinsManager->SetPanel(*coinsPanel);
   Core::Instance().gemsManager->SetPanel(*gemsPanel);
+  Prestige().SetPanel(prestigePanel->GetNode());
 
+  Tasks().OnBadgesChanged.Subscribe(*this, [this] { CheckTaskUI(); });
   DialogueChannels::DialogueActionEvent.Subscribe(
       *this, [this](const std::string& action) { OnDialogueActionTriggered(action); });
   Dialogues().DialogueShow.Subscribe(*this, [this](const DialogueDataRow& line) { OnDialogueShow(line); });
@@ -106,6 +111,7 @@ void DecorSceneController::FallBackToFirstRoom() {
   SaveManager::publicData().currentRoom = 0;
   SaveManager::privateData().isFreeDecorRoom = false;
   SaveManager::SaveGame();
+  prestigePanel->UpdateValueToActualTotalValue();
   Init(std::make_shared<RoomSprites>(0));
 }
 

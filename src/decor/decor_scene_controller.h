@@ -22,6 +22,8 @@ class DecorSceneController : public Component, public ButtonHandler, public HubP
   // --- hub_buttons.cpp
   void OnButtonClicked(std::string_view name);
   void OnButtonClick(std::string_view button) override { OnButtonClicked(button); }
+  // The window must call TweenInAllUI when it closes.
+  void OpenWithInterfaceOut(std::string_view window, bool useAnim = true);
 
   // --- hub_interface.cpp
   void UpdateView();
@@ -35,6 +37,9 @@ class DecorSceneController : public Component, public ButtonHandler, public HubP
   void SetInterfaceVisible(bool visible);
   void CheckPlayButtonArrow();
   Routine TweenChangePlayButton();
+  // Both block the input until the flight has landed. The second also adds the point.
+  Routine AnimateEarnedStar();
+  Routine AnimateEarnedPrestige(int category, Action onComplete);
 
   // --- pop_up_queue.cpp
   void StopPopUps() { popUp.Stop(); }
@@ -75,13 +80,15 @@ class DecorSceneController : public Component, public ButtonHandler, public HubP
   // --- hub_buttons.cpp
   void OnUpdate() override;
   void OnBackKey();
-  void OpenWithInterfaceOut(std::string_view window, bool useAnim = true);
+  void OnStarBoxButton();
   void OpenSeasonLoop();
   void StartObserving();
   Routine ObserveMode();
 
   // --- hub_interface.cpp
   void CheckUIRequirement();
+  void UpdateStarBox();
+  void BlockForFlight(bool blocked);
   Routine ShowPlayButtonArrow();
 
   Routine RunPopUpQueue();

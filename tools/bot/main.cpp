@@ -10,6 +10,7 @@
 #include <span>
 
 #include "bot/level_bot.h"
+#include "drive/commands.h"
 #include "drive/driver.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -42,7 +43,7 @@ int PlayGame(Game& game, const std::string& file) try {
                  .fps = game.fps,
                  .record = fmt::format(R"({{"public": {{"a": "Bot", "b": {}}}}})", game.level - 1),
                  .level = file.empty() ? std::nullopt : Files::Read(file)});
-  driver.Do("level");
+  StartLevelAtOnce(driver);
   game.result = LevelBot(driver).Play();
   driver.Quit();
   return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

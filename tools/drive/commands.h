@@ -19,6 +19,8 @@ Command WaitCommand, SkipCommand, UntilCommand;
 Command TapCommand, DragCommand, BackCommand, TypeCommand;
 // level_commands.cpp
 Command HubCommand, LevelCommand, AutoplayCommand, CellCommand, SwapCommand;
+// Like `level`, but not by way of the hub, whose picture of the room needs OpenGL and takes time.
+void StartLevelAtOnce(Driver& driver);
 std::string_view PlayingModeName();
 void AddLevelState(Json& answer);
 // screen_commands.cpp

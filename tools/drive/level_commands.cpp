@@ -35,6 +35,14 @@ bool IsSceneSettled() {
   return Core::alreadyInit && !Core::Instance().isLoadingScene && Scene::CurrentName() != "InitScene";
 }
 
+void AwaitFirstMove(Driver& driver) {
+  driver.RunUntil(IsSceneSettled, kPatience);
+  driver.RunUntil([] { return SessionInfo::Mode() == PlayingMode::Wait || !SessionAssistant::main; },
+                  kPatience);
+  if (SessionInfo::Mode() != PlayingMode::Wait)
+    throw std::runtime_error("The level did not get to its first move");
+}
+
 // One amount for each counter on the screen: a colour goal has several.
 std::vector<int> GoalsLeft(const SessionInfo& session) {
   std::vector<int> left;
@@ -78,17 +86,21 @@ void HubCommand(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   if (!driver.RunUntil(takesTaps, kPatience)) throw std::runtime_error("The hub did not come up");
 }
 
-void LevelCommand(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
+void StartLevelAtOnce(Driver& driver) {
   if (!driver.RunUntil(IsSceneSettled, kPatience)) throw std::runtime_error("The game did not start");
   MarkEveryDialogueShown(driver);
   LevelData::Instance().currentLevelType = LevelType::Normal;
   LifeManager::Instance().ReducesLives(1);
   Core::Instance().LoadScene(SceneID::Match3Scene);
-  driver.RunUntil(IsSceneSettled, kPatience);
-  driver.RunUntil([] { return SessionInfo::Mode() == PlayingMode::Wait || !SessionAssistant::main; },
-                  kPatience);
-  if (SessionInfo::Mode() != PlayingMode::Wait)
-    throw std::runtime_error("The level did not get to its first move");
+  AwaitFirstMove(driver);
+}
+
+void LevelCommand(Driver& driver, Arguments& arguments, Json& answer) {
+  HubCommand(driver, arguments, answer);
+  LevelData::Instance().currentLevelType = LevelType::Normal;
+  DecorSceneController::Find()->PlayM3();
+  driver.RunUntil([] { return !DecorSceneController::Find(); }, kPatience);
+  AwaitFirstMove(driver);
 }
 
 void AutoplayCommand(Driver& driver, Arguments& /*arguments*/, Json& answer) {

@@ -1,7 +1,9 @@
 // The hub's buttons and keys, and the observe mode.
 
 #include "decor/decor_scene_controller.h"
+#include "decor/hub/side_buttons.h"
 #include "decor/hub/sketch_scroll.h"
+#include "decor/prestige/prestige_manager.h"
 #include "decor/shop/decor_collection.h"
 #include "decor/shop/decor_shop_manager.h"
 #include "engine/platform/app.h"
@@ -11,6 +13,8 @@
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
 #include "progression/dialogue/dialogue_manager.h"
+#include "progression/game_status.h"
+#include "progression/star_box/level_star.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
@@ -52,12 +56,18 @@ void DecorSceneController::OnButtonClicked(std::string_view name) {
   if (name == "play") {
     OnPlayButton();
   } else if (name == "star_box") {
-    Windows().ShowWindow("Decor/WStarBoxInfo");
+    OnStarBoxButton();
   } else if (name == "star") {
     if (Dialogues().IsArrowShowing()) Dialogues().HideArrow();
     Windows().ShowWindow("Decor/WCoreLoop");
   } else if (name == "prestige") {
     Windows().ShowWindow("Decor/WPrestige");
+  } else if (name == "add_prestige") {
+    Prestige().Add(1);
+  } else if (name == "room") {
+    Windows().ShowWindow("Decor/WDecorRooms");
+  } else if (name == "achievement") {
+    Windows().ShowWindow("Decor/WAchievement");
   } else if (name == "changeroom") {
     OpenWithInterfaceOut("Decor/WChangeRoom", false);
   } else if (name == "sketch") {
@@ -82,6 +92,17 @@ void DecorSceneController::OnButtonClicked(std::string_view name) {
   } else if (Settings::cheatActivate) {
     OnCheatClicked(name);
   }
+}
+
+void DecorSceneController::OnStarBoxButton() {
+  if (!LevelStar::HasReachedBoxTarget()) {
+    Windows().ShowWindow("Decor/WStarBoxInfo");
+    return;
+  }
+  DialogueChannels::DialogueEvent.Raise("star_box_clicked");
+  LevelStar::ShowWindow(IfAlive([this] { UpdateView(); }));
+  starBox->StopIcon();
+  GameStatus::Instance().Add(Status::open_starbox, 1);
 }
 
 void DecorSceneController::OpenWithInterfaceOut(std::string_view window, bool useAnim) {

@@ -3,11 +3,19 @@
 #include "board/level/level_data.h"
 #include "decor/decor_scene_controller.h"
 #include "decor/hub/side_buttons.h"
+#include "decor/prestige/prestige_manager.h"
+#include "decor/prestige/prestige_panel_controller.h"
+#include "decor/prestige/shoot_particle_anim.h"
 #include "decor/room/decor_controller.h"
+#include "decor/room/decor_items_controller.h"
 #include "decor/shop/decor_shop_manager.h"
+#include "engine/scene/templates.h"
 #include "engine/widgets/canvas_group.h"
+#include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_manager.h"
+#include "progression/star_box/level_star.h"
+#include "progression/tasks/task_manager.h"
 #include "ui/panels/panel_controller.h"
 #include "ui/windows/window_manager.h"
 
@@ -28,16 +36,30 @@ bool HasStoryReachedRoom() {
 }  // namespace
 
 void DecorSceneController::UpdateView() {
+  UpdateStarBox();
   playButton->label->Show(LevelData::Instance().Title(LevelType::Normal));
   if (SaveManager::publicData().currentLevelPlayed == 1) CheckPlayButtonArrow();
 }
 
-void DecorSceneController::CheckTaskUI() { taskButton->Show({}); }
+void DecorSceneController::UpdateStarBox() {
+  const LevelStar& stars = LevelStar::Instance();
+  if (stars.ShouldShowStarAnim()) return starBox->ShowProgress(stars.previousAmount, LevelStar::BoxTarget());
+  if (LevelStar::HasReachedBoxTarget()) return starBox->ShowFull();
+  starBox->ShowProgress(LevelStar::BoxProgress(), LevelStar::BoxTarget());
+}
+
+void DecorSceneController::CheckTaskUI() {
+  if (!Tasks().Available()) return taskButton->Show({});
+  taskButton->Show({.available = true,
+                    .anyTaskCompleted = Tasks().anyTaskCompleted,
+                    .anyRewardCanClaim = Tasks().AnyRewardCanClaim()});
+}
 
 void DecorSceneController::CheckUIRequirement() {
   CheckTaskUI();
   if (SaveManager::privateData().isFreeDecorRoom) {
     decorController->GetNode().SetActive(false);
+    prestigePanel->GetNode().SetActive(false);
     sketchButton->SetActive(false);
     leftPanel->SetDisabled(SaveManager::publicData().currentRoomFreeDecor > 0);
     return;
@@ -112,6 +134,39 @@ Routine DecorSceneController::ShowPlayButtonArrow() {
   TweenAnchoredMoveX(arrow, -arrow.GetRect().Size().x, kArrowSwingSeconds)
       .SetEase(Ease::InOutSine)
       .SetLoops(kEndless, Loop::Yoyo);
+}
+
+void DecorSceneController::BlockForFlight(bool blocked) {
+  blockClick = blocked;
+  // A dialogue that began meanwhile keeps its own block.
+  if (blocked || !Dialogues().IsShowing()) Core::Instance().SetBlockInput(blocked);
+}
+
+Routine DecorSceneController::AnimateEarnedStar() {
+  BlockForFlight(true);
+  const auto hasLanded = std::make_shared<bool>(false);
+  LevelStar::Instance().ShowStarAnim(Templates::Instantiate("Effects/EarnStarAnim", uiCanvas.Get()),
+                                     playButton->GetNode().Position(), starBox->GetNode().Position(),
+                                     [hasLanded] { *hasLanded = true; });
+  co_await WaitUntil([hasLanded] { return *hasLanded; });
+  starBox->Bump();
+  UpdateView();
+  BlockForFlight(false);
+}
+
+Routine DecorSceneController::AnimateEarnedPrestige(int category, Action onComplete) {
+  BlockForFlight(true);
+  co_await WaitWhile([this] { return isUIAnimatingIn; });
+  auto& flight = Templates::Instantiate("Effects/Prestige Particle").Require<ShootParticleAnim>();
+  flight.SetSourceAndTarget(decorController->Item(category).GetSpritePosition(),
+                            prestigePanel->IconPosition());
+  flight.Play(IfAlive([this, onComplete] {
+    prestigePanel->UpdateValueToActualTotalValue();
+    BlockForFlight(false);
+    DialogueChannels::DialogueEvent.Raise("prestige_filled");
+    Invoke(onComplete);
+  }));
+  Prestige().Add(1);
 }
 
 }  // namespace tilenook

@@ -4,6 +4,7 @@
 #include "decor/hub/room_transformation.h"
 #include "decor/hub/side_buttons.h"
 #include "decor/hub/sketch_scroll.h"
+#include "decor/prestige/prestige_panel_controller.h"
 #include "decor/room/decor_controller.h"
 #include "decor/room/decor_effect_controller.h"
 #include "decor/shop/decor_collection.h"
@@ -96,6 +97,8 @@ void AddTopPanel(Node& screen, Hub& hub) {
   Kit::MakeButton(*hub.coinsPanel,
                   [&hub] { hub.OnButtonClicked(Settings::cheatActivate ? "coin_cheat" : "star"); });
   if (Settings::cheatActivate) Kit::MakeButton(*hub.gemsPanel, [&hub] { hub.OnButtonClicked("gem_cheat"); });
+  hub.prestigePanel =
+      panel.AddChild("prestige", PrestigePanelController::Build).Require<PrestigePanelController>();
 
   AddCornerButton(panel, "settings", -84, Tone::Blue, "gear");
   AddCornerButton(panel, "observe", -208, Tone::Purple, "eye");

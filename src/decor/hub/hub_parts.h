@@ -11,6 +11,7 @@ class DecorShopManager;
 class KitButton;
 class Label;
 class PanelController;
+class PrestigePanelController;
 class RoomTransformation;
 class SketchScroll;
 class StarBoxButton;
@@ -37,6 +38,7 @@ struct HubParts {
 
   Ref<Node> coinsPanel;
   Ref<Node> gemsPanel;
+  Ref<PrestigePanelController> prestigePanel;
   Ref<KitButton> playButton;
   Ref<Node> playButtonTutorialArrow;
   Ref<Node> selectRoomButton;

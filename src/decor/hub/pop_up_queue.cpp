@@ -4,8 +4,12 @@
 
 #include "board/level/level_data.h"
 #include "decor/decor_scene_controller.h"
+#include "decor/prestige/prestige_manager.h"
 #include "frame/core.h"
+#include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_manager.h"
+#include "progression/star_box/level_star.h"
+#include "progression/tasks/task_manager.h"
 
 namespace tilenook {
 namespace {
@@ -15,6 +19,10 @@ using Hub = Ref<DecorSceneController>;
 Routine WaitForTheScene(Hub /*hub*/) {
   co_await WaitWhile([] { return Core::Instance().isLoadingScene; });
   co_await DialogueOver();
+}
+
+Routine FlyEarnedStar(Hub hub) {
+  if (LevelStar::Instance().ShouldShowStarAnim()) co_await hub->AnimateEarnedStar();
 }
 
 Routine RestylePlayButton(Hub hub) {
@@ -27,6 +35,12 @@ Routine PlayTutorials(Hub hub) {
   co_await WaitWhile([hub] { return hub->transformInProgress; });
 }
 
+Routine OfferTasks(Hub hub) {
+  if (hub->alreadyShowWTask || !Tasks().ShouldShowWTask()) co_return;
+  hub->OnButtonClicked("task");
+  Tasks().UpdateAutoPopupData();
+}
+
 Routine RunQueuedActions(Hub /*hub*/) {
   auto& actions = DecorSceneController::popUpActionList;
   while (!actions.empty()) {
@@ -37,12 +51,21 @@ Routine RunQueuedActions(Hub /*hub*/) {
   }
 }
 
+Routine OfferPrestigeReward(Hub hub) {
+  if (Prestige().CanClaimReward() && !SaveManager::privateData().isFreeDecorRoom)
+    hub->OnButtonClicked("prestige");
+  co_return;
+}
+
 // A step does nothing unless it is due. The next one begins once every window has closed.
 constexpr std::array kSteps = {
-    WaitForTheScene,    //
-    RestylePlayButton,  //
-    PlayTutorials,      //
-    RunQueuedActions,   //
+    WaitForTheScene,      //
+    FlyEarnedStar,        //
+    RestylePlayButton,    //
+    PlayTutorials,        //
+    OfferTasks,           //
+    RunQueuedActions,     //
+    OfferPrestigeReward,  //
 };
 
 }  // namespace
@@ -60,6 +83,7 @@ Routine DecorSceneController::OnCompleteBuyDecorCor() {
   Dialogues().CheckForAvailableTutorial();
   co_await DialogueOver();
   co_await WindowsClosed();
+  co_await OfferPrestigeReward(this);
 }
 
 }  // namespace tilenook

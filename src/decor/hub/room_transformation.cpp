@@ -8,7 +8,9 @@
 #include "decor/room/decor_bought_effect.h"
 #include "decor/room/decor_controller.h"
 #include "decor/room/decor_items_controller.h"
+#include "decor/room_list/w_change_room.h"
 #include "decor/tables/client_room_data.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/core/lists.h"
 #include "frame/core.h"
@@ -20,6 +22,7 @@
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
@@ -27,6 +30,8 @@ namespace {
 constexpr float kFadeSeconds = 1;
 constexpr float kRevealInterval = 0.3f;
 constexpr float kShimmerSeconds = 2.5f;
+constexpr float kScrollSeconds = 1.5f;
+constexpr float kUnlockSeconds = 1.5f;
 
 // The order in which the categories were bought. A record that lacks some gets the table's order instead.
 std::vector<int> RevealOrder(int categoryCount) {
@@ -177,8 +182,37 @@ Routine RoomTransformation::ShowSnapshot() {
 }
 
 Routine RoomTransformation::PresentNextClient() {
+  hub->TweenOutAllUI();
   hub->StopPopUps();
+  hub->OnButtonClicked("prestige");
   co_await WindowsClosed();
+  co_await WaitWhile([] { return Core::Instance().isLoadingScene; });
+
+  Core::Instance().SetBlockInput(true);
+  co_await UnveilCard(CurrentRoom() + 1);
+  if (!Dialogues().IsShowing()) Core::Instance().SetBlockInput(false);
+}
+
+// The room list stays open for the player to go in.
+Routine RoomTransformation::UnveilCard(int position) {
+  Node& window = Templates::Instantiate("Windows/Decor/WChangeRoom", Core::Instance().overlayCanvas.Get());
+  auto& list = window.Require<WChangeRoom>();
+  list.OnDecorRoomTabButtonClick(RoomType::REGULAR);
+  const Ref<ClientScrollViewCell> card = list.scrollViewController->GetCellByIndex(position);
+  // A downloaded room is not listed until its picture has arrived.
+  if (!card) {
+    window.Destroy();
+    hub->TweenInAllUI();
+    co_return;
+  }
+
+  Windows().ShowWindow(list.Controller(), {.useAnim = false});
+  list.scrollViewController->ScrollTo(position, kScrollSeconds);
+  card->unlockAnimation->speed = 0;
+  card->unlockAnimation->Play("UnlockNewClientAnim");
+  co_await WaitSeconds(kScrollSeconds);
+  if (card) card->unlockAnimation->speed = 1;
+  co_await WaitSeconds(kUnlockSeconds);
 }
 
 }  // namespace tilenook

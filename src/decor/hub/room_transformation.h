@@ -23,6 +23,7 @@ class RoomTransformation : public Component {
   Routine ShowAfter();
   Routine ShowSnapshot();
   Routine PresentNextClient();
+  Routine UnveilCard(int position);
   // Offers the tap, which counts only after that many seconds, and waits for it.
   Routine TakeTap(float notBefore = 0);
 

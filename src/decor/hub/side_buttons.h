@@ -40,8 +40,6 @@ class StarBoxButton : public TaggedButton {
   void ShowFull();
   // When a star lands in it.
   void Bump();
-
- private:
   void StopIcon();
 };
 

@@ -16,8 +16,8 @@ constexpr Color kTooDear{1, 0.278f, 0.278f};
 constexpr Color kPlainPrice{0.3686f, 0.3686f, 0.3686f};
 constexpr Color kAfterRefusal{0.42f, 0.42f, 0.42f};
 constexpr float kRefusalSeconds = 1;
-constexpr float kPriceY = -70;
-constexpr float kSelectedScale = 1.06f;
+constexpr float kPriceY = -64;
+constexpr float kSelectedScale = 1.04f;
 
 }  // namespace
 
@@ -29,8 +29,8 @@ DecorSelectionItemController& DecorSelectionItemController::Create(Node& parent,
   auto& item = node.Add<DecorSelectionItemController>();
   item.card = node.Require<Image>();
   item.decorHighlight =
-      Kit::AddPicture(node, "Highlight", {{0, 2}, {216, 248}}, "DecorScene/hub/selection_frame").GetNode();
-  item.decorImage = Kit::AddPicture(node, "Icon", {{0, 30}, {150, 150}}, "");
+      Kit::AddPicture(node, "Highlight", {{0, 2}, {216, 232}}, "DecorScene/hub/selection_frame").GetNode();
+  item.decorImage = Kit::AddPicture(node, "Icon", {{0, 30}, {146, 146}}, "");
   item.currencyImage = Kit::AddIcon(node, "Currency", {{-46, kPriceY}, {52, 52}}, "");
   item.priceText = Kit::AddLabel(node, "Price", {}, Style::kHeading.Sized(42));
   return item;

@@ -12,7 +12,7 @@ class Label;
 // The card of one variant in the selection panel, with its price or its state.
 class DecorSelectionItemController : public Component {
  public:
-  static inline const Vec2 kSize{200, 232};
+  static inline const Vec2 kSize{200, 216};
 
   static DecorSelectionItemController& Create(Node& parent, int position, Vec2 at, Action onTap);
 

@@ -7,16 +7,15 @@
 #include "frame/utilities/interface.h"
 #include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
-#include "ui/kit/parts.h"
 
 namespace tilenook {
 namespace {
 
-constexpr float kHeight = 310;
+constexpr float kHeight = 284;
 constexpr float kMargin = 40;
 constexpr float kItemStep = 212;
 constexpr float kConfirmRoom = 214;
-constexpr float kHighestBelowStrip = 210;
+constexpr float kHighestBelowStrip = 226;
 
 constexpr float kConfirmSize = 174;
 constexpr float kConfirmLargest = 200;
@@ -29,10 +28,12 @@ DecorSelectionPanel& DecorSelectionPanel::Create(Node& parent) {
   Node& node = Kit::AddSurface(parent, "Decor Selection Panel", {}, Surface::Panel);
   node.SetActive(false);
   auto& panel = node.Add<DecorSelectionPanel>();
-  panel.categoryNameText = Kit::AddRibbon(node, "Title", {{0, 8}, {480, 90}, Anchor::kTop});
+  Node& title = Kit::AddGroup(node, "Title", {{-170, -2}, {290, 48}, Anchor::kTopRight});
+  title.Add<Image>(Kit::WindowSprite("text_bg"));
+  panel.categoryNameText = Kit::AddLabel(title, "Text", {{0, 1}, {256, 44}}, Style::kOnDark.Sized(30));
 
   Node& confirm =
-      Kit::AddGroup(node, "confirm", {{-kConfirmRoom / 2 - 28, 0}, Vec2{kConfirmSize}, Anchor::kRight});
+      Kit::AddGroup(node, "confirm", {{-kConfirmRoom / 2 - 28, -2}, Vec2{kConfirmSize}, Anchor::kRight});
   confirm.Add<Image>();
   panel.confirmButton = Kit::MakeButton(confirm);
   Kit::AddPicture(confirm, "Icon", {{0, 10}, {116, 116}}, "AllScene/AllScene/glyph_check");
@@ -41,7 +42,7 @@ DecorSelectionPanel& DecorSelectionPanel::Create(Node& parent) {
 
 void DecorSelectionPanel::AddItem() {
   const int position = Count(decorSelectItemList);
-  const Vec2 at{kMargin + kItemStep * (static_cast<float>(position) + 0.5f), -2};
+  const Vec2 at{kMargin + kItemStep * (static_cast<float>(position) + 0.5f), 8};
   decorSelectItemList.emplace_back(DecorSelectionItemController::Create(
       GetNode(), position, at, [this, position] { onVariantTapped.Raise(rows.at(position)->variantIdx); }));
 }

@@ -69,7 +69,7 @@ DecorShopItemController& DecorShopItemController::Create(Node& parent, DecorRowR
 
 void DecorShopItemController::Build(SpriteRef icon) {
   Node& body = Kit::AddGroup(GetNode(), "Body", {.size = kSize});
-  arrow = Kit::AddPicture(body, "Arrow", {.size = {56, 48}}, "DecorScene/hub/bubble_tail").GetNode();
+  arrow = Kit::AddPicture(body, "Arrow", {.size = {80, 68}}, "DecorScene/hub/bubble_tail").GetNode();
   Kit::AddPicture(body, "Bubble", {{0, -6}, {188, 204}}, "DecorScene/hub/bubble");
   Kit::AddPicture(body, "Icon", {{0, 25}, {104, 104}}, "").sprite = std::move(icon);
 

@@ -220,7 +220,10 @@ void DecorShopManager::Buy(const DecorDataRow& row) {
   hub->decorController->AnimateBoughtDecor(category);
   HideDecorSelection(true, true);
   DialogueChannels::DialogueEvent.Raise("decor_bought");
-  if (isFirstOfCategory) hub->StartRoutine(hub->OnCompleteBuyDecorCor());
+  if (isFirstOfCategory) {
+    hub->StartRoutine(
+        hub->AnimateEarnedPrestige(category, [this] { hub->StartRoutine(hub->OnCompleteBuyDecorCor()); }));
+  }
   LogPurchase(row);
 }
 

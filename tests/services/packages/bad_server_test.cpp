@@ -1,33 +1,15 @@
 // The whole game, built for the content server, against servers that let it down.
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "drive/driver.h"
 #include "engine/net/http.h"
-#include "engine/platform/device.h"
-#include "engine/storage/files.h"
-#include "engine/storage/json_io.h"
+#include "support/game/server_build.h"
 #include "support/loopback_server.h"
 #include "support/package_maker.h"
 #include "support/temp_folder.h"
 
 namespace tilenook {
 namespace {
-
-// The built data folder, with one member changed in each of its two configuration files.
-void MakeServerBuild(const std::string& folder, const std::string& serverUrl) {
-  for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder())) {
-    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-  }
-  const auto change = [&](const std::string& file, const char* key, const std::string& value) {
-    Json json = ParseJson(Files::Read(folder + "/" + file).value());
-    json[key] = value;
-    Files::WriteAtomically(folder + "/" + file, PrintJson(json));  // replaces the link, not what it points to
-  };
-  change("Details.txt", "targetPlatform", "GooglePlay");
-  change("Settings.json", "contentServer", serverUrl);
-}
 
 class BadServerTest : public testing::TestWithParam<std::tuple<std::string, std::string>> {};
 

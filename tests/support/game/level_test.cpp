@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "board/level/level_data.h"
+#include "drive/commands.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 
@@ -57,7 +58,7 @@ void LevelTest::Play(std::string_view source) {
   LevelData::Instance().levelOverride = options.level = Compile(source);
   if (!driver) StartReturning(record);
   LevelData::Instance().Init({.levelCount = kLevelCount});
-  Do("level");
+  StartLevelAtOnce(*driver);
 }
 
 void LevelTest::Tap(int x, int y) {

@@ -1,0 +1,117 @@
+#include "decor/hub/login_days.h"
+#include "decor/shop/decor_shop_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/pointer.h"
+#include "frame/clock/time_manager.h"
+#include "frame/device/screenshot.h"
+#include "frame/settings.h"
+#include "progression/dialogue/dialogue_channels.h"
+#include "services/tables/login_bonus_data.h"
+#include "support/game/hub_test.h"
+#include "ui/windows/w_info.h"
+#include "ui/windows/window_manager.h"
+
+namespace tilenook {
+namespace {
+
+using testing::Contains;
+
+using DecorSceneTest = HubTest;
+
+TEST_F(DecorSceneTest, PlayLeadsIntoTheLevelForOneLife) {
+  EnterHub();
+  EXPECT_THAT(Texts(), Contains("Level 1"));
+  TapAndSettle("play");
+  Do("until Match3Scene");
+  Do("until Wait");
+  EXPECT_EQ(Saved().privateData.lives, 4);
+  EXPECT_TRUE(Core::Instance().screenshot->GetLastCaptureTexture());
+  EXPECT_FALSE(Core::Instance().BlockInput());
+  EXPECT_FALSE(Scene::Find("Level Cover"));
+}
+
+TEST_F(DecorSceneTest, WithoutALifePlayOffersMore) {
+  EnterHub();
+  SaveManager::privateData().lives = 0;
+  TapAndSettle("play");
+  EXPECT_EQ(Do("state")["windows"], Json::array({"Decor/WMoreLives"}));
+}
+
+TEST_F(DecorSceneTest, PopUpsComeOneAtATime) {
+  int shown = 0;
+  DecorSceneController::popUpActionList.assign(2, [&] {
+    ++shown;
+    Windows().ShowInfo({"Title", "Message"});
+  });
+  EnterHub();
+  for (const int expected : {1, 2}) {
+    Wait(3);
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(Hub().isCheckingPopUp);
+    TapAndSettle("pos");
+  }
+  EXPECT_FALSE(Hub().isCheckingPopUp);
+}
+
+TEST_F(DecorSceneTest, ButtonsRestWhileTheSketchShows) {
+  EnterHub();
+  TapAndSettle("sketch");
+  Hub().OnButtonClicked("settings");
+  EXPECT_TRUE(Do("state")["windows"].empty());
+  Wait(4);
+  Do("back");
+  EXPECT_EQ(Do("state")["windows"], Json::array({"AllScene/WConfirmation"}));
+}
+
+TEST_F(DecorSceneTest, TheSpecialEndingWaitsForATapAndGivesTheHubBack) {
+  EnterHub();
+  DialogueChannels::DialogueActionEvent.Raise("valentine_special_ending");
+  Wait(20);
+  EXPECT_TRUE(Scene::Find("Ending Picture"));
+  TapThroughUntil([] { return !Scene::Find("Ending Front"); });
+  EXPECT_TRUE(Pointer::IsTappable(Hub().playButton->GetNode()));
+}
+
+TEST_F(DecorSceneTest, ALoginDayCountsOnceAndWaitsForItsRewardToBeClaimed) {
+  StartReturning(R"({"public": {"b": 5}})");
+  PrivateData& record = SaveManager::privateData();
+  const auto visitOn = [&](int day) {
+    Core::Instance().timeManager->ReportServerTime(DateTime(2030, 2, day, 10));
+    CheckLoginBonus();
+    return record.totalLoginDays;
+  };
+  const int firstRewardDay = LoginBonusData::Instance().Rows[0].day;
+  record.totalLoginDays = firstRewardDay - 1;
+  EXPECT_EQ(visitOn(1), firstRewardDay);
+  EXPECT_EQ(visitOn(2), firstRewardDay);
+  record.lastDayLoginBonusClaimed = firstRewardDay;
+  EXPECT_EQ(visitOn(1), firstRewardDay);
+  EXPECT_EQ(visitOn(2), firstRewardDay + 1);
+}
+
+class HubShapeTest : public HubTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HubShapeTest, EveryBubbleOfEveryRoomCanBeTapped) {
+  options.width = GetParam();
+  options.configure = [] { Settings::unlockAllFeatures = true; };
+  StartReturning();
+  for (const int room : {0, 1, 2}) {
+    SaveManager::publicData().currentRoom = room;
+    Do("hub");
+    Wait(2);
+    const Rect view = Camera::Main().View();
+    const auto& bubbles = Hub().decorShopManager->decorBubbleContainer->Children();
+    EXPECT_EQ(std::ssize(bubbles), Decor().GetTotalCategoryInRoom(room));
+    for (Node* bubble : bubbles) {
+      const Rect rect = bubble->GetRect().WorldRect();
+      EXPECT_TRUE(view.Contains(rect.min) && view.Contains(rect.max)) << bubble->name;
+      EXPECT_TRUE(Pointer::IsTappable(*bubble)) << bubble->name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, HubShapeTest, testing::Values(960, 1680));
+
+}  // namespace
+}  // namespace tilenook
