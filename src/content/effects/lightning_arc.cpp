@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kSegmentLength = 0.5f;
 constexpr float kJitter = 0.19f;
-constexpr float kGlowWidth = 0.36f;
-constexpr float kCoreWidth = 0.11f;
+constexpr float kGlowWidth = 0.4f;
+constexpr float kCoreWidth = 0.19f;
 constexpr double kFlickersPerSecond = 22;
 
 // Drawn from a stream of its own, as drawing must not change the game.

@@ -45,10 +45,7 @@ void Dress(PowerUp& powerUp, const Look& look) {
 
   Node& icon = ContentKit::AddSprite(node, "Icon", "M3/chips/" + look.sprite, 1).GetNode();
   ContentKit::AddSprite(icon, "Halo", "M3/chips/halo", -1).SetAlpha(0.45f);
-  // Over the neighbours, which would hide most of it.
-  SpriteRenderer& glow = ContentKit::AddSprite(node, "Glow", "M3/chips/halo_rays", 0, "SlotFront");
-  glow.additive = true;
-  glow.SetAlpha(0.4f);
+  SpriteRenderer& glow = ContentKit::AddSprite(node, "Glow", "M3/chips/halo_rays", -1);
   powerUp.chipGlow = glow.GetNode();
   powerUp.chipGlow->SetActive(false);
   EffectKit::AddMotion(glow.GetNode(), turn);
