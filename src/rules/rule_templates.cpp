@@ -20,18 +20,25 @@ constexpr float kCoinWidth = 0.6f;
 const ScoreBonus kShuffleBanner{
     .name = "Shuffle", .clip = "Sounds/SFX/chip_shuffle", .text = "banner_shuffle"};
 
+using Names = std::vector<std::string>;
+const Names kBatteries{"BatteryBomb", "ColoredNodeBomb", "NodeGrayBomb"};
+const Names kBombs{"Bomb"};
+const Names kRockets{"HorizontalRocket", "VerticalRocket", "ColorHorizontalRocket", "ColorVerticalRocket"};
+
 // Every pair of power-ups, the strongest first: of a longer chain, the first pair found counts.
-std::vector<BombMix> PowerUpPairs(const std::vector<std::string>& rockets) {
-  std::vector<BombMix> pairs{{"BatteryBomb", "BatteryBomb", "NodeExplosionMix"},
-                             {"BatteryBomb", "Bomb", "IMixableChipMix"}};
-  for (const std::string& rocket : rockets) pairs.push_back({"BatteryBomb", rocket, "IMixableChipMix"});
-  pairs.push_back({"Bomb", "Bomb", "BigExplosionMix"});
-  for (const std::string& rocket : rockets) pairs.push_back({"Bomb", rocket, "CrossBigExplosionMix"});
-  for (auto first = rockets.begin(); first != rockets.end(); ++first) {
-    for (auto second = first; second != rockets.end(); ++second) {
-      pairs.push_back({*first, *second, "CrossExplosionMix"});
+std::vector<BombMix> PowerUpPairs() {
+  std::vector<BombMix> pairs;
+  const auto pairUp = [&pairs](const Names& firsts, const Names& seconds, const char* mix) {
+    for (const std::string& first : firsts) {
+      for (const std::string& second : seconds) pairs.push_back({first, second, mix});
     }
-  }
+  };
+  pairUp(kBatteries, kBatteries, "NodeExplosionMix");
+  pairUp(kBatteries, kBombs, "IMixableChipMix");
+  pairUp(kBatteries, kRockets, "IMixableChipMix");
+  pairUp(kBombs, kBombs, "BigExplosionMix");
+  pairUp(kBombs, kRockets, "CrossBigExplosionMix");
+  pairUp(kRockets, kRockets, "CrossExplosionMix");
   return pairs;
 }
 
@@ -49,7 +56,7 @@ void BuildTapRule(Node& node) {
        .randomBetween = true,
        .bombToRandom = "VerticalRocket"},
   };
-  rule.bombMixes = PowerUpPairs({"HorizontalRocket", "VerticalRocket"});
+  rule.bombMixes = PowerUpPairs();
   rule.scoreBonus = {{.name = "RocketMix", .clip = "Sounds/SFX/banner_1", .text = "banner_great"},
                      {.name = "BombMix", .clip = "Sounds/SFX/banner_2", .text = "banner_smashing"},
                      {.name = "BatteryMix", .clip = "Sounds/SFX/banner_3", .text = "banner_dazzling"},
@@ -68,8 +75,7 @@ void BuildSwapRule(Node& node) {
                        {"BatteryBomb", Lined, 5},
                        {"ColorVerticalRocket", Horizontal, 4},
                        {"ColorHorizontalRocket", Any, 4}};
-  rule.bombMixes =
-      PowerUpPairs({"ColorHorizontalRocket", "ColorVerticalRocket", "HorizontalRocket", "VerticalRocket"});
+  rule.bombMixes = PowerUpPairs();
   rule.bombMixes.push_back({"BatteryBomb", "SimpleChip", "IMixableChipMix"});
   rule.scoreBonus = {{.name = "Mix", .clip = "Sounds/SFX/banner_1", .text = "banner_great"},
                      {.name = "Multimatch", .clip = "Sounds/SFX/banner_2", .text = "banner_smashing"},

@@ -2,6 +2,7 @@
 #include "board/kit/content.h"
 #include "board/level/level_data.h"
 #include "board/scene/session_assistant.h"
+#include "content/obstacles/base/obstacle_kit.h"
 #include "services/tables/game_helper_data.h"
 #include "support/game/level_test.h"
 
@@ -94,6 +95,32 @@ TEST_F(ObstacleTest, AnOpenedTeaCupFallsAndAnOpenedPaintBucketHoldsItsCellUntilI
             "_ b - - - - / _ PaintBucket:1 g g - - / TeaCup:1 _ _+UndeadBlocker _+UndeadBlocker c c");
   Tap(2, 1);
   EXPECT_EQ(Board(), "_ _ - - - - / _ _ _ _ - - / TeaCup:1 b _+UndeadBlocker _+UndeadBlocker c c");
+}
+
+struct Slab : LayeredObstacle, IMultiSlot, IAntiGravity {
+  bool CanChangeLayer() const override { return true; }
+  bool CountAsASlot() const override { return true; }
+};
+
+TEST_F(ObstacleTest, ALargeObstacleFeelsMatchesAllRoundAndEachExplosionOnce) {
+  extraLegend = "chip XS Slab square\n";
+  options.configure = [] {
+    ObstacleKit::Register({"Slab", [](Node& node) {
+                             ObstacleKit::AddLayers(node.Add<Slab>(), {"stone"},
+                                                    std::vector<ObstacleKit::LayerLook>(6, {"stone"}));
+                           }});
+  };
+  Play(R"(grid
+          BO XS =  -  c
+          IC =  =  HR c
+          IC r  r  IC IC)");
+  const auto layers = [] { return At(1, 1).chip.As<ILayered>()->layer; };
+  Tap(1, 0);
+  EXPECT_EQ(layers(), 5);
+  Tap(0, 2);
+  EXPECT_EQ(layers(), 4);
+  Tap(3, 1);
+  EXPECT_EQ(layers(), 3);
 }
 
 TEST_F(ObstacleTest, AVacuumHitTakesEveryLayerAndGivesTheCellItsGravityBack) {

@@ -198,14 +198,14 @@ void BuildLightning(Node& node) {
 
 void BuildCollection(Node& node) {
   static const Clip lift =
-      Clip("OnAwake").Scale("Body", {{0, 0.9f}, {0.14f, 1.2f, Ease::OutQuad}, {0.6f, 0.8f}});
+      Clip("OnAwake").Scale("Body", {{0, 0.9f}, {0.1f, 1, Ease::OutQuad}, {0.35f, 0.65f}});
   DressFlight(node.Add<CollectionEffect>(), lift);
 }
 
 }  // namespace
 
 void DressFlight(CollectionEffect& flight, const Clip& onAwake) {
-  static const Clip vanish = Clip("OnDeath").Scale("Body", {{0, 0.8f}, {0.08f, 0, Ease::InQuad}});
+  static const Clip vanish = Clip("OnDeath").Scale("Body", {{0, 0.65f}, {0.08f, 0, Ease::InQuad}});
   Node& node = flight.GetNode();
   flight.speed = {1.4f, 1.5f};
   flight.offsetDistace = {2, 1};

@@ -91,7 +91,7 @@ void NodeBomb::Launch(IEffect& effect) const {
 
 Routine NodeBomb::EmitBomb(Ref<Slot> cell, const IChip* prefab, ItemColor color) {
   const ISlotContent* content = cell->GetCurrentContent();
-  if (content && content->Is<IChip>() && content->Is<IDefaultSlotContent>()) {
+  if (content && content->Is<IChip>() && content->Is<IDefaultSlotContent>() && !content->destroying) {
     const bool wasPlain = content->Is<SimpleChip>();
     --FieldAssistant::Add(*prefab, cell.Get(), color)->birthDate;
     if (wasPlain) SimpleChip::CountDestroyed(color);

@@ -3,7 +3,7 @@
 #include "board/field/content_animator.h"
 #include "board/field/slot.h"
 #include "content/power_ups/blast.h"
-#include "rules/level_rule.h"
+#include "rules/tap/match_click_rule.h"
 
 namespace tilenook {
 
@@ -37,7 +37,7 @@ Wait PowerUp::WaitWhileVanishing() const {
 }
 
 bool TapRuleExclusive::IsCompatibleWith(const LevelRule* rule) const {
-  return rule && rule->Name() == "MatchClickRule";
+  return rule && rule->Is<MatchClickRule>();
 }
 
 }  // namespace tilenook

@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/effects.h"
 #include "engine/render/painter.h"
+#include "engine/scene/cached_cast.h"
 
 namespace tilenook {
 namespace {
@@ -21,8 +22,10 @@ enum class MaskRule { InsideAll, InsideAny };
 
 template <typename T>
 const T* EffectOn(const Drawable& drawable) {
-  const T* effect = drawable.GetNode().Get<T>();
-  return effect && effect->IsEnabled() ? effect : nullptr;
+  for (Component* component : drawable.GetNode().Components()) {
+    if (const T* effect = CachedCast<T>(*component)) return effect->IsEnabled() ? effect : nullptr;
+  }
+  return nullptr;
 }
 
 // Gives each world point its distance from the middle of the band, in half widths of the band.

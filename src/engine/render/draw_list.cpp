@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/sprite_mask.h"
+#include "engine/scene/cached_cast.h"
 #include "engine/scene/scene.h"
 
 namespace tilenook {
@@ -25,7 +26,7 @@ struct Scope {
 
 template <typename T>
 T* IfEnabled(Component* component) {
-  return component->IsEnabled() ? dynamic_cast<T*>(component) : nullptr;
+  return component->IsEnabled() ? CachedCast<T>(*component) : nullptr;
 }
 
 void AddDrawable(Drawable& drawable, const DrawState& state, Scope& scope) {

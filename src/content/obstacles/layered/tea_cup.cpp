@@ -24,7 +24,6 @@ void Build(Node& node) {
 
 }  // namespace
 
-// A counter with "Cup" in its name would show the cup stacks' total.
-void RegisterTeaCup() { ObstacleKit::Register({"TeaCup", Build}, {.name = "Tea"}); }
+void RegisterTeaCup() { ObstacleKit::Register({"TeaCup", Build}); }
 
 }  // namespace tilenook
