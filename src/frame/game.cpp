@@ -7,6 +7,7 @@
 #include "decor/prestige/prestige_templates.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
+#include "events/event_templates.h"
 #include "frame/scenes/init_scene.h"
 #include "frame/scenes/scene_id.h"
 #include "frame/scenes/title_scene.h"
@@ -26,6 +27,7 @@ void RegisterSortingLayers() {
 // One call for each area of the game.
 void RegisterTemplates() {
   RegisterBoardTemplates();
+  RegisterEventTemplates();
   RegisterHubTemplates();
   RegisterPrestigeTemplates();
   RegisterProgressionTemplates();

@@ -1,5 +1,6 @@
 #include "decor/decor_manager.h"
 #include "decor/prestige/prestige_manager.h"
+#include "events/remote_event_manager.h"
 #include "frame/clock/cooldown_manager.h"
 #include "frame/clock/device_time_source.h"
 #include "frame/device/device_change.h"
@@ -33,6 +34,7 @@ Routine CompleteNextFrame(Action onComplete) {
 }
 
 Routine LoadLiveEvents(Action onComplete) {
+  Core::Instance().remoteEventManager->InitDataFromLocal();
   Core::hasInitAmazonRequiredManagers = true;
   co_await CompleteNextFrame(onComplete);
 }
@@ -58,6 +60,7 @@ void StartUp::LoadAndInitManagers(Core& core) {
   core.decorManager = node.Add<DecorManager>();
   core.amuletsManager = node.Add<AmuletsManager>();
   core.loadingPlaceholderManager = node.Add<LoadingPlaceholderManager>();
+  core.remoteEventManager = node.Add<RemoteEventManager>();
   core.taskManager = node.Add<TaskManager>();
   core.taskManager->Init();
   core.dialogueManager = DialogueManager::Create(*core.overlayCanvas);
