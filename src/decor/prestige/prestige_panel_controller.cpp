@@ -30,7 +30,8 @@ int NextTarget() {
 void PrestigePanelController::Build(Node& node) {
   auto& counter = node.Add<PrestigePanelController>();
   BuildLook(node, counter.type, kTopBarX);
-  node.Child("Text").Require<Label>().SetStyle(Style::kOutlined.Sized(38));
+  counter.text = node.Child("Text").Require<Label>();
+  counter.text->SetStyle(Style::kOutlined.Sized(38));
   Kit::MakeButton(node, OnClick);
 
   Node& fill = Kit::AddLayer(node, "Fill");
