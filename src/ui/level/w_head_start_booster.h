@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/level/head_start_picker.h"
+#include "ui/windows/window_base.h"
+
+namespace tilenook {
+
+class TestingController;
+
+// The window before a level: its name, the head-start boosters, and Play.
+class WHeadStartBooster : public WindowBase {
+ public:
+  void Build(Node& root) override;
+  void OnButtonClick(std::string_view button) override;
+  void OnWindowOpen() override;
+  void OnWindowReactivated() override { ShowBoosterShop(); }
+  void OnWindowClosed() override;
+
+  // Slides the weekend shop in beside the window, unless the window is leaving.
+  void ShowBoosterShop();
+  void UpdateView() { picker->UpdateView(); }
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void AddTestingController();
+  void Play();
+  void Close();
+
+  Ref<Node> frame;
+  Ref<HeadStartPicker> picker;
+  Ref<TestingController> testingController;
+  bool blockClick = false;  // each window answers one press
+};
+
+}  // namespace tilenook
