@@ -32,6 +32,7 @@
 #include "ui/balances/currency_managers.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
+#include "ui/booster_shop/booster_shop_manager.h"
 
 namespace tilenook {
 namespace {
@@ -135,6 +136,7 @@ void DecorSceneController::OnStart() {
   CheckLoginBonus();
   TweenInAllPanel();
   UpdateView();
+  Core::Instance().boosterShopManager->Init();
   DialogueChannels::DialogueEvent.Raise("scene_loaded");
 }
 

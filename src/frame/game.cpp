@@ -43,6 +43,7 @@ void RegisterScenes() {
   RegisterScene(SceneID::Match3Scene, "Match3Scene", BuildMatch3Scene);
   RegisterScene(SceneID::InitScene, "InitScene", BuildInitScene);
   RegisterScene(SceneID::TitleScene, "TitleScene", BuildTitleScene);
+  RegisterScene(SceneID::TestingScene, "TestingScene", BuildMatch3Scene);
   RegisterScene(SceneID::DecorScene, "DecorScene", BuildDecorScene);
 }
 

@@ -22,6 +22,8 @@
 #include "ui/balances/currency_managers.h"
 #include "ui/lives/life_manager.h"
 #include "ui/windows/window_manager.h"
+#include "frame/testing/testing_manager.h"
+#include "ui/level/w_level_failed.h"
 
 namespace tilenook {
 namespace {
@@ -46,9 +48,14 @@ void EndLevel(const Event<>& outcome) {
   SessionInfo::RemoveSavedSession();
 }
 
-bool IsLossPageShowing() {
-  return std::ranges::any_of(UIAssistant::main->FindPage("Lose")->panels,
-                             [](const Ref<CPanel>& panel) { return panel->GetNode().IsActive(); });
+void RecordTestAttempt(int movesLeft, const std::string& goalsLeft, bool won) {
+  int powerUps = 0;
+  for (const auto& [status, count] : GameStatus::Instance().CurrentSessionStatus()) {
+    if (status == Status::generate_drill || status == Status::generate_bomb || status == Status::generate_battery) {
+      powerUps += count;
+    }
+  }
+  TestingManager::UpdateTestingData(SaveManager::publicData().currentLevelPlayed + 1, {movesLeft, goalsLeft, powerUps, won});
 }
 
 }  // namespace
@@ -80,6 +87,14 @@ Routine LevelRule::CelebrateGoals() {
 }
 
 Routine LevelRule::RunBonus() {
+  if (TestingManager::TESTING_BUILD()) {
+    RecordTestAttempt(moveLeftBeforeBonus, GetGoalLeft(), true);
+    EndLevel(Project::onLevelComplete);
+    ++SaveManager::publicData().currentLevelPlayed;
+    SaveManager::SaveGame();
+    Windows().ShowWindow("Decor/WHeadStartBooster");
+    co_return;
+  }
   Level().Save();
   if (!PaysMoney()) co_yield PlayingMode::YouWin;
 
@@ -139,6 +154,7 @@ void LevelRule::PayNormalWin() {
 Routine LevelRule::Lose() {
   // A failed reshuffle loses with moves in hand, so only added ones let play go on.
   const int movesAtLoss = Level().GetMovesCount();
+  const std::string goalsAtLoss = GetGoalLeft();
   Audio::DuckMusic(kDuckedMusic);
   Audio::PlaySound("Sounds/SFX/level_failed");
   co_await NextFrame();
@@ -146,11 +162,12 @@ Routine LevelRule::Lose() {
   co_await NextFrame();
 
   co_await SessionAssistant::main->Lose();
-  co_await WaitWhile(IsLossPageShowing);
+  co_await WaitWhile([] { return SessionAssistant::main->windowFailed->IsShowing(); });
   co_await WaitWhile([] { return Windows().IsWindowCurrentlyActive("WFreeMoves"); });
   Audio::DuckMusic(1);
   if (Level().GetMovesCount() > movesAtLoss) co_yield PlayingMode::Gravity;
   EndLevel(Project::onLevelFailed);
+  if (TestingManager::TESTING_BUILD()) RecordTestAttempt(movesAtLoss, goalsAtLoss, false);
 }
 
 }  // namespace tilenook

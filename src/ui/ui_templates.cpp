@@ -10,6 +10,9 @@
 #include "ui/windows/w_confirmation.h"
 #include "ui/windows/w_info.h"
 #include "ui/windows/w_loading.h"
+#include "ui/level/level_windows.h"
+#include "ui/notices/w_core_loop.h"
+#include "ui/notices/w_max_level_notif.h"
 
 namespace tilenook {
 
@@ -26,8 +29,11 @@ void RegisterUiTemplates() {
       WindowTemplate<WConfirmation>("AllScene/WConfirmation"),
       WindowTemplate<WInfo>("AllScene/WInfo"),
       WindowTemplate<WLoading>("AllScene/WLoading"),
+      WindowTemplate<WCoreLoop>("Decor/WCoreLoop"),
+      WindowTemplate<WMaxLevelNotif>("Decor/WMaxLevelNotif"),
       WindowTemplate<WMoreLives>("Decor/WMoreLives"),
   });
+  RegisterLevelWindows();
 }
 
 }  // namespace tilenook

@@ -24,6 +24,7 @@
 #include "ui/lives/life_manager.h"
 #include "ui/windows/w_info.h"
 #include "ui/windows/window_manager.h"
+#include "frame/testing/testing_manager.h"
 
 namespace tilenook {
 namespace {
@@ -138,7 +139,12 @@ void SessionAssistant::OnApplicationPause(bool isPaused) {
 }
 
 void SessionAssistant::Pause() {
-  if (CanInterrupt()) ShowOverBoard("Pause");
+  if (TestingManager::TESTING_BUILD()) {
+    TestingManager::pausing = true;
+    Windows().ShowWindow("Decor/WHeadStartBooster");
+  } else if (CanInterrupt()) {
+    ShowOverBoard("Pause");
+  }
 }
 
 void SessionAssistant::ShowHelperWindow() {
@@ -197,10 +203,15 @@ void SessionAssistant::Leave(Action onArrival) {
   Core::Instance().LoadScene(SceneID::DecorScene, {.onComplete = std::move(onArrival)});
 }
 
-void SessionAssistant::RestartLevel() {
-  // While the scene is already changing, a second press must not pay again.
-  if (CPanel::uiAnimation > 0 || Core::Instance().isLoadingScene) return;
+void SessionAssistant::PayForLevel() {
   if (LevelData::Instance().currentLevelType == LevelType::Normal) LifeManager::Instance().ReducesLives(1);
+}
+
+Routine SessionAssistant::Restart() {
+  co_await UIAssistant::WaitForPanels();
+  // While the scene is already changing, a second press must not pay again.
+  if (Core::Instance().isLoadingScene) co_return;
+  PayForLevel();
   Core::Instance().LoadScene(SceneID::Match3Scene);
 }
 

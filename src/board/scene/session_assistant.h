@@ -9,7 +9,10 @@
 
 namespace tilenook {
 
+class PanelController;
 class SessionInfo;
+class WLevelFailed;
+class WProgressLoseInfo;
 struct LevelDesign;
 
 // The controller of the match-3 scene: starts the level, interrupts and resumes it, and leaves it.
@@ -38,11 +41,19 @@ class SessionAssistant final : public BehaviourAssistant<SessionAssistant> {
   static void SkipCompleteBonusAnim();
   static void CheatComplete();
 
+  // Both go to the hub; Quit shows an ad there.
   void Quit();
-  static void RestartLevel();
+  void Leave(Action onArrival);
+  // Takes what one attempt at the level that is due costs.
+  static void PayForLevel();
+  // Pays and starts the level again, once the panels are at rest.
+  void RestartLevel() { StartRoutine(Restart()); }
   void PlayNextLevel();
 
   bool paused = false;  // a page has interrupted play; the back key then resumes
+  Ref<WLevelFailed> windowFailed;
+  Ref<WProgressLoseInfo> ProgressLoseWindow;
+  Ref<PanelController> gemsPanel;  // the gem counter; slide it in while something is on sale
 
  private:
   void OnCreate() override;
@@ -56,7 +67,7 @@ class SessionAssistant final : public BehaviourAssistant<SessionAssistant> {
   Routine ShowField();
   Routine PlayLevelRoutine();
   Routine AbandonLevel();
-  void Leave(Action onArrival);
+  static Routine Restart();
 
   bool isQuitting = false;
 };

@@ -12,6 +12,8 @@
 #include "ui/lives/life_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
+#include "board/scene/session_assistant.h"
+#include "ui/booster_shop/booster_shop_manager.h"
 
 namespace tilenook {
 namespace {
@@ -30,10 +32,6 @@ void CaptureRoom(DecorSceneController& hub) {
   core.topLayerCanvasGO->SetActive(true);
 }
 
-void PayForLevel() {
-  if (LevelData::Instance().currentLevelType == LevelType::Normal) LifeManager::Instance().ReducesLives(1);
-}
-
 }  // namespace
 
 void DecorSceneController::OnPlayButton() {
@@ -42,8 +40,17 @@ void DecorSceneController::OnPlayButton() {
     Windows().ShowWindow("Decor/WMoreLives");
     return;
   }
-  LevelData::Instance().currentLevelType = LevelType::Normal;
-  PlayM3();
+  LevelData& levels = LevelData::Instance();
+  PrivateData& record = SaveManager::privateData();
+  if (levels.HasPassedNormalLeveling() && !record.dontShowMaxLevelNotif &&
+      !std::exchange(hasShowedMaxLevelNotif, true)) {
+    Windows().ShowWindow("Decor/WMaxLevelNotif");
+    record.lastMaxLevelReached = levels.CurrentLevelCount();
+    SaveManager::SaveGame();
+    return;
+  }
+  levels.currentLevelType = LevelType::Normal;
+  Windows().ShowWindow("Decor/WHeadStartBooster");
 }
 
 void DecorSceneController::PlayM3() {
@@ -59,13 +66,14 @@ Routine DecorSceneController::LoadLevel() {
   if (Windows().CurrentActiveWindow()) Windows().CloseActiveWindow();
   TweenOutAllUI();
   co_await WaitWhile([this] { return decorShopManager->isHidingBubble; });
+  co_await WaitUntil([] { return Core::Instance().boosterShopManager->IsTweenedOut(); });
   co_await WindowsClosed();
   co_await EndOfFrame();
   CaptureRoom(*this);
 
   const Ref<LevelCover> cover = LevelCover::Create(*Core::Instance().topLayerCanvasGO);
   co_await cover->Drop();
-  PayForLevel();
+  SessionAssistant::PayForLevel();
   co_await WaitSeconds(kPauseBeforeLoading);
 
   Core::Instance().LoadScene(SceneID::Match3Scene, {.canProceed = [cover] { return cover->IsLifted(); },

@@ -23,6 +23,7 @@
 #include "ui/windows/w_info.h"
 #include "ui/windows/w_loading.h"
 #include "ui/windows/window_manager.h"
+#include "frame/testing/testing_manager.h"
 
 namespace tilenook {
 namespace {
@@ -107,7 +108,11 @@ void TitleSceneController::OnButtonClick(std::string_view button) {
     Windows().ShowWindow("Title/WChangeLanguage");
   } else if (button == "play") {
     TrackFirstTime(&PrivateData::notFirstTimeClickPlay, "First Time Click Play");
-    CheckAndLoadDecor();
+    if (TestingManager::TESTING_BUILD()) {
+      Windows().ShowWindow("Decor/WHeadStartBooster");
+    } else {
+      CheckAndLoadDecor();
+    }
   }
 }
 

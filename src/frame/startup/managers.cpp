@@ -17,6 +17,7 @@
 #include "ui/balances/currency_managers.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
+#include "ui/booster_shop/booster_shop_manager.h"
 
 namespace tilenook {
 namespace {
@@ -60,6 +61,7 @@ void StartUp::LoadAndInitManagers(Core& core) {
   core.decorManager = node.Add<DecorManager>();
   core.amuletsManager = node.Add<AmuletsManager>();
   core.loadingPlaceholderManager = node.Add<LoadingPlaceholderManager>();
+  core.boosterShopManager = node.Add<BoosterShopManager>();
   core.remoteEventManager = node.Add<RemoteEventManager>();
   core.taskManager = node.Add<TaskManager>();
   core.taskManager->Init();

@@ -21,7 +21,7 @@ using Results = OrderedMap<std::string, std::vector<Attempt>>;  // by level numb
 Results testingData;
 bool hasLoadData = false;
 
-std::string FilePath() { return HOMEFOLDER + "/leveltesting.dat"; }
+std::string FilePath() { return Device::HomeFolder() + "/leveltesting.dat"; }
 
 Results Parse(std::string_view text) {
   Results results;

@@ -11,7 +11,6 @@
 #include "rules/goals/target_counter.h"
 #include "rules/goals/target_panel.h"
 #include "rules/hud/confetti.h"
-#include "rules/hud/loss_screen.h"
 #include "rules/hud/moves_counter.h"
 #include "rules/hud/win_screen.h"
 #include "rules/level_rule.h"
@@ -20,6 +19,7 @@
 #include "services/feedback/button_sound.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
+#include "ui/level/level_windows.h"
 
 namespace tilenook {
 namespace {
@@ -155,7 +155,7 @@ void HeadsUp::BuildHeadsUp(const LevelCanvases& canvases) {
   goalPreview = GoalPreview::Build(canvases.top);
   levelCompleteAnimator = AddLevelComplete(canvases.top);
   AddSkipBonus(canvases.top);
-  LossScreen::Build(canvases.top);
+  BuildLevelPages(canvases.top);
   winScreen = WinScreen::Build(canvases.top);
 }
 

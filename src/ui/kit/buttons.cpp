@@ -71,6 +71,16 @@ KitButton& AddButton(Node& parent, std::string name, const Place& place, Tone to
   return button;
 }
 
+KitButton& AddSignedButton(Node& parent, std::string name, const Place& place, Tone tone, std::string_view glyph,
+                           const Phrase& phrase) {
+  KitButton& button = AddButton(parent, std::move(name), place, tone, phrase);
+  const float scale = place.size.y / kButtonSize.y;
+  button.label->GetRect().SetOffsets(Vec2{112, 32} * scale, Vec2{-34, -12} * scale);
+  AddPicture(button.GetNode(), "Sign", {Vec2{70, 10} * scale, Vec2{72 * scale}, Anchor::kLeft}, "").sprite =
+      WindowSprite("glyph_" + std::string(glyph));
+  return button;
+}
+
 KitButton& AddRoundButton(Node& parent, std::string name, const Place& place, Tone tone,
                           std::string_view glyph, Action action) {
   const SpriteRef sign = WindowSprite("glyph_" + std::string(glyph));
@@ -93,6 +103,17 @@ Button& MakeButton(Node& node, Action action) {
   auto& button = node.Add<Button>();
   Connect(button, std::move(action));
   return button;
+}
+
+Node& AddSwitchRow(Node& frame, std::string name, float y, std::string_view glyph, const Phrase& phrase) {
+  Node& row = AddSurface(frame, std::move(name), {{0, y}, {860, 136}}, Surface::Card);
+  MakeButton(row);
+  Image& sign = AddPicture(row, "Sign", {{85, 4}, {84, 84}, Anchor::kLeft}, "");
+  sign.sprite = WindowSprite("glyph_" + std::string(glyph));
+  sign.color = Palette::kCoral;
+  AddLabel(row, "Text", {{0, 4}, {550, 80}}, Style::kHeading.Sized(50).Left(), phrase);
+  Node& box = AddSurface(row, "Box", {{-85, 4}, {88, 88}, Anchor::kRight}, Surface::Inset);
+  return AddIcon(box, "Check", {{6, 6}, {92, 92}}, "tick").GetNode();
 }
 
 Toggle& AddCheckBox(Node& parent, std::string name, Vec2 at) {

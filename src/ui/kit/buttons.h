@@ -31,6 +31,9 @@ inline const Vec2 kRoundButtonSize{124, 124};
 
 KitButton& AddButton(Node& parent, std::string name, const Place& place, Tone tone, const Phrase& phrase = {},
                      Action action = {});
+// With a sign from the glyph sheet before the words: "video", "home".
+KitButton& AddSignedButton(Node& parent, std::string name, const Place& place, Tone tone, std::string_view glyph,
+ const Phrase& phrase);
 // With a sign from the glyph sheet: "close", "gear", "left".
 KitButton& AddRoundButton(Node& parent, std::string name, const Place& place, Tone tone,
                           std::string_view glyph, Action action = {});
@@ -40,6 +43,8 @@ KitButton& AddPictureButton(Node& parent, std::string name, const Place& place, 
 // Makes any node a button over its whole rectangle.
 Button& MakeButton(Node& node, Action action = {});
 
+// A card that is one button, with a sign, words and a check box. Gives the check mark.
+Node& AddSwitchRow(Node& frame, std::string name, float y, std::string_view glyph, const Phrase& phrase);
 Toggle& AddCheckBox(Node& parent, std::string name, Vec2 at);
 
 }  // namespace Kit

@@ -18,13 +18,6 @@ constexpr int kLevelOfTheDayChances = 3;
 
 LevelType Type() { return LevelData::Instance().currentLevelType; }
 
-void CountLoss() {
-  if (Type() != LevelType::Normal) return;
-  ++LevelData::Instance().currentLevelFailCount;
-  ++SaveManager::playerData().consecutiveFailCount;
-  SaveManager::SaveGame();
-}
-
 bool CanPayForAnotherTry() {
   const PrivateData& data = SaveManager::privateData();
   if (Type() == LevelType::WeeklyEvent) return data.weeklyEventProgress && data.weeklyEventProgress->currentBypass > 0;
@@ -48,6 +41,13 @@ AnalyticsValues NormalLevelValues() {
 }
 
 }  // namespace
+
+void CountLoss() {
+  if (Type() != LevelType::Normal) return;
+  ++LevelData::Instance().currentLevelFailCount;
+  ++SaveManager::playerData().consecutiveFailCount;
+  SaveManager::SaveGame();
+}
 
 void RouteAfterGivingUp() {
   CountLoss();

@@ -7,6 +7,7 @@
 // What the windows around an attempt at a level have in common.
 namespace tilenook {
 
+void CountLoss();
 // Counts the attempt as lost and leads on: home when nothing is left to pay another with, otherwise to the
 // booster offer or the retry window.
 void RouteAfterGivingUp();

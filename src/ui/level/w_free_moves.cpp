@@ -12,6 +12,7 @@
 #include "ui/kit/parts.h"
 #include "ui/level/attempt.h"
 #include "ui/level/moves_offer.h"
+#include "frame/testing/testing_manager.h"
 
 namespace tilenook {
 namespace {
@@ -58,7 +59,9 @@ void WFreeMoves::OnButtonClick(std::string_view button) {
 void WFreeMoves::Quit() {
   CloseWindow([] {
     UIAssistant::main->HideAll();
-    RouteAfterGivingUp();
+    if (!TestingManager::TESTING_BUILD()) return RouteAfterGivingUp();
+    CountLoss();
+    ShowRetryWindow();
   });
 }
 

@@ -71,7 +71,7 @@ void WRetryLevel::OnButtonClick(std::string_view button) {
   if (button == "quit") return SessionAssistant::main->Quit();
   CloseWindow([boosters = picker->Spend()] {
     LevelData::Instance().usedBoosterID = boosters;
-    SessionAssistant::RestartLevel();
+    SessionAssistant::main->RestartLevel();
   });
 }
 

@@ -5,6 +5,9 @@
 #include "frame/core.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
+#include "frame/settings.h"
+#include "decor/shop/decor_shop_manager.h"
+#include "ui/panels/panel_controller.h"
 
 namespace tilenook {
 namespace {
@@ -77,6 +80,10 @@ void WCoreLoop::OnWindowClosed() {
   auto* hub = DecorSceneController::Find();
   if (!hub || Core::Instance().isLoadingScene) return;
   hub->TweenInAllPanel();
+  if (Settings::publisher != Publisher::TMK) hub->screenshotPanel->TweenOut();
+  hub->decorShopManager->HideDecorSelection(true, true);
+  hub->decorShopManager->ShowDecorBubbleAndLine();
+  hub->CheckPlayButtonArrow();
 }
 
 }  // namespace tilenook

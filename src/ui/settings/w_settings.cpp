@@ -25,27 +25,6 @@ using Utilities::GetTranslationText;
 
 constexpr int kLevelsBeforeSpenderStatus = 2;
 
-// The whole row is the button. Gives its check mark.
-Node& AddSwitch(Node& frame, std::string name, float y, std::string_view glyph, const Phrase& phrase) {
-  Node& row = Kit::AddSurface(frame, std::move(name), {{0, y}, {860, 136}}, Surface::Card);
-  Kit::MakeButton(row);
-  Image& sign = Kit::AddPicture(row, "Sign", {{85, 4}, {84, 84}, Anchor::kLeft}, "");
-  sign.sprite = Kit::WindowSprite(glyph);
-  sign.color = Palette::kCoral;
-  Kit::AddLabel(row, "Text", {{0, 4}, {550, 80}}, Style::kHeading.Sized(50).Left(), phrase);
-  Node& box = Kit::AddSurface(row, "Box", {{-85, 4}, {88, 88}, Anchor::kRight}, Surface::Inset);
-  return Kit::AddIcon(box, "Check", {{6, 6}, {92, 92}}, "tick").GetNode();
-}
-
-void AddLanguageButton(Node& frame, const Place& place) {
-  const std::string& code = PhraseTable::CurrentLanguage();
-  KitButton& button =
-      Kit::AddButton(frame, "language", place, Tone::Blue, {"language_" + ToLower(code), code});
-  button.label->GetRect().SetOffsets({112, 32}, {-34, -12});
-  Kit::AddPicture(button.GetNode(), "Sign", {{70, 10}, {72, 72}, Anchor::kLeft},
-                  "AllScene/AllScene/glyph_globe");
-}
-
 void ConfirmExit() {
   Windows().ShowWindow("AllScene/WConfirmation",
                        WConfirmationData{.title = GetTranslationText("exit_game"),
@@ -57,13 +36,14 @@ void ConfirmExit() {
 
 void WSettings::Build(Node& root) {
   Node& frame = Kit::AddWindowFrame(root, {{1020, 830}, {"settings", "Settings"}});
-  musicCheck = AddSwitch(frame, "music", 215, "glyph_music", {"music", "Music"});
-  soundCheck = AddSwitch(frame, "sound", 70, "glyph_sound", {"sound", "Sound"});
+  musicCheck = Kit::AddSwitchRow(frame, "music", 215, "music", {"music", "Music"});
+  soundCheck = Kit::AddSwitchRow(frame, "sound", 70, "sound", {"sound", "Sound"});
   skipTutorialCheck =
-      AddSwitch(frame, "skip_tutorial", -75, "glyph_help", {"skip_tutorial", "Skip Tutorials"});
+      Kit::AddSwitchRow(frame, "skip_tutorial", -75, "help", {"skip_tutorial", "Skip Tutorials"});
 
   const Vec2 size{415, 140};
-  AddLanguageButton(frame, {{-222, -262}, size});
+  const std::string& code = PhraseTable::CurrentLanguage();
+  Kit::AddSignedButton(frame, "language", {{-222, -262}, size}, Tone::Blue, "globe", {"language_" + ToLower(code), code});
   Kit::AddButton(frame, "credits", {{222, -262}, size}, Tone::Purple, {"credits", "Credits"});
 
   // No screen offers these two at present.
