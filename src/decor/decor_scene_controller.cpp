@@ -30,9 +30,9 @@
 #include "services/packages/stored_package.h"
 #include "services/text_helpers.h"
 #include "ui/balances/currency_managers.h"
+#include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
-#include "ui/booster_shop/booster_shop_manager.h"
 
 namespace tilenook {
 namespace {

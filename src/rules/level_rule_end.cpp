@@ -12,6 +12,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
+#include "frame/testing/testing_manager.h"
 #include "progression/game_status.h"
 #include "rules/complete_bonus.h"
 #include "rules/goals/target_counter.h"
@@ -20,10 +21,9 @@
 #include "rules/level_rule.h"
 #include "services/analytics/wrapper_class.h"
 #include "ui/balances/currency_managers.h"
+#include "ui/level/w_level_failed.h"
 #include "ui/lives/life_manager.h"
 #include "ui/windows/window_manager.h"
-#include "frame/testing/testing_manager.h"
-#include "ui/level/w_level_failed.h"
 
 namespace tilenook {
 namespace {
@@ -51,11 +51,13 @@ void EndLevel(const Event<>& outcome) {
 void RecordTestAttempt(int movesLeft, const std::string& goalsLeft, bool won) {
   int powerUps = 0;
   for (const auto& [status, count] : GameStatus::Instance().CurrentSessionStatus()) {
-    if (status == Status::generate_drill || status == Status::generate_bomb || status == Status::generate_battery) {
+    if (status == Status::generate_drill || status == Status::generate_bomb ||
+        status == Status::generate_battery) {
       powerUps += count;
     }
   }
-  TestingManager::UpdateTestingData(SaveManager::publicData().currentLevelPlayed + 1, {movesLeft, goalsLeft, powerUps, won});
+  TestingManager::UpdateTestingData(SaveManager::publicData().currentLevelPlayed + 1,
+                                    {movesLeft, goalsLeft, powerUps, won});
 }
 
 }  // namespace

@@ -2,17 +2,17 @@
 
 #include "frame/debug/debug_panel_controller.h"
 #include "ui/balances/currency_counters.h"
+#include "ui/level/level_windows.h"
 #include "ui/lives/lives_controller.h"
 #include "ui/lives/w_more_lives.h"
+#include "ui/notices/w_core_loop.h"
+#include "ui/notices/w_max_level_notif.h"
 #include "ui/panels/loading_controller.h"
 #include "ui/tooltips/tooltip_bubble.h"
 #include "ui/windows/w_claim_reward.h"
 #include "ui/windows/w_confirmation.h"
 #include "ui/windows/w_info.h"
 #include "ui/windows/w_loading.h"
-#include "ui/level/level_windows.h"
-#include "ui/notices/w_core_loop.h"
-#include "ui/notices/w_max_level_notif.h"
 
 namespace tilenook {
 

@@ -16,6 +16,7 @@
 #include "frame/debug/debug_panel.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
+#include "frame/testing/testing_manager.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "progression/game_status.h"
 #include "rules/level_rule.h"
@@ -24,7 +25,6 @@
 #include "ui/lives/life_manager.h"
 #include "ui/windows/w_info.h"
 #include "ui/windows/window_manager.h"
-#include "frame/testing/testing_manager.h"
 
 namespace tilenook {
 namespace {

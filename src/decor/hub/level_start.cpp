@@ -1,6 +1,7 @@
 // From the play button into a level.
 
 #include "board/level/level_data.h"
+#include "board/scene/session_assistant.h"
 #include "decor/decor_scene_controller.h"
 #include "decor/hub/level_cover.h"
 #include "decor/shop/decor_shop_manager.h"
@@ -9,11 +10,10 @@
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "ui/balances/currency_managers.h"
+#include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/lives/life_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
-#include "board/scene/session_assistant.h"
-#include "ui/booster_shop/booster_shop_manager.h"
 
 namespace tilenook {
 namespace {

@@ -13,6 +13,7 @@
 #include "frame/core.h"
 #include "frame/game_config.h"
 #include "frame/save/save_manager.h"
+#include "frame/testing/testing_manager.h"
 #include "frame/utilities/version.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/button_sound.h"
@@ -23,7 +24,6 @@
 #include "ui/windows/w_info.h"
 #include "ui/windows/w_loading.h"
 #include "ui/windows/window_manager.h"
-#include "frame/testing/testing_manager.h"
 
 namespace tilenook {
 namespace {

@@ -15,9 +15,9 @@
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/loading_placeholder_manager.h"
 #include "ui/balances/currency_managers.h"
+#include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
-#include "ui/booster_shop/booster_shop_manager.h"
 
 namespace tilenook {
 namespace {

@@ -27,8 +27,8 @@ void TestingController::Build(Node& node) {
   Node& field = Kit::AddSurface(node, "level_input", {{0, 90}, {320, 110}}, Surface::Inset);
   const Place line{.size = {270, 90}};
   panel.placeholderText = Kit::AddLabel(field, "Placeholder", line, Style::kCaption.Sized(56));
-  panel.inputLevelText =
-      field.Add<InputField>(Kit::AddLabel(field, "Text", line, Style::kHeading), &panel.placeholderText->GetNode());
+  panel.inputLevelText = field.Add<InputField>(Kit::AddLabel(field, "Text", line, Style::kHeading),
+                                               &panel.placeholderText->GetNode());
   panel.inputLevelText->characterLimit = 6;
 
   Kit::AddButton(node, "change_level", {{0, -55}, {330, 120}}, Tone::Blue).label->Show("Change level");
@@ -62,7 +62,8 @@ void TestingController::OnButtonClick(std::string_view button) {
 }
 
 void TestingController::PlayM3() {
-  if (auto* title = Scene::FindComponent<TitleSceneController>()) title->uiAnimator->GetNode().SetActive(false);
+  if (auto* title = Scene::FindComponent<TitleSceneController>())
+    title->uiAnimator->GetNode().SetActive(false);
   Core& core = Core::Instance();
   core.SetBlockInput(true);
   core.tooltipManager->KillAllTweenAndDeactive();

@@ -81,8 +81,8 @@ std::string TestingManager::DataToCSVString() {
   for (const auto& [level, attempts] : testingData) {
     csv += level;
     for (int number = 0; const Attempt& attempt : attempts) {
-      csv += fmt::format(",{},{},{},{},{}\n", ++number, attempt.moveLeft, attempt.goalLeft, attempt.boosterCreated,
-                         attempt.complete ? "True" : "False");
+      csv += fmt::format(",{},{},{},{},{}\n", ++number, attempt.moveLeft, attempt.goalLeft,
+                         attempt.boosterCreated, attempt.complete ? "True" : "False");
     }
   }
   return ToBase64(csv);

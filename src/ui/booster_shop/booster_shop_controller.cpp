@@ -33,7 +33,8 @@ void BoosterShopController::Build(Node& node) {
   Node& body = Kit::AddSurface(node, "Booster Shop", {{8, -30}, {414, 740}}, Surface::Panel);
   shop.body = body;
   body.SetActive(false);
-  Kit::AddRibbon(body, "Title", {{0, -18}, {430, 104}, Anchor::kTop}, {"booster_shop_title", "Weekend Deals"});
+  Kit::AddRibbon(body, "Title", {{0, -18}, {430, 104}, Anchor::kTop},
+                 {"booster_shop_title", "Weekend Deals"});
   shop.timeText = Kit::AddCounter(body, "Time", {{10, -108}, {240, 54}, Anchor::kTop}, "clock");
 
   const Vec2 cardSize{kCardWidth, BoosterShopItemContainer::kHeight};
@@ -49,7 +50,8 @@ void BoosterShopController::Build(Node& node) {
   Node& dots = Kit::AddGroup(body, "Indicators", {{0, 58}, {200, 30}, Anchor::kBottom});
   dots.Add<RowLayout>(14);
   for (int i = 0; i < kSlots; ++i) {
-    shop.allIndicatorImage.emplace_back(Kit::AddPicture(dots, "Dot", {.size = {28, 28}}, "AllScene/AllScene/page_dot"));
+    shop.allIndicatorImage.emplace_back(
+        Kit::AddPicture(dots, "Dot", {.size = {28, 28}}, "AllScene/AllScene/page_dot"));
   }
 }
 
@@ -70,7 +72,8 @@ int BoosterShopController::CurrentScrollIndex() const {
 }
 
 void BoosterShopController::UpdateIndicators() {
-  for (int i = 0; i < kSlots; ++i) allIndicatorImage[i]->color = i == CurrentScrollIndex() ? kActiveDot : kInactiveDot;
+  for (int i = 0; i < kSlots; ++i)
+    allIndicatorImage[i]->color = i == CurrentScrollIndex() ? kActiveDot : kInactiveDot;
 }
 
 void BoosterShopController::ScrollTo(int index) {

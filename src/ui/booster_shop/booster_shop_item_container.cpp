@@ -52,7 +52,8 @@ void BoosterShopItemContainer::Build(Node& strip, const BoosterShopDataRow& pack
     card.currentIndex = slot;
     Node& face = Kit::AddSurface(node, "Card", {{0, 66}, {350, 374}}, Surface::GoldCard);
     AddItems(Kit::AddGroup(face, "Items", {{0, 6}, {316, 330}}), Utilities::ParseRegular(pack.items));
-    card.buyButton = Kit::AddButton(node, "buy", {{0, -190}, {310, 124}}, Tone::Green, {}, [&card] { card.Buy(); });
+    card.buyButton =
+        Kit::AddButton(node, "buy", {{0, -190}, {310, 124}}, Tone::Green, {}, [&card] { card.Buy(); });
     card.UpdateView();
   });
 }
@@ -60,7 +61,8 @@ void BoosterShopItemContainer::Build(Node& strip, const BoosterShopDataRow& pack
 void BoosterShopItemContainer::UpdateView() {
   const bool isForSale = BoosterShopManager::CanBuy(currentIndex);
   buyButton->interactable = isForSale;
-  buyButton->SetTone(isForSale && Core::Instance().gemsManager->HasAmount(PriceOf(*data)) ? Tone::Green : Tone::Red);
+  buyButton->SetTone(isForSale && Core::Instance().gemsManager->HasAmount(PriceOf(*data)) ? Tone::Green
+                                                                                          : Tone::Red);
   if (isForSale) {
     buyButton->label->Show(std::to_string(PriceOf(*data)) + " " + Utilities::GetIcon("gem"));
   } else {

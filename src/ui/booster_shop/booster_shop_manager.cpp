@@ -102,6 +102,8 @@ void BoosterShopManager::TweenOutBoosterShop() {
       [this] { boosterShopController->GetNode().SetParent(*Core::Instance().overlayCanvas); });
 }
 
-bool BoosterShopManager::IsTweenedOut() const { return !boosterShopController || boosterShopController->IsTweenedOut(); }
+bool BoosterShopManager::IsTweenedOut() const {
+  return !boosterShopController || boosterShopController->IsTweenedOut();
+}
 
 }  // namespace tilenook

@@ -71,8 +71,8 @@ KitButton& AddButton(Node& parent, std::string name, const Place& place, Tone to
   return button;
 }
 
-KitButton& AddSignedButton(Node& parent, std::string name, const Place& place, Tone tone, std::string_view glyph,
-                           const Phrase& phrase) {
+KitButton& AddSignedButton(Node& parent, std::string name, const Place& place, Tone tone,
+                           std::string_view glyph, const Phrase& phrase) {
   KitButton& button = AddButton(parent, std::move(name), place, tone, phrase);
   const float scale = place.size.y / kButtonSize.y;
   button.label->GetRect().SetOffsets(Vec2{112, 32} * scale, Vec2{-34, -12} * scale);

@@ -32,8 +32,8 @@ inline const Vec2 kRoundButtonSize{124, 124};
 KitButton& AddButton(Node& parent, std::string name, const Place& place, Tone tone, const Phrase& phrase = {},
                      Action action = {});
 // With a sign from the glyph sheet before the words: "video", "home".
-KitButton& AddSignedButton(Node& parent, std::string name, const Place& place, Tone tone, std::string_view glyph,
- const Phrase& phrase);
+KitButton& AddSignedButton(Node& parent, std::string name, const Place& place, Tone tone,
+                           std::string_view glyph, const Phrase& phrase);
 // With a sign from the glyph sheet: "close", "gear", "left".
 KitButton& AddRoundButton(Node& parent, std::string name, const Place& place, Tone tone,
                           std::string_view glyph, Action action = {});

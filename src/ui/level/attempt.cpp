@@ -20,7 +20,8 @@ LevelType Type() { return LevelData::Instance().currentLevelType; }
 
 bool CanPayForAnotherTry() {
   const PrivateData& data = SaveManager::privateData();
-  if (Type() == LevelType::WeeklyEvent) return data.weeklyEventProgress && data.weeklyEventProgress->currentBypass > 0;
+  if (Type() == LevelType::WeeklyEvent)
+    return data.weeklyEventProgress && data.weeklyEventProgress->currentBypass > 0;
   if (Type() == LevelType::LevelOfTheDay) return data.levelofthedayLoseCounter < kLevelOfTheDayChances;
   return LifeManager::Instance().CanPlay();
 }

@@ -28,12 +28,15 @@ constexpr float kTooltipWidth = 350;
 constexpr Color kChallengeColor{1, 0.19f, 0.19f, 1};
 
 AmuletID IdOf(const BoosterDataRow& row) { return static_cast<AmuletID>(row.idx); }
-int Owned(const BoosterDataRow& row) { return Core::Instance().amuletsManager->GetCurrentAmuletOwned(IdOf(row)); }
+int Owned(const BoosterDataRow& row) {
+  return Core::Instance().amuletsManager->GetCurrentAmuletOwned(IdOf(row));
+}
 
 // The number of levels to play first: 15 from "game_level:>= 15".
 int UnlockAtLevel(const BoosterDataRow& row) {
   for (const std::string& requirement : row.requirements) {
-    if (ToLower(requirement).starts_with("game_level:")) return ParseInt(Split(requirement, " ").back()).value_or(0);
+    if (ToLower(requirement).starts_with("game_level:"))
+      return ParseInt(Split(requirement, " ").back()).value_or(0);
   }
   return 0;
 }
@@ -73,7 +76,8 @@ HeadStartPicker& HeadStartPicker::Build(Node& frame, float y) {
 }
 
 void HeadStartPicker::AddItem(const BoosterDataRow& row) {
-  Node& node = Kit::AddGroup(GetNode(), "Booster " + ReplaceAll(row.name, "_", " "), {.size = Vec2{kItemSize}});
+  Node& node =
+      Kit::AddGroup(GetNode(), "Booster " + ReplaceAll(row.name, "_", " "), {.size = Vec2{kItemSize}});
   Item item{.row = &row, .face = node.Add<Image>()};
   Kit::MakeButton(node, [this, index = items.size()] { BoosterClick(items[index]); });
   item.boosterImage = Kit::AddIcon(node, "Booster Image", {{0, 10}, {156, 156}}, row.sprite);
@@ -124,8 +128,8 @@ void HeadStartPicker::UpdateView() {
 void HeadStartPicker::UpdateItem(const Item& item) const {
   // An offer or an unlimited period can choose a booster before its level, and the player must see that.
   const bool selected = Contains(selectedBoosters, item.row);
-  const bool locked =
-      !selected && !Utilities::CheckRequirements(SaveManager::publicData().currentRoom, item.row->requirements);
+  const bool locked = !selected && !Utilities::CheckRequirements(SaveManager::publicData().currentRoom,
+                                                                 item.row->requirements);
   const int owned = Owned(*item.row);
 
   const char* badge = owned > 0 ? "red_round_btn_on" : "green_add_button";
@@ -169,7 +173,8 @@ std::vector<const BoosterDataRow*> HeadStartPicker::Spend() const {
     if (item.isInfinite || !Contains(selectedBoosters, item.row)) continue;
     Core::Instance().amuletsManager->DecreaseCurrentAmuletOwned(IdOf(*item.row));
   }
-  LevelData::AddLevelSpendingData(LevelSpendingType::HeadStartBooster, static_cast<int>(selectedBoosters.size()));
+  LevelData::AddLevelSpendingData(LevelSpendingType::HeadStartBooster,
+                                  static_cast<int>(selectedBoosters.size()));
   return selectedBoosters;
 }
 

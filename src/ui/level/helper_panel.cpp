@@ -26,7 +26,8 @@ void GameHelperItem::Build(Node& cell) {
 
 void GameHelperItem::ScrollCellIndex(int idx) {
   const auto& rows = GameHelperData::Instance().Rows;
-  const auto row = std::ranges::find(rows, FieldAssistant::main->slotContentList.at(idx), &GameHelperDataRow::id);
+  const auto row =
+      std::ranges::find(rows, FieldAssistant::main->slotContentList.at(idx), &GameHelperDataRow::id);
   if (row == rows.end()) return;
   helperImage->sprite = SessionAssistant::FindSprite(row->sprite);
   helperText->Show(Phrase(row->key, row->description));

@@ -27,8 +27,10 @@ void MovesOffer::Show(int moves, const std::vector<std::string>& bonusIcons) {
   Node& badge = Kit::AddGroup(*row, "Moves", {.size = {260, 260}});
   Kit::AddRays(badge, "Rays", {.size = {380, 380}});
   Kit::AddPicture(badge, "Badge", {.size = {260, 260}}, "AllScene/AllScene/moves_badge");
-  Kit::AddLabel(badge, "Text", {{-2, 6}, {150, 130}}, Style::kOutlined.Sized(96)).Show(fmt::format("+{}", moves));
-  if (!bonusIcons.empty()) Kit::AddLabel(*row, "Plus", {.size = {80, 110}}, Style::kCaption.Sized(96)).Show("+");
+  Kit::AddLabel(badge, "Text", {{-2, 6}, {150, 130}}, Style::kOutlined.Sized(96))
+      .Show(fmt::format("+{}", moves));
+  if (!bonusIcons.empty())
+    Kit::AddLabel(*row, "Plus", {.size = {80, 110}}, Style::kCaption.Sized(96)).Show("+");
   for (const std::string& icon : bonusIcons) {
     Node& card = Kit::AddSurface(*row, "Bonus " + icon, {.size = {184, 190}}, Surface::GoldCard);
     Kit::AddIcon(card, "Icon", {{0, 5}, {140, 140}}, icon);

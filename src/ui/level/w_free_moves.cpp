@@ -7,12 +7,12 @@
 #include "board/session/session_info.h"
 #include "engine/audio/audio.h"
 #include "frame/save/save_manager.h"
+#include "frame/testing/testing_manager.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
 #include "ui/level/attempt.h"
 #include "ui/level/moves_offer.h"
-#include "frame/testing/testing_manager.h"
 
 namespace tilenook {
 namespace {

@@ -23,8 +23,10 @@ Phrase Consequence() {
 
 void WGiveUp::Build(Node& root) {
   Node& frame = Kit::AddWindowFrame(root, {{1000, 820}, {"give_up_title", "Leave the level?"}, false});
-  AddLossPicture(Kit::AddSurface(frame, "Stage", {{0, 110}, {840, 330}}, Surface::Inset), {.size = {280, 280}});
-  Kit::AddLabel(frame, "Description", {{0, -118}, {840, 100}}, Style::kHeading.Sized(50).Wrapped(), Consequence());
+  AddLossPicture(Kit::AddSurface(frame, "Stage", {{0, 110}, {840, 330}}, Surface::Inset),
+                 {.size = {280, 280}});
+  Kit::AddLabel(frame, "Description", {{0, -118}, {840, 100}}, Style::kHeading.Sized(50).Wrapped(),
+                Consequence());
   Kit::AddButton(frame, "confirm", {{-218, -260}, {404, 150}}, Tone::Red, {"give_up", "Give up"});
   Kit::AddButton(frame, "cancel", {{218, -260}, {404, 150}}, Tone::Green, {"keep_playing", "Keep playing"});
 }

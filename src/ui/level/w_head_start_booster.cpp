@@ -18,7 +18,8 @@ void WHeadStartBooster::Build(Node& root) {
   Controller().closableByPressingBack = false;
   frame = Kit::AddWindowFrame(root, {.size = {1000, 800}});
   picker = HeadStartPicker::Build(*frame, 30);
-  picker->onUnlockedTap.Subscribe(*this, [] { DialogueChannels::DialogueEvent.Raise("headstart_booster_selected"); });
+  picker->onUnlockedTap.Subscribe(
+      *this, [] { DialogueChannels::DialogueEvent.Raise("headstart_booster_selected"); });
   Kit::AddButton(*frame, "play", {{0, -250}, {480, 170}}, Tone::Green, {"play", "Play"})
       .GetNode()
       .Add<TweenButtonScale>();
@@ -35,7 +36,8 @@ void WHeadStartBooster::OnStart() {
 }
 
 void WHeadStartBooster::AddTestingController() {
-  testingController = Templates::Instantiate("Testing/TestingController", frame.Get()).Require<TestingController>();
+  testingController =
+      Templates::Instantiate("Testing/TestingController", frame.Get()).Require<TestingController>();
   testingController->onLevelChanged.Subscribe(*this, [this] {
     ShowLevelTitle(*frame);
     UpdateView();
@@ -45,8 +47,8 @@ void WHeadStartBooster::AddTestingController() {
 
 void WHeadStartBooster::OnWindowOpen() {
   if (blockClick) return;
-  for (const DialogueID tutorial :
-       {DialogueID::DoubleDrill_Tutorial, DialogueID::DoubleBomb_Tutorial, DialogueID::DoubleBattery_Tutorial}) {
+  for (const DialogueID tutorial : {DialogueID::DoubleDrill_Tutorial, DialogueID::DoubleBomb_Tutorial,
+                                    DialogueID::DoubleBattery_Tutorial}) {
     if (Dialogues().IsDialogueShown(tutorial)) continue;
     Dialogues().ShowDialogueIfMetRequirement(tutorial);
     break;

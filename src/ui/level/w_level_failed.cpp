@@ -47,7 +47,8 @@ int WLevelFailed::GetCost(int currentTier) { return kCosts.at(currentTier); }
 void WLevelFailed::Build(Node& root) {
   Node& frame = Kit::AddWindowFrame(root, {.size = {1160, 940}, .closeButton = false, .at = {0, -10}});
   title = Kit::TitleOf(frame);
-  Kit::AddLabel(frame, "Caption", {{0, 322}, {900, 60}}, Style::kCaption.Sized(44), {"goals_missing", "Still to go:"});
+  Kit::AddLabel(frame, "Caption", {{0, 322}, {900, 60}}, Style::kCaption.Sized(44),
+                {"goals_missing", "Still to go:"});
   Node& goals = Kit::AddGroup(frame, "Targets", {{0, 222}, {1000, TargetCounter::kSize.y}});
   goals.Add<RowLayout>();
   goals.Add<TargetPanelPreview>(PreviewType::Current);
@@ -55,9 +56,10 @@ void WLevelFailed::Build(Node& root) {
   offer = MovesOffer::Build(frame, {{0, -10}, {1020, 320}});
   Kit::AddButton(frame, "giveup", {{-315, -305}, {380, 150}}, Tone::Red, {"give_up", "Give up"});
   playOnBtn = Kit::AddButton(frame, "play", {{205, -305}, {600, 150}}, Tone::Green);
-  weeklyEventWarning = Kit::AddLabel(frame, "Weekly Event Warning", {{0, -36}, {1200, 60}, Anchor::kBottom},
-                                     Style::kOutlined.Sized(40), {"last_token_warning", "This was your last ticket!"})
-                           .GetNode();
+  weeklyEventWarning =
+      Kit::AddLabel(frame, "Weekly Event Warning", {{0, -36}, {1200, 60}, Anchor::kBottom},
+                    Style::kOutlined.Sized(40), {"last_token_warning", "This was your last ticket!"})
+          .GetNode();
 }
 
 void WLevelFailed::OnStart() { Core::Instance().gemsManager->SetPanel(GemsPanel().GetNode(), false); }

@@ -6,7 +6,8 @@ namespace tilenook {
 
 class MovesOffer;
 
-// The page "Lose": sells five more moves, dearer and with more power-ups each time, or lets the player give up.
+// The page "Lose": sells five more moves, dearer and with more power-ups each time, or lets the player give
+// up.
 class WLevelFailed : public LevelPage {
  public:
   static int GetCost(int currentTier);

@@ -27,7 +27,9 @@ void WLevelFeedback::Build(Node& root) {
   Node& frame = Kit::AddWindowFrame(root, {{880, 600}, {"feedback_title", "Your thoughts"}});
   Kit::AddLabel(frame, "Question", {{0, 110}, {720, 110}}, Style::kHeading.Sized(50).Wrapped(),
                 {"feedback_question", "Do you like this level?"});
-  Kit::AddRoundButton(frame, "down", {{-150, -90}, {220, 220}}, Tone::Red, "thumb").sign->GetNode().SetLocalRotation(180);
+  Kit::AddRoundButton(frame, "down", {{-150, -90}, {220, 220}}, Tone::Red, "thumb")
+      .sign->GetNode()
+      .SetLocalRotation(180);
   Kit::AddRoundButton(frame, "up", {{150, -90}, {220, 220}}, Tone::Green, "thumb");
 }
 

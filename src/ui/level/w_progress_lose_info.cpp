@@ -37,7 +37,8 @@ void WProgressLoseInfo::Build(Node& root) {
 
   Node& bar = Kit::AddLayer(stage, "ZuvaruVuvoda Progress");
   AddStep(bar, "Before", -240, Surface::GoldCard);
-  Kit::AddPicture(bar, "Arrow", {.size = {130, 130}}, "AllScene/AllScene/glyph_right").color = Palette::kCoral;
+  Kit::AddPicture(bar, "Arrow", {.size = {130, 130}}, "AllScene/AllScene/glyph_right").color =
+      Palette::kCoral;
   AddStep(bar, "After", 240, Surface::Card);
   zuvaruVuvodaProgressContainer = bar;
 

@@ -24,10 +24,13 @@ void LoseAnim(Image& mark) {
   falling.color.a = 0;
   falling.GetNode().SetLocalScale(1.6f);
   TweenAlpha(falling, 1, 0.5f).SetDelay(0.8f);
-  TweenScale(falling.GetNode(), 1, 0.5f).SetDelay(1.2f).SetEase(Ease::OutBounce).OnComplete([&mark, &falling] {
-    mark.sprite = falling.sprite;
-    falling.GetNode().SetActive(false);
-  });
+  TweenScale(falling.GetNode(), 1, 0.5f)
+      .SetDelay(1.2f)
+      .SetEase(Ease::OutBounce)
+      .OnComplete([&mark, &falling] {
+        mark.sprite = falling.sprite;
+        falling.GetNode().SetActive(false);
+      });
 }
 
 void AddLossMarks(Node& frame, int losses) {
@@ -44,7 +47,8 @@ void AddLossMarks(Node& frame, int losses) {
 void WRetryLevel::Build(Node& root) {
   Controller().closableByPressingBack = false;
   frame = Kit::AddWindowFrame(root, {.size = {1000, 980}, .closeButton = false, .at = {0, -35}});
-  Kit::AddRoundButton(*frame, "quit", {{-42, -42}, Kit::kRoundButtonSize, Anchor::kTopRight}, Tone::Red, "close");
+  Kit::AddRoundButton(*frame, "quit", {{-42, -42}, Kit::kRoundButtonSize, Anchor::kTopRight}, Tone::Red,
+                      "close");
   picker = HeadStartPicker::Build(*frame, -82);
   Kit::AddButton(*frame, "play", {{0, -342}, {480, 160}}, Tone::Green, {"try_again", "Try again"});
 }

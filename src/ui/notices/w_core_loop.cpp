@@ -1,12 +1,12 @@
 #include "ui/notices/w_core_loop.h"
 
 #include "decor/decor_scene_controller.h"
+#include "decor/shop/decor_shop_manager.h"
 #include "engine/audio/audio.h"
 #include "frame/core.h"
+#include "frame/settings.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
-#include "frame/settings.h"
-#include "decor/shop/decor_shop_manager.h"
 #include "ui/panels/panel_controller.h"
 
 namespace tilenook {
@@ -36,7 +36,8 @@ void AddCoins(Node& picture) {
 }
 
 void AddArrow(Node& frame, std::string name, float x) {
-  Kit::AddPicture(frame, std::move(name), {{x, 90}, {96, 96}}, "AllScene/AllScene/glyph_right").color = Palette::kCoral;
+  Kit::AddPicture(frame, std::move(name), {{x, 90}, {96, 96}}, "AllScene/AllScene/glyph_right").color =
+      Palette::kCoral;
 }
 
 Clip OneByOne() {
@@ -58,8 +59,8 @@ void WCoreLoop::Build(Node& root) {
   AddArrow(frame, "Pays", -kStepSpacing / 2);
   AddCoins(AddStep(frame, "Earn", 0, {"core_loop_earn", "Earn money"}));
   AddArrow(frame, "Buys", kStepSpacing / 2);
-  Kit::AddIcon(AddStep(frame, "Decorate", kStepSpacing, {"core_loop_decorate", "Decorate rooms"}), "Furniture",
-               {.size = {260, 260}}, "furniture");
+  Kit::AddIcon(AddStep(frame, "Decorate", kStepSpacing, {"core_loop_decorate", "Decorate rooms"}),
+               "Furniture", {.size = {260, 260}}, "furniture");
   Kit::AddButton(frame, "ok", {{0, -255}, Kit::kButtonSize}, Tone::Green, {"got_it", "Got it!"});
 
   contentAnimation = frame.Add<ClipPlayer>().Add(OneByOne());

@@ -43,7 +43,8 @@ void WSettings::Build(Node& root) {
 
   const Vec2 size{415, 140};
   const std::string& code = PhraseTable::CurrentLanguage();
-  Kit::AddSignedButton(frame, "language", {{-222, -262}, size}, Tone::Blue, "globe", {"language_" + ToLower(code), code});
+  Kit::AddSignedButton(frame, "language", {{-222, -262}, size}, Tone::Blue, "globe",
+                       {"language_" + ToLower(code), code});
   Kit::AddButton(frame, "credits", {{222, -262}, size}, Tone::Purple, {"credits", "Credits"});
 
   // No screen offers these two at present.
