@@ -1,6 +1,8 @@
 #include "decor/prestige/prestige_templates.h"
 
+#include "decor/prestige/prestige_marker.h"
 #include "decor/prestige/shoot_particle_anim.h"
+#include "decor/prestige/w_prestige.h"
 #include "decor/room_list/w_change_room.h"
 #include "decor/room_list/w_decor_rooms.h"
 
@@ -8,8 +10,10 @@ namespace tilenook {
 
 void RegisterPrestigeTemplates() {
   Templates::Register({
+      {"DecorScene/BoosterTarget", PrestigeMarker::Build},
       {"Effects/Prestige Particle", ShootParticleAnim::Build},
       WindowTemplate<WChangeRoom>("Decor/WChangeRoom"),
+      WindowTemplate<WPrestige>("Decor/WPrestige"),
       WindowTemplate<WDecorRooms>("Decor/WDecorRooms"),
   });
 }

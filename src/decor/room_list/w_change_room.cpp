@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "decor/decor_scene_controller.h"
+#include "decor/shop/decor_shop_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/lists.h"
 #include "engine/widgets/canvas_group.h"
@@ -115,6 +117,11 @@ void WChangeRoom::SlideOutAndClose() {
   SlideTo(*buttonContainer, -kTabsY).Unscaled().OnComplete([this] { Controller().CloseWindow(false); });
 }
 
-void WChangeRoom::OnWindowClosed() {}
+void WChangeRoom::OnWindowClosed() {
+  auto* hub = DecorSceneController::Find();
+  if (hub && hub->decorShopManager->IsActiveAndEnabled() && !Core::Instance().isLoadingScene &&
+      !DialogueChannels::IsRunning())
+    hub->TweenInAllUI();
+}
 
 }  // namespace tilenook

@@ -83,8 +83,9 @@ void LoadAtlases(Core& core) {
   core.windowAtlas = LoadAtlas({"AllScene/AllScene", "AllScene/IAP", "AllScene/IAP2", "Face"});
   core.iconsAtlas = LoadAtlas({"AllScene/icons"});
   Markup::SetSpriteLookup([](const std::string& name) {
-    const SpriteRef icon = Core::Instance().Icon(name);
-    return icon ? icon : Core::Instance().WindowSprite(name);
+    SpriteRef icon = Core::Instance().Icon(name);
+    if (!icon) icon = Core::Instance().WindowSprite(name);
+    return icon ? icon : Resources::FindSprite("M3/chips/" + name);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/save/save_manager.h"
+#include "progression/dialogue/dialogue_channels.h"
 #include "progression/game_status.h"
 #include "progression/tasks/task_draw.h"
 #include "rules/level_rule.h"
@@ -146,6 +147,7 @@ bool TaskManager::AnyRewardCanClaim() {
 
 bool TaskManager::ClaimReward(int position) {
   if (!CanClaimReward(position)) return false;
+  DialogueChannels::DialogueEvent.Raise("claim_task_reward");
   const std::vector<RegularData> rewards = Utilities::ParseRegular(Data().mainTaskRewards.at(position));
   Data().mainTaskRewardsClaimed.at(position) = true;
   Utilities::AddRegular(rewards, true);
