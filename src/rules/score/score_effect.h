@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "content/effects/animation_effect.h"
 
 namespace tilenook {
 
-class Text;
-
-// The number that rises from the cells that a hit has scored on.
+// The number that rises from the cells that a hit has scored on. Its digits are sprites, so that the dozens
+// of a large explosion are drawn together with its particles.
 class ScoreEffect final : public AnimationEffect {
  public:
   static void Build(Node& node);
@@ -17,7 +14,7 @@ class ScoreEffect final : public AnimationEffect {
                         const ScoreEffect* reference = nullptr);
 
  private:
-  Ref<Text> label;
+  void SetScore(int score, Color tint);
 };
 
 }  // namespace tilenook
