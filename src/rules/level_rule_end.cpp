@@ -14,6 +14,7 @@
 #include "frame/save/save_manager.h"
 #include "frame/testing/testing_manager.h"
 #include "progression/game_status.h"
+#include "progression/star_box/level_star.h"
 #include "rules/complete_bonus.h"
 #include "rules/goals/target_counter.h"
 #include "rules/goals/target_panel.h"
@@ -147,6 +148,7 @@ void LevelRule::PayNormalWin() {
     Core::Instance().gemsManager->SetPanelToNull(true);
     Core::Instance().gemsManager->Add(defaultBonusGem);
   }
+  LevelStar::Instance().IncreaseCounter(1);
   SaveManager::playerData().consecutiveFailCount = 0;
   LevelData::Instance().currentLevelFailCount = 0;
   SaveManager::SaveGame();

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "drive/commands.h"
 #include "rules/tap/match_click_rule.h"
 #include "support/game/level_test.h"
 
@@ -13,7 +14,7 @@ TEST_P(FirstLevels, StartAsTheirTutorialsExpectAndTheBotWinsThem) {
   // The size of the group that a tutorial has the player tap at (3, 2).
   const OrderedMap<int, size_t> kTaughtGroups{{1, 4}, {2, 6}, {3, 8}, {5, 9}};
   StartReturning(fmt::format(R"({{"public": {{"b": {}}}}})", GetParam() - 1));
-  Do("level");
+  StartLevelAtOnce(*driver);
   EXPECT_EQ(Level().GetScore(), 0) << "The opening board holds a match";
   if (const size_t* size = kTaughtGroups.Find(GetParam())) {
     EXPECT_EQ(MatchClickRule::Matcher(At(3, 2)).size(), *size);

@@ -53,7 +53,9 @@ TEST_F(GoalsTest, TheDisplayFollowsMovesAndStars) {
   PlayRows("moves 6\nstars 2 3 50", "r r r g g b b");
   const SoundLog sounds;
   const auto isLit = [](const std::string& notch) {
-    return FieldAssistant::main->fieldPanel->Child("Score Dial/Stars/" + notch + "/Star").Require<Graphic>().IsEnabled();
+    return FieldAssistant::main->fieldPanel->Child("Score Dial/Stars/" + notch + "/Star")
+        .Require<Graphic>()
+        .IsEnabled();
   };
   Tap(0, 0);
   EXPECT_TRUE(isLit("Notch 1") && isLit("Notch 2") && !isLit("Notch 3"));

@@ -14,7 +14,9 @@ using testing::Contains;
 
 class LevelEnd : public RulesTest {
  protected:
-  void AwaitEnd() { ASSERT_TRUE(driver->RunUntil([] { return !SessionInfo::IsPlaying(); }, 60)); }
+  void AwaitEnd() {
+    ASSERT_TRUE(driver->RunUntil([] { return !SessionInfo::IsPlaying(); }, 60));
+  }
   static bool HasSnapshot() { return Preferences::HasKey(SessionInfo::sessionSaveKey); }
   static double Money() { return SaveManager::privateData().totalCoins; }
 };
@@ -34,7 +36,8 @@ class UnderEachRule : public LevelEnd, public testing::WithParamInterface<std::s
   double moneyBefore = 0;
   int livesInPlay = 0;
 };
-INSTANTIATE_TEST_SUITE_P(, UnderEachRule, testing::Values("tap", "swap"), [](auto& run) { return run.param; });
+INSTANTIATE_TEST_SUITE_P(, UnderEachRule, testing::Values("tap", "swap"),
+                         [](auto& run) { return run.param; });
 
 TEST_P(UnderEachRule, AWinWithSevenMovesLeftPaysAndLeadsHome) {
   PlayOneMove("moves 8\ngoal colors 3");
@@ -42,6 +45,7 @@ TEST_P(UnderEachRule, AWinWithSevenMovesLeftPaysAndLeadsHome) {
   const PlayerData saved = Saved();
   EXPECT_EQ(saved.privateData.totalCoins, moneyBefore + 57);
   EXPECT_EQ(saved.privateData.lives, livesInPlay + 1);
+  EXPECT_EQ(saved.privateData.totalStars, 1);
   EXPECT_EQ(saved.publicData.currentLevelPlayed, 1);
   EXPECT_FALSE(HasSnapshot());
 

@@ -19,7 +19,8 @@ class RulesTest : public LevelTest {
       goal  bombs TestBombsGoal count=1..99
     )";
     options.configure = [] {
-      Content::Register({Bare<Lid>("TestLid"), Bare<Veil>("TestVeil"), Bare<Post>("TestPost"), Bare<Dud>("TestDud")});
+      Content::Register(
+          {Bare<Lid>("TestLid"), Bare<Veil>("TestVeil"), Bare<Post>("TestPost"), Bare<Dud>("TestDud")});
       RegisterGoal({.name = "TestBombs", .target = "Bomb", .picture = "AllScene/icons/bomb"});
     };
   }

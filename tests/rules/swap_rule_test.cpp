@@ -95,10 +95,13 @@ TEST(SwapRuleColors, AvoidTheNeighboursOrAtLeastALine) {
   using enum ItemColor;
   using enum LevelRule::GenerationType;
   MatchThreeSwapRule rule;
-  EXPECT_THAT(*rule.ColorGeneration({Red, Green, Blue}, {{Side::Left, Red}, {Side::Top, Blue}, {Side::TopLeft, Green}}, AllUnkonwn),
-              ElementsAre(Green));
+  EXPECT_THAT(
+      *rule.ColorGeneration({Red, Green, Blue},
+                            {{Side::Left, Red}, {Side::Top, Blue}, {Side::TopLeft, Green}}, AllUnkonwn),
+      ElementsAre(Green));
   for (int draw = 0; draw < 20; ++draw) {
-    EXPECT_THAT(*rule.ColorGeneration({Red, Green}, {{Side::Left, Red}, {Side::Right, Red}, {Side::Top, Green}}, EvenSlots),
+    EXPECT_THAT(*rule.ColorGeneration({Red, Green},
+                                      {{Side::Left, Red}, {Side::Right, Red}, {Side::Top, Green}}, EvenSlots),
                 ElementsAre(Green));
   }
 }

@@ -64,7 +64,8 @@ TEST_F(TapRule, ALargeGroupBecomesThePowerUpThatItsMarkerPromises) {
 TEST_F(TapRule, AChainOfPowerUpsGoesOffAsItsStrongestPairForOneMove) {
   PlayRows("", "g g y p y p / y p r b r b / HR VR BO y p y");
   std::vector<std::string> events;
-  DialogueChannels::DialogueEvent.Subscribe(Level(), [&](const std::string& name) { events.push_back(name); });
+  DialogueChannels::DialogueEvent.Subscribe(Level(),
+                                            [&](const std::string& name) { events.push_back(name); });
   Do("cell 0 0");
   Do("until CrossBigExplosionMix");
   ASSERT_TRUE(driver->RunUntil([] { return SessionInfo::Mode() == PlayingMode::Gravity; }, 5));

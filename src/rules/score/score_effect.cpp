@@ -30,7 +30,8 @@ void ScoreEffect::Build(Node& node) {
   node.Add<ScoreEffect>();
 }
 
-void ScoreEffect::ShowScore(Vec2 position, int score, ItemColor color, float scale, const ScoreEffect* reference) {
+void ScoreEffect::ShowScore(Vec2 position, int score, ItemColor color, float scale,
+                            const ScoreEffect* reference) {
   if (score < 1) return;
   static const ScoreEffect* const mainReference = Content::GetPrefab<ScoreEffect>();
   ScoreEffect& effect = Content::Emit(reference ? reference : mainReference);
