@@ -28,7 +28,7 @@ Raz happy tip: Well played! Now we can afford that sofa. Tap its bubble.
     tap Sofa Marker; point down; at -620,-150
 Raz tip: Try all three in the room, then tap the tick to buy your favourite.
     after decor_shop_selection_showed; allow Decor Selection Panel; arrow Decor Selection Panel/confirm
-    point down; until decor_bought; at -720,80
+    point left; until decor_bought; at -720,80
 Raz happy tip: Every new piece earns a prestige point, and those add up to gifts!
     after prestige_filled; show prestige; point up; showing bought_living_room_sofa; at -620,-150
 Maribel wow: Oh, it's perfect. I may never stand up again.
