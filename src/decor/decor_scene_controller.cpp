@@ -133,6 +133,8 @@ void DecorSceneController::Init(const RoomSpritesRef& sprites) {
 
 void DecorSceneController::OnStart() {
   CheckUIRequirement();
+  WrapperClass::LogEvent(SaveManager::privateData().isFreeDecorRoom ? "Enter Contest Room"
+                                                                    : "Enter Client Room");
   CheckLoginBonus();
   TweenInAllPanel();
   UpdateView();
@@ -168,6 +170,7 @@ void DecorSceneController::OnDialogueShow(const DialogueDataRow& line) {
 
 void DecorSceneController::OnDialogueEnded() {
   if (isLoadingM3) return;
+  if (background->IsActive()) CheckUIRequirement();  // the opening was cut short outdoors
   SetInterfaceVisible(true);
   if (decorShopManager->IsSelectionOpen() || decorShopManager->isBubbleShow) return;
   if (!Windows().CurrentActiveWindow()) decorShopManager->ShowDecorBubbleAndLine();

@@ -28,6 +28,7 @@ namespace tilenook {
 namespace {
 
 constexpr float kHintFadeSeconds = 1;
+constexpr float kHintDimmest = 0.4f;
 
 void OnCheatClicked(std::string_view name) {
   if (name == "coin_cheat") Core::Instance().coinsManager->Add(1000);
@@ -150,13 +151,13 @@ Routine DecorSceneController::ObserveMode() {
   if (Settings::publisher != Publisher::TMK) screenshotPanel->TweenIn();
   decorShopManager->backPanel->TweenIn();
   if (decorCollection->CanShow()) decorCollectionPanel->TweenIn();
-  observeText->GetNode().SetActive(true);
-  observeText->SetAlpha(0);
+  observeText->GetNode().Parent()->SetActive(true);
+  observeText->SetAlpha(kHintDimmest);
   const Tween pulse = TweenAlpha(*observeText, 1, kHintFadeSeconds).SetLoops(kEndless, Loop::Yoyo);
 
   co_await WaitWhile([this] { return observing; });
   pulse.Kill();
-  observeText->GetNode().SetActive(false);
+  observeText->GetNode().Parent()->SetActive(false);
   screenshotPanel->TweenOut();
 }
 

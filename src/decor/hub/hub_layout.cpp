@@ -185,9 +185,10 @@ void AddObserveLayer(Node& screen, Hub& hub) {
   Kit::AddRoundButton(hub.screenshotPanel->GetNode(), "screenshot",
                       {{-88, -84}, Kit::kRoundButtonSize, Anchor::kTopRight}, Tone::Blue, "camera",
                       [&hub] { TakePhoto(hub); });
-  hub.observeText = Kit::AddLabel(screen, "Observe Text", {{0, 64}, {1200, 70}, Anchor::kBottom},
-                                  Style::kOutlined, {"observe_hint", "Tap any piece to restyle it"});
-  hub.observeText->GetNode().SetActive(false);
+  Node& hint = Kit::AddSurface(screen, "Observe Layer", {{0, 60}, {720, 66}, Anchor::kBottom}, Surface::Pill);
+  hub.observeText = Kit::AddLabel(hint, "Observe Text", {.size = {670, 60}}, Style::kOnDark,
+                                  {"observe_hint", "Tap any piece to restyle it"});
+  hint.SetActive(false);
 }
 
 }  // namespace

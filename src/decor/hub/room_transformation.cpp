@@ -78,8 +78,9 @@ RoomTransformation& RoomTransformation::Create(Node& canvas, DecorSceneControlle
   }).squashes = false;
 
   self.caption = Kit::AddRibbon(panel, "Text Container", {{0, -90}, {640, 150}, Anchor::kTop});
-  Node& prompt = Kit::AddGroup(panel, "Tap To Continue Container", {{0, 64}, {900, 70}, Anchor::kBottom});
-  self.tapText = Kit::AddLabel(prompt, "Tap To Continue Text", {.size = {900, 70}}, Style::kOutlined,
+  Node& prompt = Kit::AddSurface(panel, "Tap To Continue Container", {{0, 60}, {480, 66}, Anchor::kBottom},
+                                 Surface::Pill);
+  self.tapText = Kit::AddLabel(prompt, "Tap To Continue Text", {.size = {430, 60}}, Style::kOnDark,
                                {"tap_to_continue", "Tap to continue"});
   self.blackPanel = Kit::AddLayer(panel, "Black Panel").Add<Image>(Color::Clear());
   self.shimmerDecorsBG = Kit::AddLayer(panel, "Shimmer").Add<Image>();

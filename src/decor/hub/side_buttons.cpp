@@ -37,7 +37,7 @@ Node& TaggedButton::AddButton(Node& column, std::string name, std::string_view p
 
 void TaggedButton::AddTag() {
   icon = GetNode().Child("Icon");
-  tag = Kit::AddGroup(GetNode(), "Tag", {{0, 8}, {150, 48}, Anchor::kBottom})
+  tag = Kit::AddGroup(GetNode(), "Tag", {{0, 18}, {150, 48}, Anchor::kBottom})
             .Add<Image>(Kit::WindowSprite("text_bg"));
   label = Kit::AddLabel(tag->GetNode(), "Text", {{0, 1}, {126, 44}}, Style::kOnDark.Sized(30));
 }

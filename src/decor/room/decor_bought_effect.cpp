@@ -19,7 +19,7 @@ void AddBurst(Node& effect, std::string name, ParticleSpec spec) {
 
 void Build(Node& node) {
   AddBurst(node, "Flash",
-           {.colors = {Color::Hex(0xfff3b8).WithAlpha(0.7f)},
+           {.colors = {Color::Hex(0xfff3b8).WithAlpha(0.35f)},
             .burst = 1,
             .lifetime = 0.55f,
             .size = 7,

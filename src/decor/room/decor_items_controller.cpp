@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kOrdersPerStep = 3;
 constexpr int kHighestStep = 1000;
-constexpr float kOutlineDimmest = 0.55f;
+constexpr float kOutlineDimmest = 0.7f;
 constexpr float kOutlineGlowSeconds = 0.9f;
 constexpr float kSquash = 0.9f;
 constexpr float kBounceSeconds = 0.5f;

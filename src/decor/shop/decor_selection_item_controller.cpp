@@ -27,7 +27,6 @@ DecorSelectionItemController& DecorSelectionItemController::Create(Node& parent,
                                {at, kSize, Anchor::kLeft}, Surface::Card);
   Kit::MakeButton(node, std::move(onTap));
   auto& item = node.Add<DecorSelectionItemController>();
-  item.card = node.Require<Image>();
   item.decorHighlight =
       Kit::AddPicture(node, "Highlight", {{0, 2}, {216, 232}}, "DecorScene/hub/selection_frame").GetNode();
   item.decorImage = Kit::AddPicture(node, "Icon", {{0, 30}, {146, 146}}, "");
@@ -41,7 +40,6 @@ void DecorSelectionItemController::UpdateView(const DecorDataRow& row, SpriteRef
   const bool isInUse = Decor().GetVariantInUse(row.categoryIdx) == row.variantIdx;
   const int price = Decor().GetDecorPrice(row);
 
-  card->sprite = Kit::SurfaceSprite(isInUse ? Surface::GreenCard : Surface::Card);
   decorImage->sprite = std::move(icon);
   currencyImage->sprite = Kit::IconSprite(DecorCurrencyIcon());
   currencyImage->GetNode().SetActive(!isOwned);

@@ -21,7 +21,6 @@ class DecorSelectionItemController : public Component {
   void PlayInsufficientMoneyAnim();
 
  private:
-  Ref<Image> card;
   Ref<Image> decorImage;
   Ref<Node> decorHighlight;
   Ref<Image> currencyImage;

@@ -3,6 +3,7 @@
 #include "decor/shop/decor_selection_item_controller.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
+#include "engine/widgets/canvas.h"
 #include "frame/utilities/geometry.h"
 #include "frame/utilities/interface.h"
 #include "services/text_helpers.h"
@@ -59,6 +60,9 @@ void DecorSelectionPanel::Open(DecorRows variants, const RoomSprites& sprites, b
   categoryNameText->Show(Utilities::ToUpperCase(ReplaceAll(first.category, "_", " ")));
   Vec2 at = Utilities::ToVector2(first.shopPanelPosition);
   if (belowStrip) at.y = std::min(at.y, kHighestBelowStrip);
+  // It keeps its distance from the top or the bottom of a taller screen.
+  const float extraHeight = GetNode().Parent()->GetRect().Size().y - ScreenCanvas::kReferenceSize.y;
+  at.y += std::copysign(extraHeight / 2, at.y);
   const float width = 2 * kMargin + kItemStep * static_cast<float>(rows.size()) + kConfirmRoom;
 
   Node& node = GetNode();

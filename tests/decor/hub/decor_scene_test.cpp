@@ -1,5 +1,7 @@
 #include "decor/hub/login_days.h"
+#include "decor/hub/side_buttons.h"
 #include "decor/shop/decor_shop_manager.h"
+#include "drive/commands.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/pointer.h"
@@ -7,6 +9,7 @@
 #include "frame/device/screenshot.h"
 #include "frame/settings.h"
 #include "progression/dialogue/dialogue_channels.h"
+#include "progression/star_box/level_star.h"
 #include "services/tables/login_bonus_data.h"
 #include "support/game/hub_test.h"
 #include "ui/windows/w_info.h"
@@ -23,6 +26,7 @@ TEST_F(DecorSceneTest, PlayLeadsIntoTheLevelForOneLife) {
   EnterHub();
   EXPECT_THAT(Texts(), Contains("Level 1"));
   TapAndSettle("play");
+  Do("tap WHeadStartBooster/Frame/play");
   Do("until Match3Scene");
   Do("until Wait");
   EXPECT_EQ(Saved().privateData.lives, 4);
@@ -52,6 +56,19 @@ TEST_F(DecorSceneTest, PopUpsComeOneAtATime) {
     TapAndSettle("pos");
   }
   EXPECT_FALSE(Hub().isCheckingPopUp);
+}
+
+TEST_F(DecorSceneTest, AnEarnedStarCountsOnceItHasFlownToTheBox) {
+  StartReturning();
+  LevelStar::Instance().IncreaseCounter(1);
+  MarkEveryDialogueShown(*driver);
+  Do("tap play");
+  ASSERT_TRUE(driver->RunUntil([] { return DecorSceneController::Find() && Hub().blockClick; }, 30));
+  EXPECT_EQ(Hub().starBox->label->PlainText(), "0 / 3");
+  EXPECT_FALSE(Pointer::IsTappable(Hub().playButton->GetNode()));
+  Wait(5);
+  EXPECT_EQ(Hub().starBox->label->PlainText(), "1 / 3");
+  EXPECT_TRUE(Pointer::IsTappable(Hub().playButton->GetNode()));
 }
 
 TEST_F(DecorSceneTest, ButtonsRestWhileTheSketchShows) {

@@ -31,7 +31,17 @@ TEST_F(DecorShopTest, APurchaseWithExactMoneySurvivesBeingKilled) {
   EXPECT_EQ(SpriteOf("sofa_0"), "sofa_2");
   EXPECT_EQ(SpriteOf("coffee_table_line_0"), "coffee_table_line");
   EXPECT_EQ(Saved().privateData.totalCoins, 0);
+  EXPECT_EQ(Saved().privateData.prestigePoint[0], 1);
   EXPECT_THAT(Saved().privateData.decorBoughtOrder[0], ElementsAre(0));
+}
+
+TEST_F(DecorShopTest, APurchaseThatReachesAPrestigeTierOpensItsWindow) {
+  EnterHub(R"({"private": {"e": 500}})");
+  Buy("Sofa", 1);
+  Buy("Coffee_Table", 1);
+  EXPECT_TRUE(Do("state")["windows"].empty());
+  Buy("Armchair", 1);
+  Do("until Decor/WPrestige 3");
 }
 
 TEST_F(DecorShopTest, APreviewIsUndoneByLeavingOrByOpeningAnotherCategory) {
@@ -64,7 +74,8 @@ TEST_F(DecorShopTest, TappingALockedPieceBringsTheHubBack) {
 
 TEST_F(DecorShopTest, WithoutTheMoneyNothingIsBought) {
   EnterHub(R"({"private": {"e": 69}})");
-  TapAndSettle("Sofa Marker");
+  Buy("Sofa", 1);
+  EXPECT_EQ(Do("state")["windows"], Json::array({"Decor/WCoreLoop"}));
   EXPECT_FALSE(Decor().IsOwned(0, 0));
   EXPECT_EQ(SaveManager::privateData().totalCoins, 69);
 }
