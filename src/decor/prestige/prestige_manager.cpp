@@ -82,7 +82,10 @@ bool PrestigeManager::Claim(const RoomRewardAndRequirement& tier) const {
   if (!CanClaim(tier)) return false;
   // First, because paying saves.
   GrownAt(GrownAt(SaveManager::privateData().prestigeRewardClaimed, CurrentRoom()), tier.no - 1) = true;
-  for (const std::string& text : tier.rewards) Utilities::AddRegular(RewardsOf({text}), true);
+  std::vector<RegularData> rewards;
+  for (const std::string& text : tier.rewards)
+    std::ranges::copy(RewardsOf({text}), std::back_inserter(rewards));
+  Utilities::AddRegular(rewards, true);
   SaveManager::SaveGame();
   if (ClientRoomData::Instance().isSeasonalRoom) {
     WrapperClass::LogEvent("Claim Seasonal Prestige", {{"Tier", tier.no}});

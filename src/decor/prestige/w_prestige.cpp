@@ -40,7 +40,7 @@ void WPrestige::Build(Node& root) {
       {"unlock_features_desc",
        "Nothing more fun than buying new types of furniture using your hard-earned Money. Remember, each "
        "type gives you a Prestige Point. Collect all the points and receive your Rewards here!"});
-  Kit::AddSurface(frame, "Progress Panel", {{0, -86}, {1680, 440}}, Surface::Inset);
+  Kit::AddSurface(frame, "Progress Panel", {{0, -76}, {1680, 416}}, Surface::Inset);
   fillBar = Kit::AddProgressBar(frame, "Fill Bar", kBar, true);
   Node& medal =
       Kit::AddIcon(fillBar->GetNode(), "Icon", {{-14, 0}, {150, 150}, Anchor::kLeft}, "prestige").GetNode();

@@ -72,7 +72,7 @@ void ClientScrollViewCell::BuildPicture(Node& cardBody) {
   titleBGExt = Kit::AddPicture(titleBG->GetNode(), "Extension", {{-60, 0}, {90, 90}, Anchor::kRight}, "");
   Kit::AddLayer(picture, "Rim").Add<Image>(Kit::WindowSprite("picture_rim"));
   Node& tag =
-      Kit::AddSurface(picture, "Client Name", {{150, 14}, {260, 66}, Anchor::kBottomLeft}, Surface::Pill);
+      Kit::AddSurface(picture, "Client Name", {{150, 24}, {260, 66}, Anchor::kBottomLeft}, Surface::Pill);
   clientNameText = Kit::AddLabel(tag, "Text", {.size = {220, 60}}, Style::kOnDark.Sized(36));
 }
 

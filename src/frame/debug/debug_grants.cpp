@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "decor/decor_scene_controller.h"
 #include "engine/core/strings.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
@@ -9,6 +10,7 @@
 #include "frame/event_bus_data.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/save/save_manager.h"
+#include "progression/star_box/level_star.h"
 #include "ui/balances/currency_managers.h"
 
 namespace tilenook::DebugGrants {
@@ -36,11 +38,17 @@ void AddEndlessPowerUp(std::string_view powerUp, int minutes) {
   SaveManager::SaveGame();
 }
 
+void AddStars(int count) {
+  LevelStar::Instance().IncreaseCounter(count);
+  if (auto* hub = DecorSceneController::Find()) hub->StartRoutine(hub->AnimateEarnedStar());
+}
+
 void GrantAmount(std::string_view kind, double amount) {
   const int whole = static_cast<int>(amount);
   if (kind == "Money") Core::Instance().coinsManager->Add(amount, true);
   if (kind == "gem") Core::Instance().gemsManager->Add(amount, true);
   if (kind == "points") AddPoints(amount);
+  if (kind == "Star") AddStars(whole);
   if (kind == "minute") AddMinutes(whole);
   if (kind == "hour") AddMinutes(int64_t{60} * whole);
   if (kind.starts_with("inf_")) AddEndlessPowerUp(kind.substr(kind.find('_') + 1), whole);

@@ -55,7 +55,8 @@ void TooltipManager::ShowGotSomethingText(const FloatingText& floating) {
   const Vec2 stacked{0, kStackTop - kStackStep * static_cast<float>(totalGotSomethingTextVisible)};
   const Vec2 start = floating.position ? textPool->GetNode().WorldToLocal(*floating.position) : stacked;
   Node& node = textPool->Take(start);
-  node.GetRect().SetSize({floating.width, kTextHeight});
+  const auto lines = static_cast<float>(1 + std::ranges::count(floating.text, '\n'));
+  node.GetRect().SetSize({floating.width, kTextHeight * lines});
   node.SetActive(true);
 
   auto& label = node.Require<Label>();

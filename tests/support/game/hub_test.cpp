@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/objects.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 
@@ -45,6 +46,8 @@ void HubTest::Furnish(int room, int categoriesLeft) {
   }
   SaveManager::publicData().roomUnlocked[room] = true;
 }
+
+bool HubTest::IsShown(std::string_view path) { return !FindObjects(path).empty(); }
 
 std::string HubTest::SpriteOf(std::string_view piece) {
   const Node* node = Scene::Find(piece);

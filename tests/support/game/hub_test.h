@@ -20,6 +20,8 @@ class HubTest : public GameTest {
   // Gives the player variant 1 of all but that many of a room's last categories.
   static void Furnish(int room, int categoriesLeft = 0);
   static DecorSceneController& Hub() { return *Ref(DecorSceneController::Find()); }
+  // Whether an active node has that name, or that path: "Parent/Child".
+  static bool IsShown(std::string_view path);
   // The sprite that a piece such as "sofa_0" shows; empty when it is hidden.
   static std::string SpriteOf(std::string_view piece);
 };
