@@ -45,9 +45,8 @@ void WTask::Build(Node& root) {
 }
 
 void WTask::BuildTooltip(Node& frame) {
-  Node& bubble = Kit::AddGroup(frame, "Tooltip", {{160, 30}, {760, 130}});
-  bubble.Add<Image>(Kit::WindowSprite("tooltip_bubble"));
-  Kit::AddLabel(bubble, "Text", {{0, 4}, {700, 100}}, Style::kBody.Sized(36),
+  Node& bubble = Kit::AddSurface(frame, "Tooltip", {{160, 30}, {780, 130}}, Surface::Pill);
+  Kit::AddLabel(bubble, "Text", {{0, 4}, {680, 100}}, Style::kOnDark.Sized(36).Wrapped(),
                 {"daily_task_tooltip", "Quests earn points, and points unlock these rewards!"});
   tooltip = bubble.Add<CanvasGroup>();
   tooltip->alpha = 0;

@@ -2,6 +2,7 @@
 #include "board/session/session_info.h"
 #include "progression/game_status.h"
 #include "progression/tasks/task_manager.h"
+#include "rules/level_rule.h"
 #include "support/game/analytics_log.h"
 #include "support/game/hub_test.h"
 #include "ui/windows/window_manager.h"
@@ -73,6 +74,16 @@ TEST_F(DailyTasksTest, APlayedLevelHasTheWantedColourAndCounts) {
             Utilities::GetItemColorFromStatus(Tasks().Data().randomColorsTask.at(0)));
   Do("autoplay");
   for (int i = 0; i < 3; ++i) EXPECT_GT(Tasks().TaskAt(i).progress, 0) << i;
+}
+
+TEST_F(DailyTasksTest, PowerUpsThatComeAboutDuringAFallDoNotCount) {
+  StartReturning(R"({"public": {"b": 10}})");
+  Do("level");
+  Tasks().Data().dailyTasksProgress.begin()->first = generate_bomb;
+  Add(generate_bomb, 1);
+  SessionInfo::current->rule->SetMode(PlayingMode::Gravity);
+  Add(generate_bomb, 1);
+  EXPECT_EQ(Tasks().TaskAt(0).progress, 1);
 }
 
 TEST_F(DailyTasksTest, TheWindowOpensByItselfOnceAPeriodAndAtEachHalfOfATask) {
