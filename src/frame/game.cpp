@@ -14,6 +14,7 @@
 #include "frame/settings.h"
 #include "progression/progression_templates.h"
 #include "services/service_templates.h"
+#include "events/quests/quest_look.h"
 #include "ui/ui_templates.h"
 
 namespace tilenook {
@@ -27,6 +28,7 @@ void RegisterSortingLayers() {
 // One call for each area of the game.
 void RegisterTemplates() {
   RegisterBoardTemplates();
+  QuestLook::RegisterTemplates();
   RegisterEventTemplates();
   RegisterHubTemplates();
   RegisterPrestigeTemplates();

@@ -14,6 +14,10 @@
 #include "board/session/session_info.h"
 #include "progression/dialogue/dialogue_manager.h"
 #include "rules/goals/goal_preview.h"
+#include "rules/boosters/booster_assistant.h"
+#include "rules/boosters/booster_tutorial.h"
+#include "rules/boosters/head_start.h"
+#include "rules/hud/board_notices.h"
 #include "rules/goals/target_panel.h"
 
 namespace tilenook {
@@ -40,7 +44,9 @@ void LevelRule::Run() {
   StartRoutine(ControlAssistant::main->ControlRoutine(*this));
 }
 
-PlayingMode LevelRule::GetMode() const { return mode; }
+PlayingMode LevelRule::GetMode() const {
+  return mode == PlayingMode::Booster ? BoosterAssistant::main->boosterMode.value_or(mode) : mode;
+}
 
 void LevelRule::SetMode(PlayingMode newMode, bool force) {
   if (force) {
@@ -104,6 +110,7 @@ Routine LevelRule::BuildBoard() {
 Routine LevelRule::PresentBoard() {
   FieldAssistant::main->TweenOutSlots();
   co_await WaitUntil([] { return FieldAssistant::main->initialized; });
+  BoardNotices::main->TryShowTooltip();
   needToFilledChipList = GetNeedToFilledChips();
   FieldAssistant::main->RaiseBoard();
 
@@ -114,7 +121,10 @@ Routine LevelRule::PresentBoard() {
   co_await WaitWhile([preview] { return preview->IsShowing; });
   preview->GetNode().Destroy();
 
-  if (LevelData::Instance().currentLevelType == LevelType::Normal) Dialogues().CheckForAvailableTutorial();
+  if (LevelData::Instance().currentLevelType == LevelType::Normal && Dialogues().CheckForAvailableTutorial()) {
+    BoosterTutorial::main->TutorialBoosterCall(static_cast<DialogueID>(Dialogues().CurrentDialogueId()));
+  }
+  co_await HeadStart::main->AddHeadStartBooster();
 }
 
 bool LevelRule::Shuffle(bool immediate) {

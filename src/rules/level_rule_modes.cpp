@@ -9,6 +9,10 @@
 #include "progression/dialogue/dialogue_channels.h"
 #include "rules/goals/i_level_goal.h"
 #include "rules/level_rule.h"
+#include "rules/boosters/booster_assistant.h"
+#include "rules/boosters/booster_ads.h"
+#include "rules/boosters/booster_panel.h"
+#include "rules/boosters/i_booster.h"
 #include "rules/score/feedback.h"
 
 namespace tilenook {
@@ -16,6 +20,8 @@ namespace {
 
 // How long the board must be free of gravity lockers before the matching counts as over.
 constexpr float kSettleSeconds = 0.1f;
+// With this many moves left, the boosters call attention to themselves.
+constexpr int kFewMoves = 5;
 
 SessionInfo& Level() { return *SessionInfo::current; }
 
@@ -57,6 +63,7 @@ Routine LevelRule::PreSessionModes(PlayingMode current) {
     case PlayingMode::YouWin: co_await Win(); break;
     case PlayingMode::YouLose: co_await Lose(); break;
     case PlayingMode::Booster:
+      if (Level().mBooster) co_await BoosterAssistant::main->Run(*Level().mBooster);
       Level().mBooster = nullptr;
       co_yield PlayingMode::Gravity;
       break;
@@ -159,6 +166,10 @@ Routine LevelRule::CheckTargets() {
     co_return;
   }
   if (Level().OutOfLimit()) co_yield PlayingMode::YouLose;
+  if (Level().GetMovesCount() == kFewMoves) {
+    BoosterPanel::main->TweenAllBoosters();
+    BoosterAds::main->ShowBoosterAdsButton();
+  }
   co_yield PlayingMode::Wait;
 }
 

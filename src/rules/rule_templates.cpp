@@ -9,6 +9,7 @@
 #include "rules/score/score_effect.h"
 #include "rules/swap/match_three_swap_rule.h"
 #include "rules/tap/match_click_rule.h"
+#include "rules/boosters/booster_templates.h"
 #include "ui/kit/kit.h"
 
 namespace tilenook {
@@ -115,6 +116,7 @@ void RegisterRuleTemplates() {
       {"ScoreEffect", ScoreEffect::Build},
   });
   RegisterGoalTemplates();
+  RegisterBoosterTemplates();
   Templates::Register(Template{BombsBonus::kCoinTemplate, BuildCoinParticle});
 }
 

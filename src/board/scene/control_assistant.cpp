@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/pointer.h"
 #include "progression/dialogue/dialogue_channels.h"
+#include "board/field/field_assistant.h"
 #include "rules/level_rule.h"
 
 namespace tilenook {
@@ -21,7 +22,9 @@ Slot* ControlAssistant::SlotAt(Vec2 point) {
   return blocked ? nullptr : hit->GetNode().Get<Slot>();
 }
 
-bool ControlAssistant::IsControl() { return Time::Scale() != 0 && SessionInfo::IsPlaying(); }
+bool ControlAssistant::IsControl() {
+  return Time::Scale() != 0 && SessionInfo::IsPlaying() && !FieldAssistant::main->isAddingHeadStartBooster;
+}
 
 Routine ControlAssistant::ControlRoutine(Ref<LevelRule> rule) {
   while (SessionInfo::current) {

@@ -19,6 +19,7 @@
 #include "frame/device/screenshot.h"
 #include "services/localisation/localization_assistant.h"
 #include "ui/kit/kit.h"
+#include "rules/boosters/booster_templates.h"
 #include "ui/panels/safe_area_panel.h"
 
 namespace tilenook {
@@ -126,6 +127,7 @@ void BuildMatch3Scene(Node& scene) {
                                AddCanvas(scene, "Top Canvas", "UI", kTopCanvasOrder)};
   AddFieldArea(canvases.main);
   FieldAssistant::main->BuildHeadsUp(canvases);
+  AddBoosters(scene.Child("Assistants"), canvases);
 }
 
 }  // namespace tilenook

@@ -24,6 +24,7 @@
 #include "services/localisation/translation.h"
 #include "ui/lives/life_manager.h"
 #include "ui/windows/w_info.h"
+#include "rules/boosters/head_start.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -126,7 +127,8 @@ void SessionAssistant::OnUpdate() {
   if (Core::Instance().BlockInput() || Core::Instance().isLoadingScene) return;
   if (Windows().CurrentActiveWindow() || CPanel::uiAnimation > 0 || SessionInfo::Mode() != PlayingMode::Wait)
     return;
-  if (!Input::ConsumeBack()) return;
+  // The store answers the key itself.
+  if (UIAssistant::main->GetCurrentPage()->name == "Store" || !Input::ConsumeBack()) return;
   if (paused) {
     Continue();
   } else {
@@ -178,6 +180,7 @@ Routine SessionAssistant::ShowField() {
   paused = false;
   Audio::DuckMusic(1);  // play may be going on after a loss
   FieldAssistant::main->RaiseBoard();
+  if (!LevelData::Instance().usedBoosterID.empty()) co_await HeadStart::main->AddHeadStartBooster();
   if (SessionInfo::IsPlaying()) SessionInfo::current->rule->SetMode(PlayingMode::Matching, true);
 }
 

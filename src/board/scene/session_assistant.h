@@ -37,6 +37,7 @@ class SessionAssistant final : public BehaviourAssistant<SessionAssistant> {
   // The page may have to wait for a panel that is still moving; the handle ends once the page stands.
   RoutineHandle Lose() { return ShowOverBoard("Lose"); }
   RoutineHandle ShowTournamentOnLoseInfo() { return ShowOverBoard("ProgressLoseInfo"); }
+  void ShowStore() { ShowOverBoard("Store"); }
   void Continue() { StartRoutine(ShowField()); }
   static void SkipCompleteBonusAnim();
   static void CheatComplete();

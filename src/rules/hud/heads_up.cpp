@@ -19,6 +19,7 @@
 #include "services/feedback/button_sound.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
+#include "rules/hud/board_notices.h"
 #include "ui/level/level_windows.h"
 
 namespace tilenook {
@@ -149,6 +150,7 @@ void HeadsUp::BuildHeadsUp(const LevelCanvases& canvases) {
   AddGoals(*this);
   AddCoins(*this);
   AddRuleSign(*fieldPanel);
+  BoardNotices::Build(Kit::AddGroup(*fieldPanel, "Notices", {{-kColumnX, -400}}));
   AddRightColumn(*this);
 
   Feedback::Build(canvases.top);

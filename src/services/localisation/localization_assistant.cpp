@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
+#include "rules/hud/item_counter.h"
 #include "engine/widgets/button.h"
 
 namespace tilenook {
@@ -55,6 +56,7 @@ void LanguageSelector::Select(int direction) {
   const int count = Count(assistant.languages);
   const int position = IndexOf(assistant.languages, assistant.CurrentLanguage()) + (direction > 0 ? 1 : -1);
   assistant.LearnLanguage(assistant.languages.at((position + count) % count));
+  ItemCounter::RefreshAll();
 }
 
 }  // namespace tilenook

@@ -1,0 +1,125 @@
+#include "rules/boosters/booster_button.h"
+
+#include "board/field/field_assistant.h"
+#include "board/scene/session_assistant.h"
+#include "board/session/session_info.h"
+#include "engine/audio/audio.h"
+#include "engine/core/strings.h"
+#include "engine/widgets/canvas.h"
+#include "frame/core.h"
+#include "frame/rewards/requirements.h"
+#include "frame/save/save_manager.h"
+#include "progression/amulets_manager.h"
+#include "progression/dialogue/dialogue_channels.h"
+#include "rules/boosters/booster_ui.h"
+#include "rules/boosters/i_booster.h"
+#include "rules/boosters/w_buy_boosters.h"
+#include "rules/hud/item_counter.h"
+#include "services/feedback/button_sound.h"
+#include "services/localisation/translation.h"
+#include "services/tables/booster_data.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/parts.h"
+#include "ui/tooltips/tooltip_manager.h"
+
+namespace tilenook {
+namespace {
+
+const Vec2 kSize{176, 176};
+constexpr Color kLockedTint = Palette::kPlum.WithAlpha(0.25f);
+constexpr float kTooltipWidth = 350;
+
+// The levels to be won first: 7 for "game_level:>= 7".
+int UnlockAtLevel(const BoosterDataRow& row) {
+  for (const std::string& requirement : row.requirements) {
+    if (ToLower(requirement).starts_with("game_level:"))
+      return ParseInt(Split(requirement, " ").back()).value_or(0);
+  }
+  return 0;
+}
+
+}  // namespace
+
+BoosterButton& BoosterButton::Build(Node& parent, IBooster& booster, Vec2 at) {
+  KitButton& face = Kit::AddPictureButton(parent, booster.ItemName(), {at, kSize}, booster.icon, [] {});
+  Node& node = face.GetNode();
+  node.SetActive(false);
+  node.Add<Canvas>();
+
+  auto& self = node.Add<BoosterButton>();
+  self.booster = booster;
+  self.button = face;
+  self.lockIcon = Kit::AddIcon(node, "Lock", {{52, -48}, {84, 84}}, "lock").GetNode();
+  self.counter = Kit::AddBadge(node, "CounterBG", {60, -52});
+  self.counter->GetNode().name = "Counter";
+  face.onClick.Subscribe(self, [&self] { self.OnClick(); });
+  node.SetActive(true);
+  return self;
+}
+
+bool BoosterButton::IsBoardReady() {
+  return SessionInfo::Mode() == PlayingMode::Wait && !SessionAssistant::main->paused &&
+         !FieldAssistant::main->isAddingHeadStartBooster;
+}
+
+void BoosterButton::OnEnable() {
+  ItemCounter::refresh.Resubscribe(*this, [this] { Refresh(); });
+  Refresh();
+}
+
+void BoosterButton::OnDisable() { ItemCounter::refresh.Unsubscribe(*this); }
+
+int BoosterButton::Owned() const {
+  return Core::Instance().amuletsManager->GetCurrentAmuletOwned(booster->itemID);
+}
+
+Node& BoosterButton::Icon() const { return button->sign->GetNode(); }
+
+void BoosterButton::Refresh() {
+  isLocked = !Utilities::CheckRequirements(SaveManager::publicData().currentRoom,
+                                           BoosterRow(booster->itemID).requirements);
+  button->SetTone(isLocked ? Tone::Grey : Tone::Cream);
+  button->sign->color = isLocked ? kLockedTint : Color::White();
+  lockIcon->SetActive(isLocked);
+
+  Node& badge = *counter->GetNode().Parent();
+  badge.SetActive(!isLocked);
+  badge.Require<Image>().sprite = Kit::WindowSprite(Owned() > 0 ? "badge" : "green_round_btn_on");
+  counter->Show(Owned() > 0 ? std::to_string(Owned()) : "+");
+}
+
+bool BoosterButton::IsAllowedByLevel() const {
+  const SessionInfo::Settings& settings = SessionInfo::current->settings;
+  return booster->Is<ISingleUseBooster>() ? settings.sBoostersEnable : settings.mBoostersEnable;
+}
+
+void BoosterButton::OnClick() {
+  if (!IsBoardReady() || !IsAllowedByLevel()) return;
+  PlayClickSound();
+  if (isLocked) return ExplainLock();
+  if (Owned() > 0) return Select();
+  WBuyBoosters::store->UpdateData(*booster, false);
+  SessionAssistant::main->ShowStore();
+}
+
+void BoosterButton::ExplainLock() const {
+  const int level = UnlockAtLevel(BoosterRow(booster->itemID)) + 1;
+  Core::Instance().tooltipManager->ShowTooltip({
+      .description = Utilities::GetTranslationText("unlock_booster_game_level") + " " + std::to_string(level),
+      .position = GetNode().LocalToWorld({-kSize.x / 4, 0}),
+      .arrow = TooltipArrow::LEFT,
+      .width = kTooltipWidth,
+      .theme = TooltipTheme::Black,
+  });
+}
+
+void BoosterButton::Select() {
+  Audio::PlaySound("Sounds/SFX/booster_select");
+  SessionAssistant::main->paused = true;
+  DialogueChannels::DialogueEvent.Raise(ToLower(booster->ItemName()) + "_booster_clicked");
+  SessionInfo::current->mBooster = booster;
+  SessionInfo::current->boosterSelected = true;
+  BoosterUI::main->SetCancelBtn(*button);
+}
+
+}  // namespace tilenook
