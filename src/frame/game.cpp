@@ -8,13 +8,13 @@
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
 #include "events/event_templates.h"
+#include "events/quests/quest_look.h"
 #include "frame/scenes/init_scene.h"
 #include "frame/scenes/scene_id.h"
 #include "frame/scenes/title_scene.h"
 #include "frame/settings.h"
 #include "progression/progression_templates.h"
 #include "services/service_templates.h"
-#include "events/quests/quest_look.h"
 #include "ui/ui_templates.h"
 
 namespace tilenook {

@@ -13,12 +13,12 @@
 #include "board/session/project.h"
 #include "board/session/session_info.h"
 #include "progression/dialogue/dialogue_manager.h"
-#include "rules/goals/goal_preview.h"
 #include "rules/boosters/booster_assistant.h"
 #include "rules/boosters/booster_tutorial.h"
 #include "rules/boosters/head_start.h"
-#include "rules/hud/board_notices.h"
+#include "rules/goals/goal_preview.h"
 #include "rules/goals/target_panel.h"
+#include "rules/hud/board_notices.h"
 
 namespace tilenook {
 namespace {
@@ -121,7 +121,8 @@ Routine LevelRule::PresentBoard() {
   co_await WaitWhile([preview] { return preview->IsShowing; });
   preview->GetNode().Destroy();
 
-  if (LevelData::Instance().currentLevelType == LevelType::Normal && Dialogues().CheckForAvailableTutorial()) {
+  if (LevelData::Instance().currentLevelType == LevelType::Normal &&
+      Dialogues().CheckForAvailableTutorial()) {
     BoosterTutorial::main->TutorialBoosterCall(static_cast<DialogueID>(Dialogues().CurrentDialogueId()));
   }
   co_await HeadStart::main->AddHeadStartBooster();

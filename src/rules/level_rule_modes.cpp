@@ -7,12 +7,12 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "progression/dialogue/dialogue_channels.h"
-#include "rules/goals/i_level_goal.h"
-#include "rules/level_rule.h"
-#include "rules/boosters/booster_assistant.h"
 #include "rules/boosters/booster_ads.h"
+#include "rules/boosters/booster_assistant.h"
 #include "rules/boosters/booster_panel.h"
 #include "rules/boosters/i_booster.h"
+#include "rules/goals/i_level_goal.h"
+#include "rules/level_rule.h"
 #include "rules/score/feedback.h"
 
 namespace tilenook {

@@ -5,11 +5,11 @@
 #include "engine/animation/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "rules/bombs_bonus.h"
+#include "rules/boosters/booster_templates.h"
 #include "rules/goals/goal_templates.h"
 #include "rules/score/score_effect.h"
 #include "rules/swap/match_three_swap_rule.h"
 #include "rules/tap/match_click_rule.h"
-#include "rules/boosters/booster_templates.h"
 #include "ui/kit/kit.h"
 
 namespace tilenook {

@@ -1,5 +1,6 @@
 #include "board/scene/control_assistant.h"
 
+#include "board/field/field_assistant.h"
 #include "board/field/slot.h"
 #include "board/kit/utils.h"
 #include "board/session/session_info.h"
@@ -9,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/pointer.h"
 #include "progression/dialogue/dialogue_channels.h"
-#include "board/field/field_assistant.h"
 #include "rules/level_rule.h"
 
 namespace tilenook {

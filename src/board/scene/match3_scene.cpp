@@ -17,9 +17,9 @@
 #include "engine/widgets/image.h"
 #include "frame/core.h"
 #include "frame/device/screenshot.h"
+#include "rules/boosters/booster_templates.h"
 #include "services/localisation/localization_assistant.h"
 #include "ui/kit/kit.h"
-#include "rules/boosters/booster_templates.h"
 #include "ui/panels/safe_area_panel.h"
 
 namespace tilenook {

@@ -19,12 +19,12 @@
 #include "frame/testing/testing_manager.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "progression/game_status.h"
+#include "rules/boosters/head_start.h"
 #include "rules/level_rule.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/localisation/translation.h"
 #include "ui/lives/life_manager.h"
 #include "ui/windows/w_info.h"
-#include "rules/boosters/head_start.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {

@@ -29,7 +29,10 @@ Clip LidClip(std::string name, Vec2 from, Vec2 to, float turnFrom, float turnTo)
 }  // namespace
 
 void DaruvezIdadidero::Build(Node& node) {
-  node.GetRect().SetAnchor(Anchor::kBottomRight).SetSize(kJarSize).SetAnchoredPosition({kShownAt.x, -kJarSize.y});
+  node.GetRect()
+      .SetAnchor(Anchor::kBottomRight)
+      .SetSize(kJarSize)
+      .SetAnchoredPosition({kShownAt.x, -kJarSize.y});
   auto& view = node.Add<DaruvezIdadidero>();
   Node& body = Kit::AddGroup(node, "cookie jar", {{}, kJarSize});
   Node& jar = Kit::AddPicture(body, "jar", {{}, kJarSize}, "AllScene/quest/jar_back").GetNode();
@@ -37,7 +40,9 @@ void DaruvezIdadidero::Build(Node& node) {
   view.cookiesParent = Kit::AddGroup(jar, "cookies", {});
   for (int i = 0; i < TotalSteps(); ++i) {
     const Place place{{0, kLayerHeight * static_cast<float>(i) - 112}, {280, 120}};
-    Node& layer = Kit::AddPicture(*view.cookiesParent, fmt::format("Block {}", i + 1), place, "AllScene/quest/cookie_layer").GetNode();
+    Node& layer = Kit::AddPicture(*view.cookiesParent, fmt::format("Block {}", i + 1), place,
+                                  "AllScene/quest/cookie_layer")
+                      .GetNode();
     view.lines.emplace_back(layer);
   }
   Node& front = Kit::AddPicture(jar, "jar_front", {{}, kJarSize}, "AllScene/quest/jar_front").GetNode();
@@ -45,7 +50,8 @@ void DaruvezIdadidero::Build(Node& node) {
 
   Kit::AddPicture(body, "lid", {kLidAt, {280, 120}}, "AllScene/quest/jar_lid");
   view.lid = body.Add<Animator>(
-      std::vector{Clip("Closed"), LidClip("Open", kLidAt, kLidOpenAt, 0, -50), LidClip("Close", kLidOpenAt, kLidAt, -50, 0)},
+      std::vector{Clip("Closed"), LidClip("Open", kLidAt, kLidOpenAt, 0, -50),
+                  LidClip("Close", kLidOpenAt, kLidAt, -50, 0)},
       std::vector<Transition>{{.to = "Open", .on = "OpenJar"}, {.to = "Close", .on = "CloseJar"}});
   Kit::AddGroup(node, "Boosters", {{0, 150}});
 }

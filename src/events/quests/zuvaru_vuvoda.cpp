@@ -16,8 +16,8 @@ constexpr float kTweenInDuration = 0.3f;
 constexpr float kScrollDuration = 1;
 
 Node& AddStep(Node& ladder, int step) {
-  Node& container =
-      Kit::AddGroup(ladder, fmt::format("Step {}", step), {{kShelfX, kStepHeight * static_cast<float>(step)}});
+  Node& container = Kit::AddGroup(ladder, fmt::format("Step {}", step),
+                                  {{kShelfX, kStepHeight * static_cast<float>(step)}});
   const Place glass{{0, 20}, {310, 310}};
   Kit::AddPicture(container, "Shelf", {{0, -170}, {370, 70}}, "AllScene/quest/shelf");
   Kit::AddPicture(container, "Glass Back", glass, "AllScene/quest/glass_back");
@@ -35,10 +35,12 @@ void ZuvaruVuvoda::Build(Node& node) {
   auto& view = node.Add<ZuvaruVuvoda>();
   // Taller than any screen, so that the ladder needs no mask.
   const float height = 2000;
-  Node& bar = Kit::AddSurface(node, "Bar", {{kWidth, 0}, {kWidth + 60, height}, Anchor::kRight}, Surface::Panel);
+  Node& bar =
+      Kit::AddSurface(node, "Bar", {{kWidth, 0}, {kWidth + 60, height}, Anchor::kRight}, Surface::Panel);
   bar.Require<Image>().tapTarget = false;
   view.zuvaruVuvodaGO = bar;
-  Kit::AddSurface(bar, "Groove", {{kRopeX, 0}, {26, height}}, Surface::Pill).Require<Image>().tapTarget = false;
+  Kit::AddSurface(bar, "Groove", {{kRopeX, 0}, {26, height}}, Surface::Pill).Require<Image>().tapTarget =
+      false;
 
   view.ladder = Kit::AddGroup(bar, "Ladder", {});
   for (int step = 1; step <= QuestTotalSteps(QuestType::ZuvaruVuvoda); ++step) {
@@ -51,7 +53,8 @@ void ZuvaruVuvoda::Build(Node& node) {
 void ZuvaruVuvoda::ShowBar(int step) {
   SetPosition(static_cast<float>(step));
   for (int i = 0; i < std::ssize(boostersContainers); ++i) {
-    for (const char* glass : {"Glass Back", "Glass Front"}) boostersContainers[i]->Child(glass).SetActive(i >= step);
+    for (const char* glass : {"Glass Back", "Glass Front"})
+      boostersContainers[i]->Child(glass).SetActive(i >= step);
   }
   TweenAnchoredMoveX(*zuvaruVuvodaGO, -kWidth / 2, kTweenInDuration);
 }

@@ -45,7 +45,8 @@ void BoosterAds::BuildButton(Node& node) {
   node.Add<Image>(Kit::WindowSprite("yellow_round_btn_on"));
   Kit::MakeButton(node, [] { main->Watch(); });
   Kit::AddIcon(node, "Prize", {{0, 10}, {108, 108}}, "double_bomb");
-  Node& sign = Kit::AddPicture(node, "Ad", {{0, -62}, {72, 72}}, "AllScene/AllScene/blue_round_btn_on").GetNode();
+  Node& sign =
+      Kit::AddPicture(node, "Ad", {{0, -62}, {72, 72}}, "AllScene/AllScene/blue_round_btn_on").GetNode();
   Kit::AddPicture(sign, "Glyph", {{0, 4}, {46, 46}}, "AllScene/AllScene/glyph_video");
   node.AddChild("Shine").Add<ParticleSystem>(ParticleSpec{.sprites = {"AllScene/AllScene/sparkle"},
                                                           .rate = 4,

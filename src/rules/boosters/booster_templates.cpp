@@ -61,7 +61,8 @@ void BuildHammer(Node& node) {
   static const Clip swing =
       Clip("Swing")
           .Scale("Tool", PopInAndOut(1.1f, kStrike + 0.2f))
-          .Position("Tool", {{0.35f, {1.45f, 0.7f}}, {kStrike - 0.14f, {1.4f, 1.1f}}, {kStrike, {1.45f, 0.6f}}})
+          .Position("Tool",
+                    {{0.35f, {1.45f, 0.7f}}, {kStrike - 0.14f, {1.4f, 1.1f}}, {kStrike, {1.45f, 0.6f}}})
           .Rotation("Tool", {{0, 20},
                              {0.32f, 70},
                              {kStrike - 0.14f, -28, Ease::OutCubic},
@@ -81,11 +82,15 @@ void BuildHammer(Node& node) {
 // It works itself in with a few strokes at the row's start, and then tears through.
 void BuildSaw(Node& node) {
   constexpr float kGo = SawBooster::kWindUpTime;
-  static const Clip cut =
-      Clip("Cut")
-          .Scale("Tool", PopInAndOut(1.25f, kGo + 0.34f))
-          .X("Tool", {{0, -0.9f}, {0.19f, -0.1f}, {0.38f, -0.8f}, {0.57f, 0}, {kGo - 0.1f, -1.2f}, {kGo, 0, Ease::InQuad}})
-          .Rotation("Tool", {{0, -20}, {0.57f, -8}, {kGo - 0.1f, 8}, {kGo, 0}});
+  static const Clip cut = Clip("Cut")
+                              .Scale("Tool", PopInAndOut(1.25f, kGo + 0.34f))
+                              .X("Tool", {{0, -0.9f},
+                                          {0.19f, -0.1f},
+                                          {0.38f, -0.8f},
+                                          {0.57f, 0},
+                                          {kGo - 0.1f, -1.2f},
+                                          {kGo, 0, Ease::InQuad}})
+                              .Rotation("Tool", {{0, -20}, {0.57f, -8}, {kGo - 0.1f, 8}, {kGo, 0}});
   Node& anim = AddTool<SawBooster>(node, AmuletID::Saw, "saw", -32, {0, 0.15f}, cut);
   AddParticles(anim, Spray("splinter", 0.1f, 0.55f, 26));
   AddParticles(anim, Spray("spark", kGo, 0.3f, 110));
@@ -98,7 +103,8 @@ void BuildScraper(Node& node) {
   constexpr float kEnd = kGo + TrowelBooster::kScrapeTime;
   constexpr int kJudders = 12;
   Keyframes<float> lean{{0, -35}, {kGo, 0, Ease::OutBack}};
-  for (int i = 1; i < kJudders; ++i) lean.push_back({kGo + (kEnd - kGo) * static_cast<float>(i) / kJudders, i % 2 ? 4.0f : -4.0f});
+  for (int i = 1; i < kJudders; ++i)
+    lean.push_back({kGo + (kEnd - kGo) * static_cast<float>(i) / kJudders, i % 2 ? 4.0f : -4.0f});
   lean.push_back({kEnd + 0.2f, 30});
   const Clip scrape = Clip("Scrape")
                           .Scale("Tool", PopInAndOut(1.15f, kEnd + 0.14f))

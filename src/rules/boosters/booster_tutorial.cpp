@@ -79,7 +79,8 @@ void BoosterTutorial::Shine() {
 }
 
 void BoosterTutorial::OnDialogueActionTriggered(const std::string& action) {
-  if (stage && action == "tween_" + lesson->item && !std::exchange(hasTween, true)) StartRoutine(TweenBooster());
+  if (stage && action == "tween_" + lesson->item && !std::exchange(hasTween, true))
+    StartRoutine(TweenBooster());
 }
 
 Routine BoosterTutorial::TweenBooster() {
@@ -115,8 +116,8 @@ Routine BoosterTutorial::Present() {
   TweenSize(glow->GetNode(), {720, 720}, kStepSeconds);
   co_await TweenAnchoredMove(*tutorialItem, {}, kStepSeconds).SetEase(Ease::InOutQuart);
 
-  const Ref<Label> amount =
-      Kit::AddLabel(*icon, "Amount", {{-30, 30}, {200, 200}, Anchor::kBottomRight}, Style::kOutlined.Sized(100));
+  const Ref<Label> amount = Kit::AddLabel(*icon, "Amount", {{-30, 30}, {200, 200}, Anchor::kBottomRight},
+                                          Style::kOutlined.Sized(100));
   amount->Show("1x");
   TweenAlpha(*amount, 0, kLabelSeconds).From();
   co_await WaitSeconds(kBeatSeconds);

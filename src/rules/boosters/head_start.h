@@ -34,7 +34,8 @@ class HeadStart final : public BehaviourAssistant<HeadStart> {
   // head_start_jars.cpp
   Routine OpenMondayJar(int step, Spots spots);
   Routine OpenWednesdayJar(int step, Spots spots);
-  void SendRewards(const Node& holder, const std::vector<QuestReward>& rewards, const Spots& spots, float delay);
+  void SendRewards(const Node& holder, const std::vector<QuestReward>& rewards, const Spots& spots,
+                   float delay);
   void Fly(Node& item, Vec2 target, float delay, Action arrive);
 
   int placements = 0;  // the routines under way

@@ -26,9 +26,10 @@ constexpr float kOutOfSightY = -620;
 const Vec2 kSwerve{1.25f, 0.5f};
 
 void Sink(Node& jar, float delay) {
-  TweenAnchoredMoveY(jar, kOutOfSightY, kSinkSeconds).SetEase(Ease::InBack).SetDelay(delay).OnComplete([&jar] {
-    jar.Destroy();
-  });
+  TweenAnchoredMoveY(jar, kOutOfSightY, kSinkSeconds)
+      .SetEase(Ease::InBack)
+      .SetDelay(delay)
+      .OnComplete([&jar] { jar.Destroy(); });
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ Routine HeadStart::OpenMondayJar(int step, Spots spots) {
 }
 
 Routine HeadStart::OpenWednesdayJar(int step, Spots spots) {
-  const Ref jar = Templates::Instantiate(DaruvezIdadidero::kTemplate, canvas.Get()).Require<DaruvezIdadidero>();
+  const Ref jar =
+      Templates::Instantiate(DaruvezIdadidero::kTemplate, canvas.Get()).Require<DaruvezIdadidero>();
   jar->ShowJar(step);
   co_await WaitUntil([jar] { return jar->showJarDone; });
   jar->SetOpen(true);
@@ -84,7 +86,8 @@ void HeadStart::SendRewards(const Node& holder, const std::vector<QuestReward>& 
     LevelData::AddLevelSpendingData(kind->bonusCounter, 1);
     for (int i = 0; i < reward.count; ++i, ++next) {
       const Ref<Slot> spot = spots->Take();
-      if (spot) Fly(**next, spot->GetNode().Position(), delay, [spots, kind, spot] { spots->Place(*kind, *spot); });
+      if (spot)
+        Fly(**next, spot->GetNode().Position(), delay, [spots, kind, spot] { spots->Place(*kind, *spot); });
     }
   }
 }

@@ -28,7 +28,8 @@ void Light(const std::vector<Ref<Slot>>& cells, bool on) {
 
 std::vector<Ref<Slot>> ToolBooster::Rows(int reach) const {
   std::vector<Ref<Slot>> cells = targets;
-  std::erase_if(cells, [&](const auto& cell) { return std::abs(cell->position.y - slot->position.y) > reach; });
+  std::erase_if(cells,
+                [&](const auto& cell) { return std::abs(cell->position.y - slot->position.y) > reach; });
   std::ranges::stable_sort(cells, {}, [](const auto& cell) { return cell->position.x; });
   return cells;
 }
@@ -73,7 +74,8 @@ Routine SawBooster::Act() {
 Routine TrowelBooster::Act() {
   std::vector<Ref<Slot>> column = targets;
   std::erase_if(column, [this](const auto& cell) { return cell->position.x != slot->position.x; });
-  const auto [bottom, top] = std::ranges::minmax(column, {}, [](const auto& cell) { return cell->position.y; });
+  const auto [bottom, top] =
+      std::ranges::minmax(column, {}, [](const auto& cell) { return cell->position.y; });
   Light(column, true);
   ShowTool(PlaceOf(top));
   co_await WaitSeconds(kWindUpTime);

@@ -96,7 +96,8 @@ void WBuyBoosters::Fill(const BoosterDataRow& row, bool adsOffer) {
     buyBtn->label->Show(GetTranslationText("watch"));
   } else {
     descText->Show(GetTranslationText("booster_" + ToLower(row.name) + "_desc", row.description));
-    buyBtn->label->Show(fmt::format("{} {} {}", GetTranslationText("buy"), Utilities::GetIcon("gem"), row.price));
+    buyBtn->label->Show(
+        fmt::format("{} {} {}", GetTranslationText("buy"), Utilities::GetIcon("gem"), row.price));
   }
   UpdateView();
 }

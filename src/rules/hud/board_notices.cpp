@@ -46,7 +46,8 @@ void BoardNotices::TryShowTooltip() const {
 
 void BoardNotices::ShowCouponTooltip() const {
   Explain(*seasonalCouponDescContainer,
-          GetTranslationText("seasonal_gain_coupon", "Use explosive power-ups to collect coupons!"), kTooltipWidth);
+          GetTranslationText("seasonal_gain_coupon", "Use explosive power-ups to collect coupons!"),
+          kTooltipWidth);
 }
 
 void BoardNotices::ShowTournamentTooltip() const {
@@ -60,7 +61,8 @@ void BoardNotices::OnAudioAdRewardedEvent() const {
   uiBonusStar->SetLocalScale(0);
   uiBonusStar->SetActive(true);
   TweenScale(*uiBonusStar, 1, kStarSeconds);
-  Explain(*uiBonusStar, GetTranslationText("ads_bonus_star", "You will earn another star by completing this level!"),
+  Explain(*uiBonusStar,
+          GetTranslationText("ads_bonus_star", "You will earn another star by completing this level!"),
           kStarTooltipWidth);
 }
 

@@ -10,6 +10,7 @@
 #include "rules/goals/goal_preview.h"
 #include "rules/goals/target_counter.h"
 #include "rules/goals/target_panel.h"
+#include "rules/hud/board_notices.h"
 #include "rules/hud/confetti.h"
 #include "rules/hud/moves_counter.h"
 #include "rules/hud/win_screen.h"
@@ -19,7 +20,6 @@
 #include "services/feedback/button_sound.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
-#include "rules/hud/board_notices.h"
 #include "ui/level/level_windows.h"
 
 namespace tilenook {

@@ -43,7 +43,8 @@ Tween MoveGlass(const Node& container, bool lift) {
 }
 
 Tween DropCookie(DaruvezIdadidero& jar, int number, int step) {
-  const Vec2 target = jar.lines.at(step)->GetRect().AnchoredPosition() + Vec2(22 * (number - kCookies / 2), 0);
+  const Vec2 target =
+      jar.lines.at(step)->GetRect().AnchoredPosition() + Vec2(22 * (number - kCookies / 2), 0);
   Node& cookie = Kit::AddPicture(*jar.cookiesParent, fmt::format("Cookies {}", number),
                                  {target + Vec2{0, kCookieDropHeight}, {100, 100}}, "AllScene/quest/cookie")
                      .GetNode();

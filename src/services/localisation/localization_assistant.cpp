@@ -6,8 +6,8 @@
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
-#include "rules/hud/item_counter.h"
 #include "engine/widgets/button.h"
+#include "rules/hud/item_counter.h"
 
 namespace tilenook {
 namespace {
