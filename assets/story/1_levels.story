@@ -34,7 +34,7 @@ Raz wow tip: Now that's how to clear a room! Every pair does something different
 
 == Game_Hammer_Tutorial: level 8
 Raz happy tip: Every designer needs a toolbox. Here, have my lucky HAMMER!
-    leaving tween_hammer; at -730,-150
+    leaving tween_hammer; frame Hammer; at -730,-150
 Raz tip: Tap the hammer to pick it up.
     after hammer_tweened; tap Hammer; point right; at -730,-150
 Raz happy tip: Now tap any tile to smash it. Tools never cost a move!
@@ -42,7 +42,7 @@ Raz happy tip: Now tap any tile to smash it. Tools never cost a move!
 
 == Game_Saw_Tutorial: level 14
 Raz happy tip: You've earned another tool. Meet the SAW!
-    leaving tween_saw; at -730,-150
+    leaving tween_saw; frame Saw; at -730,-150
 Raz tip: Tap the saw to pick it up.
     after saw_tweened; tap Saw; point right; at -730,-150
 Raz happy tip: Now tap a tile to cut through its whole row!
@@ -50,7 +50,7 @@ Raz happy tip: Now tap a tile to cut through its whole row!
 
 == Game_Trawel_Tutorial: level 18
 Raz happy tip: This SCRAPER has outlived six kinds of wallpaper. It's yours!
-    leaving tween_scraper; at -730,-150
+    leaving tween_scraper; frame Scraper; at -730,-150
 Raz tip: Tap the scraper to pick it up.
     after scraper_tweened; tap Scraper; point right; at -730,-150
 Raz happy tip: Now tap a tile to strip its whole column!
@@ -58,7 +58,7 @@ Raz happy tip: Now tap a tile to strip its whole column!
 
 == Game_Shuffle_Tutorial: level 19
 Raz thinking tip: When nothing looks right, move it all around. Have a SHUFFLE!
-    leaving tween_shuffle; at -730,-150
+    leaving tween_shuffle; frame Shuffle; at -730,-150
 Raz tip: Tap the shuffle to pick it up.
     after shuffle_tweened; tap Shuffle; point right; at -730,-150
 Raz happy tip: Now tap anywhere on the board for a fresh start!

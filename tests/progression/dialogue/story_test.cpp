@@ -222,8 +222,6 @@ TEST_P(EveryEventTest, OfTheLevelsIsReachedAndEnds) {
   for (int level = 0; level < LevelData::Instance().CurrentLevelCount(); ++level) {
     for (const auto& event : DialogueEventData::Instance().AllRows()) {
       if (!Requires(*event, fmt::format("game_level:= {}", level))) continue;
-      // Without the boosters, their tutorials have nothing to hand over.
-      if (DialogueData::Instance().At(event->dialogueStart - 1)->hideAction.starts_with("tween_")) continue;
       SaveManager::publicData().currentLevelPlayed = level;
       EnterScene(SceneID::Match3Scene);
       Do("until Wait");
