@@ -25,6 +25,7 @@ void ActivateSingleMode(Node& item) {
   shadow.color = Palette::kPlum.WithAlpha(0.5f);
   shadow.GetNode().SetLocalScale({1, 0.25f});
   shadow.GetNode().SetAsFirstSibling();
+  item.SetLocalScale(1.4f);
   item.Add<ClipPlayer>()
       .Add(Clip("BoosterShopSingleItem").Y("Icon", {{0, 14}, {0.9f, 36}, {1.8f, 14}}).Looping())
       .playOnEnable = true;
