@@ -19,6 +19,7 @@
 #include "ui/level/w_retry_level.h"
 #include "ui/level/w_use_booster_offer.h"
 #include "ui/panels/panel_controller.h"
+#include "ui/kit/parts.h"
 
 namespace tilenook {
 namespace {
@@ -35,9 +36,12 @@ Page& AddPage(Node& canvas, const std::string& name) {
 // It waits above the screen until something is on sale.
 PanelController& AddGemsPanel(Node& canvas) {
   Node& node = canvas.AddChild("Gems Panel", GemsPanelController::Build);
+  // The pill alone would be lost on a curtain.
+  Kit::AddSurface(node, "Pill", {.size = Kit::kCounterSize}, Surface::Pill).SetAsFirstSibling();
+  Kit::AddSurface(node, "Backing", {{-14, -4}, {340, 136}}, Surface::Card).SetAsFirstSibling();
   auto& panel = node.Add<PanelController>();
   panel.startInside = true;
-  node.GetRect().SetAnchor(Anchor::kTopLeft).SetAnchoredPosition({190, panel.hideDistance - 72});
+  node.GetRect().SetAnchor(Anchor::kTopLeft).SetAnchoredPosition({215, panel.hideDistance - 72});
   node.SetActive(false);
   return panel;
 }

@@ -43,7 +43,7 @@ void WProgressLoseInfo::Build(Node& root) {
   zuvaruVuvodaProgressContainer = bar;
 
   Kit::AddLabel(frame, "Description", {{0, -142}, {880, 110}}, Style::kBody,
-                {"quest_at_risk_desc", "Losing this level will set your quest back."});
+                {"quest_at_risk_desc", "Losing will set your quest back."});
   Kit::AddButton(frame, "continue", {{0, -285}, {440, 150}}, Tone::Green, {"continue", "Continue"});
 }
 

@@ -21,6 +21,9 @@ class FlowTest : public LevelTest {
       g y p c g y p c - -
       r r c g y p c g - -)";
 
+  // Won by a tap on the bottom left cell.
+  static constexpr std::string_view kWonLevel = "goal Crate all\ngrid\nb b g\nr r CR";
+
   // Taps, and gives windows and pages the time to come and go.
   void Press(const std::string& name) {
     ASSERT_TRUE(Do("tap " + name)["tappable"].get<bool>()) << name;

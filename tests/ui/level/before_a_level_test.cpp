@@ -1,7 +1,6 @@
 #include <set>
 
 #include "board/level/level_data.h"
-#include "board/scene/session_assistant.h"
 #include "drive/commands.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/files.h"
@@ -136,7 +135,7 @@ TEST_F(BeforeALevel, PlayPressedWhileTheWindowOpensStillLoadsTheLevel) {
   options.clock = kFriday;
   StartInHub(27);
   Do("tap play");
-  Wait(0.08);
+  Wait(0.12);
   ASSERT_TRUE(Windows().activeController->IsTweening());
   Do("tap Frame/play");
   AwaitScene("Match3Scene");
@@ -153,7 +152,7 @@ TEST_F(BeforeALevel, ATesterPicksAnyLevelAndEveryAttemptIsRecorded) {
   Press("play");
   Back();
   Press("level_input");
-  Do("type 000");
+  Do("type 99");
   Press("change_level");
   EXPECT_THAT(Texts(), Contains("Level 50"));
 
@@ -161,17 +160,18 @@ TEST_F(BeforeALevel, ATesterPicksAnyLevelAndEveryAttemptIsRecorded) {
   AwaitScene("TestingScene");
   RunOutOfMoves();
   Press("giveup");
+  LevelData::Instance().levelOverride = Compile(kWonLevel);
   Press("Frame/play");
   AwaitScene("TestingScene");
   Press("pause");
   Press("close");
-  SessionAssistant::CheatComplete();
+  Tap(0, 0);
   Do("until Decor/WHeadStartBooster");
 
   const Json attempts = ParseJson(Files::Read(options.home + "/leveltesting.dat").value())["50"];
   EXPECT_EQ(attempts[0], Json({{"moveLeft", 0}, {"goalLeft", "1|"}, {"boosterCreated", attempts[0]["boosterCreated"]}, {"complete", false}}));
   EXPECT_THAT(FromBase64(TestingManager::DataToCSVString()).value(),
-              testing::ContainsRegex("Complete\n50,1,0,.*,False\n,2,1,.*,True\n$"));
+              testing::ContainsRegex("Complete\n50,1,0,.*,False\n,2,19,.*,True\n$"));
   EXPECT_EQ(Saved().publicData.currentLevelPlayed, 50);
 }
 

@@ -116,7 +116,7 @@ TEST_F(LeavingALevel, GivingUpTheLastLifeEndsAtTheRefill) {
 
 TEST_F(LeavingALevel, AWinGivesTheLifeBack) {
   record = R"({"public": {"b": 3}, "private": {"af": 1894096800000, "ag": 3}})";
-  Play("goal Crate all\ngrid\nb b g\nr r CR");
+  Play(kWonLevel);
   Tap(0, 0);
   ASSERT_TRUE(driver->RunUntil([] { return !SessionInfo::IsPlaying(); }, 120));
   Wait(2);
@@ -161,6 +161,8 @@ TEST_F(LeavingALevel, ThePausePageLeadsBackIntoTheLevelOrOutWithNoFailure) {
 TEST_F(LeavingALevel, AnAdGivesMovesTwiceALevelAndMoreAfterManyLosses) {
   options.ads = true;
   Enter(0);
+  SaveManager::publicData().roomUnlocked[1] = true;  // who counts as a spender gets only one
+  Core::Instance().organicPlayer = false;
   for (const auto [losses, moves] : {std::pair{1, 2}, {7, 5}}) {
     SaveManager::playerData().consecutiveFailCount = losses;
     RunOutOfMoves();
