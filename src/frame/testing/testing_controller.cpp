@@ -22,7 +22,8 @@ void TestingController::Build(Node& node) {
   node.GetRect().SetAnchor(Anchor::kRight).SetSize({420, 600}).SetAnchoredPosition({228, -40});
   node.Add<Image>(Kit::SurfaceSprite(Surface::Panel));
   auto& panel = node.Add<TestingController>();
-  panel.explanationText = Kit::AddLabel(node, "Explanation", {{0, 210}, {340, 100}}, Style::kHeading.Sized(36));
+  panel.explanationText =
+      Kit::AddLabel(node, "Explanation", {{0, 210}, {340, 100}}, Style::kHeading.Sized(36));
 
   Node& field = Kit::AddSurface(node, "level_input", {{0, 90}, {320, 110}}, Surface::Inset);
   const Place line{.size = {270, 90}};

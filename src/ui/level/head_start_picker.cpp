@@ -12,6 +12,7 @@
 #include "frame/save/save_manager.h"
 #include "frame/utilities/interface.h"
 #include "progression/amulets_manager.h"
+#include "rules/boosters/w_buy_boosters.h"
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
 #include "services/tables/booster_data.h"
@@ -164,6 +165,8 @@ void HeadStartPicker::BoosterClick(const Item& item) {
     Audio::PlaySound("Sounds/SFX/booster_select");
     Node& picture = item.boosterImage->GetNode();
     if (!IsTweening(picture)) TweenPunchScale(picture, 0.25f, 0.35f, 6);
+  } else {
+    Windows().ShowWindow(WBuyBoosters::kPath, BuyBoosterData{item.row, IfAlive([this] { UpdateView(); })});
   }
   UpdateView();
 }

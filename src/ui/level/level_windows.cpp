@@ -7,6 +7,7 @@
 #include "ui/balances/currency_counters.h"
 #include "ui/booster_shop/booster_shop_controller.h"
 #include "ui/booster_shop/booster_shop_manager.h"
+#include "ui/kit/parts.h"
 #include "ui/level/helper_panel.h"
 #include "ui/level/w_free_moves.h"
 #include "ui/level/w_give_up.h"
@@ -19,7 +20,6 @@
 #include "ui/level/w_retry_level.h"
 #include "ui/level/w_use_booster_offer.h"
 #include "ui/panels/panel_controller.h"
-#include "ui/kit/parts.h"
 
 namespace tilenook {
 namespace {

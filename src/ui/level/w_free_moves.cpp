@@ -1,6 +1,5 @@
 #include "ui/level/w_free_moves.h"
 
-#include "board/field/field_assistant.h"
 #include "board/level/level_data.h"
 #include "board/scene/session_assistant.h"
 #include "board/scene/ui_assistant.h"
@@ -8,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "frame/save/save_manager.h"
 #include "frame/testing/testing_manager.h"
+#include "rules/boosters/head_start.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
@@ -71,6 +71,9 @@ void WFreeMoves::AdsGranted() {
   ++SessionInfo::current->totalWatchAdsForMovesInThisLevel;
   SessionInfo::current->AddMoves(RewardMoves());
   Audio::PlaySound("Sounds/SFX/extra_moves");
+  std::vector<std::string> powerUps = RewardPowerUps();
+  for (std::string& kind : powerUps) kind.insert(0, "1 ");
+  if (!powerUps.empty()) HeadStart::main->SummonBooster(powerUps);
   CloseWindow();
   SessionAssistant::main->Continue();
   LevelData::AddLevelSpendingData(LevelSpendingType::AddMoveAds, 1);

@@ -14,7 +14,6 @@ class FlowTest : public LevelTest {
   // One move, and a goal that it does not meet.
   static constexpr std::string_view kLostLevel = R"(moves 1
       spawn 0 1 2 3 4 5 6 7
-      goal Crate all
       grid
       b b g y p c g y - CR
       b b y p c g y p - -

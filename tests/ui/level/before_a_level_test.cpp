@@ -30,7 +30,9 @@ class BeforeALevel : public FlowTest {
     DismissPopUps();
   }
 
-  static bool IsChosen(const std::string& booster) { return Scene::Find(booster)->Child("Count BG/Check").IsActive(); }
+  static bool IsChosen(const std::string& booster) {
+    return Scene::Find(booster)->Child("Count BG/Check").IsActive();
+  }
   static BoosterShopProgress& Stock() { return Own().boosterShopProgress; }
 };
 
@@ -46,8 +48,8 @@ TEST_F(BeforeALevel, PlayTakesEachChosenBoosterOnceAndUnlimitedOnesAreFree) {
   EXPECT_FALSE(IsChosen("Booster Double Battery"));
 
   PressTwice("Frame/play");
-  EXPECT_EQ(LevelData::Instance().usedBoosterID.size(), 2);
   AwaitScene("Match3Scene");
+  EXPECT_EQ(Scene::FindAll("Bomb").size(), 2);
   EXPECT_THAT(Saved().privateData.currentAmulet, ElementsAre(4, 4, 4, 4, 3, 2, 3));
 }
 
@@ -64,6 +66,23 @@ TEST_F(BeforeALevel, AnUnlimitedPeriodEndsInTheWindowAndBackReturnsToTheHub) {
   Press("play");
   EXPECT_EQ(OpenWindows(), Paths{"Decor/WHeadStartBooster"});
   EXPECT_EQ(Own().lives, 5);
+}
+
+TEST_F(BeforeALevel, ABoosterThatHasRunOutIsOfferedForSale) {
+  options.clock = kFriday;
+  StartInHub(27, R"({"f": 20, "y": [4, 4, 4, 4, 3, 0, 3]})");
+  Press("play");
+  Press("Booster Double Bomb");
+  Back();
+  EXPECT_EQ(OpenWindows(), Paths{"Decor/WHeadStartBooster"});
+  EXPECT_FALSE(IsChosen("Booster Double Bomb"));
+  EXPECT_GT(Scene::Find("Booster Shop")->Parent()->SiblingIndex(), Windows().blackBG->SiblingIndex());
+
+  Press("Booster Double Bomb");
+  Press("WBuyBoosters/Frame/buy");
+  EXPECT_TRUE(Scene::Find("Booster Double Bomb")->Child("Count BG/Count Text").IsActive());
+  Press("Booster Double Bomb");
+  EXPECT_TRUE(IsChosen("Booster Double Bomb"));
 }
 
 TEST_F(BeforeALevel, PastTheLastLevelTheNoticeComesOnceAndLeadsToAChallenge) {
@@ -88,7 +107,9 @@ TEST_F(BeforeALevel, TheExplanationClosesOnlyOnceItHasBeenTold) {
 
 TEST_F(BeforeALevel, TheWeekendShopSellsEachPackOnceAStock) {
   options.clock = kFriday;
-  StartInHub(27, R"({"f": 100, "ea": {"a": ["double_bomb_3", "saw_9", "hammer_3"], "b": [true, true, true], "c": 1894388400000}})");
+  StartInHub(
+      27,
+      R"({"f": 100, "ea": {"a": ["double_bomb_3", "saw_9", "hammer_3"], "b": [true, true, true], "c": 1894388400000}})");
   Press("play");
   PressTwice("Offer 0/buy");
   EXPECT_EQ(Saved().privateData.totalGems, 62);
@@ -169,7 +190,8 @@ TEST_F(BeforeALevel, ATesterPicksAnyLevelAndEveryAttemptIsRecorded) {
   Do("until Decor/WHeadStartBooster");
 
   const Json attempts = ParseJson(Files::Read(options.home + "/leveltesting.dat").value())["50"];
-  EXPECT_EQ(attempts[0], Json({{"moveLeft", 0}, {"goalLeft", "1|"}, {"boosterCreated", attempts[0]["boosterCreated"]}, {"complete", false}}));
+  EXPECT_EQ(attempts[1],
+            ParseJson(R"({"moveLeft": 19, "goalLeft": "0|", "boosterCreated": 0, "complete": true})"));
   EXPECT_THAT(FromBase64(TestingManager::DataToCSVString()).value(),
               testing::ContainsRegex("Complete\n50,1,0,.*,False\n,2,19,.*,True\n$"));
   EXPECT_EQ(Saved().publicData.currentLevelPlayed, 50);

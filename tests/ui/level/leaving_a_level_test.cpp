@@ -1,3 +1,4 @@
+#include "board/field/field_assistant.h"
 #include "board/level/level_data.h"
 #include "board/scene/c_panel.h"
 #include "board/scene/session_assistant.h"
@@ -16,12 +17,14 @@ using testing::IsSupersetOf;
 class LeavingALevel : public FlowTest {
  protected:
   void Enter(int gems, int lives = 5) {
-    record = fmt::format(R"({{"public": {{"b": 30}}, "private": {{"f": {}, "af": 1894096800000, "ag": {}}}}})", gems, lives);
+    record = fmt::format(
+        R"({{"public": {{"b": 30}}, "private": {{"f": {}, "af": 1894096800000, "ag": {}}}}})", gems, lives);
     Play(kLostLevel);
   }
 
   void ExpectPlayGoesOn() {
     Do("until Wait");
+    ASSERT_TRUE(driver->RunUntil([] { return !FieldAssistant::main->isAddingHeadStartBooster; }, 30));
     Settle();
     EXPECT_EQ(OpenWindows(), Paths{});
     EXPECT_FALSE(SessionAssistant::main->paused);
@@ -53,6 +56,7 @@ TEST_F(LeavingALevel, FourPlayOnsCostMoreEachTimeAndAddFiveMoves) {
     EXPECT_EQ(Moves(), 5);
     ExpectPlayGoesOn();
   }
+  EXPECT_GE(Scene::FindAll("BatteryBomb").size(), 2);
   EXPECT_EQ(std::ranges::count(log.names, "Buy Moves"), 4);
 
   RunOutOfMoves();
@@ -100,6 +104,7 @@ TEST_F(LeavingALevel, AnAcceptedBoosterOfferIsChosenAndChargedOnce) {
   --CPanel::uiAnimation;
   AwaitRestart();
   EXPECT_THAT(Saved().privateData.currentAmulet, ElementsAre(4, 4, 4, 4, 3, 3, 2));
+  EXPECT_EQ(Scene::FindAll("BatteryBomb").size(), 2);
   EXPECT_EQ(Own().lives, 3);
 }
 
@@ -170,6 +175,7 @@ TEST_F(LeavingALevel, AnAdGivesMovesTwiceALevelAndMoreAfterManyLosses) {
     PressTwice("watch");
     ExpectPlayGoesOn();
     EXPECT_EQ(Moves(), moves);
+    EXPECT_EQ(Scene::FindAll("BatteryBomb").size(), losses < 4 ? 0 : 1);
   }
   RunOutOfMoves();
   Press("giveup");

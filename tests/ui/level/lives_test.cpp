@@ -21,13 +21,15 @@ class Lives : public FlowTest {
 };
 
 TEST_F(Lives, ALevelTakesOneAndItIsBackAfterHalfAnHourAcrossARestart) {
-  EarlierRun([&] {
-    StartInHub(5, 0);
-    Press("play");
-    PressTwice("Frame/play");
-    AwaitScene("Match3Scene");
-    EXPECT_EQ(Saved().privateData.lives, 4);
-  }, Ending::Killed);
+  EarlierRun(
+      [&] {
+        StartInHub(5, 0);
+        Press("play");
+        PressTwice("Frame/play");
+        AwaitScene("Match3Scene");
+        EXPECT_EQ(Saved().privateData.lives, 4);
+      },
+      Ending::Killed);
 
   options.clock = options.clock->AddMinutes(20);
   Start();
