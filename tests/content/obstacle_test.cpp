@@ -58,11 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
     Content, ObstacleStory,
     testing::Values(Story{"StoneChip", "ST", "er", "+-"}, Story{"GiftBox", "GB", "eg", "+-"},
                     Story{"ColorGiftBox", "CGg", "rg", "+-"}, Story{"ColorCrate", "CCr", "gr", "+-"},
-                    Story{"IronCrate", "IC", "rd", "+-"}, Story{"PiggyBank", "PB", "rd", "+-"},
-                    Story{"Crate", "CR3", "redg", "221-"}, Story{"Pineapple", "PA2", "rr", "1-"},
-                    Story{"GoldbarCement", "GC4", "rgdr", "321-"}, Story{"Durian", "DU", "rdr", "21-"},
-                    Story{"TeaCup", "TE", "rr", "1-"}, Story{"PaintBucket", "PT", "rd", "1-"},
-                    Story{"LightBulb", "LB", "reg", "11-"}, Story{"JewelleryBox", "JB", "redr", "121-"},
+                    Story{"Vase", "VA", "rgr", "11-"}, Story{"Vase", "VA", "edd", "21-"},
+                    Story{"PaperLantern", "PLc", "rgg", "++-"}, Story{"IronCrate", "IC", "rd", "+-"},
+                    Story{"PiggyBank", "PB", "rd", "+-"}, Story{"Crate", "CR3", "redg", "221-"},
+                    Story{"Pineapple", "PA2", "rr", "1-"}, Story{"GoldbarCement", "GC4", "rgdr", "321-"},
+                    Story{"Durian", "DU", "rdr", "21-"}, Story{"TeaCup", "TE", "rr", "1-"},
+                    Story{"PaintBucket", "PT", "rd", "1-"}, Story{"LightBulb", "LB", "reg", "11-"},
+                    Story{"JewelleryBox", "JB", "redr", "121-"},
                     Story{"CuckooClock", "CK", "reerg", "1221-"}));
 
 TEST_F(ObstacleTest, AMatchTakesOneLayerAndOnlyFromStraightBeside) {

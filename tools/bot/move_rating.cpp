@@ -24,8 +24,7 @@ constexpr float kPerRowDown = 0.02f;  // a low move stirs up more of the board
 constexpr int kObstacleAssess = 10;   // from here on a goal's assessment is about an obstacle
 
 bool IsDropItem(const ISlotContent* content) {
-  return content &&
-         (content->Is<IDropItem>() || (content->Is<IChip>() && content->Is<IGeneratedWithCondition>()));
+  return content && (content->Is<IDropItem>() || (content->Is<IChip>() && content->Is<IGoalExclusive>()));
 }
 
 bool IsObstacle(const ISlotContent* content) {
@@ -75,6 +74,11 @@ float WorthWhere(Test isHit) {
   return Worth(cells);
 }
 
+bool WantsOtherColor(const ISlotContent& obstacle, ItemColor color) {
+  const bool isWhiteVase = obstacle.Name() == "Vase" && obstacle.As<ILayered>()->layer > 1;
+  return !isWhiteVase && ItemColorUtils::IsPhysicalColor(obstacle.GetColor()) && obstacle.GetColor() != color;
+}
+
 // Of the obstacles that a match of this colour knocks from next door.
 float NeighbourWorth(const Cells& cells, ItemColor color) {
   std::vector<const ISlotContent*> knocked;
@@ -85,9 +89,7 @@ float NeighbourWorth(const Cells& cells, ItemColor color) {
       const ISlotContent* content = near && !Contains(cells, near) ? near->GetCurrentContent() : nullptr;
       if (!IsObstacle(content) || Contains(knocked, content)) continue;
       knocked.push_back(content);
-      const bool wantsOther =
-          ItemColorUtils::IsPhysicalColor(content->GetColor()) && content->GetColor() != color;
-      worth += Worth(*near) * (wantsOther ? kOtherColor : 1);
+      worth += Worth(*near) * (WantsOtherColor(*content, color) ? kOtherColor : 1);
     }
   }
   return worth;

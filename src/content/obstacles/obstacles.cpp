@@ -7,6 +7,18 @@ void RegisterObstacles() {
   RegisterGiftBoxes();
   RegisterCrates();
   RegisterPiggyBank();
+  RegisterPaperLantern();
+  RegisterVase();
+  RegisterDropItems();
+  RegisterBalloon();
+  RegisterIngredients();
+  RegisterToaster();
+  RegisterConcreteMixer();
+  RegisterBubble();
+  RegisterSponge();
+  RegisterCage();
+  RegisterFoam();
+  RegisterSand();
   RegisterUndeadBlocker();
   RegisterFruits();
   RegisterGoldbarCement();

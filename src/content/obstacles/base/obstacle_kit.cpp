@@ -73,6 +73,15 @@ Node& AddLayers(LayeredObstacle& obstacle, const Look& look, const std::vector<L
   return body;
 }
 
+void AddExitMark(ISlotModifier& modifier, std::string_view sprite) {
+  static const std::vector clips{
+      Clip("Collect").Scale("Mark", {{0, 1}, {0.1f, 1.35f, Ease::OutQuad}, {0.4f, 1, Ease::OutBack}})};
+  SpriteRenderer& mark = AddPart(modifier.GetNode(), "Mark", sprite);
+  mark.sortingLayer = "SlotFront";
+  mark.GetNode().SetLocalPosition({0, -ContentKit::kCellSize / 2});
+  ContentKit::AddActions(modifier.GetNode(), clips, {});
+}
+
 void Register(Template obstacle, GoalRow goal) {
   if (goal.name.empty()) goal.name = obstacle.name;
   if (goal.target.empty()) goal.target = obstacle.name;

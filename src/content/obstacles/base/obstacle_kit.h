@@ -50,6 +50,9 @@ Kind& AddPlain(Node& node, const Look& look, std::vector<Debris> debris) {
 // An obstacle with a sprite for each layer, the innermost first. They become the parts "Layer1" and so on.
 Node& AddLayers(LayeredObstacle& obstacle, const Look& look, const std::vector<LayerLook>& layers);
 
+// Marks the lower edge of a modifier's cell as a way off the board. Its clip is "Collect".
+void AddExitMark(ISlotModifier& modifier, std::string_view sprite);
+
 // Registers the template and its goal "<name>Goal" with its counter.
 void Register(Template obstacle, GoalRow goal = {});
 
