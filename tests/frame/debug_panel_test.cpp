@@ -88,7 +88,7 @@ TEST_F(DebugPanelTest, AnErrorFromAnyThreadBringsUpTheLogAndShowsLiterally) {
   StartAndOpen();
   const ExpectErrors errors(1);
   std::thread([] { Log::Error("<color=blue>boom"); }).join();
-  Wait(0.6);
+  EXPECT_EQ(driver->Run("wait 0.6")["ok"], false);
   EXPECT_THAT(Texts(), Contains(HasSubstr("ERROR!: <color=blue>boom")));
 }
 

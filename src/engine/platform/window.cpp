@@ -153,9 +153,9 @@ void Window::Present() { SDL_GL_SwapWindow(window); }
 }  // namespace tilenook
 
 #if __has_feature(address_sanitizer)
-// The graphics driver keeps some memory until the process ends.
+// The graphics driver and the desktop libraries keep some memory until the process ends.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT
-  return "leak:_dri.so\nleak:libgallium\nleak:_mesa.so\nleak:libLLVM\nleak:libX11\n";
+  return "leak:_dri.so\nleak:libgallium\nleak:_mesa.so\nleak:libLLVM\nleak:libX11\nleak:libdbus\n";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }  // NOLINT
 #endif
