@@ -83,7 +83,7 @@ void RegisterBoardTemplates() {
       {"Slot", BuildSlot},
       {"SlotRenderer", BuildBackground},
       {"SlotGenerator", [](Node& node) { node.Add<SlotGenerator>(); }},
-      {"InvisibleChip", [](Node& node) { node.Add<InvisibleChip>(); }},
+      {"InvisibleChip", [](Node& node) { node.Add<InvisibleChip>().shortName = "IV"; }},  // not for foam
       {"AntiGravitation", [](Node& node) { node.Add<AntiGravitation>(); }},
       {"DeepLevelEdges", BuildDeepLevelEdges},
   });
