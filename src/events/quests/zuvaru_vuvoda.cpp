@@ -11,7 +11,7 @@ namespace {
 constexpr float kWidth = 480;
 constexpr float kStepHeight = 430.8f;
 constexpr float kRopeX = -190;
-constexpr float kShelfX = 50;
+constexpr float kShelfX = 40;
 constexpr float kTweenInDuration = 0.3f;
 constexpr float kScrollDuration = 1;
 

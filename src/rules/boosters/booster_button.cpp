@@ -27,7 +27,7 @@ namespace {
 
 const Vec2 kSize{176, 176};
 constexpr Color kLockedTint = Palette::kPlum.WithAlpha(0.25f);
-constexpr float kTooltipWidth = 350;
+constexpr float kTooltipWidth = 420;
 
 // The levels to be won first: 7 for "game_level:>= 7".
 int UnlockAtLevel(const BoosterDataRow& row) {
@@ -44,7 +44,6 @@ BoosterButton& BoosterButton::Build(Node& parent, IBooster& booster, Vec2 at) {
   KitButton& face = Kit::AddPictureButton(parent, booster.ItemName(), {at, kSize}, booster.icon, [] {});
   Node& node = face.GetNode();
   node.SetActive(false);
-  node.Add<Canvas>();
 
   auto& self = node.Add<BoosterButton>();
   self.booster = booster;
@@ -52,6 +51,11 @@ BoosterButton& BoosterButton::Build(Node& parent, IBooster& booster, Vec2 at) {
   self.lockIcon = Kit::AddIcon(node, "Lock", {{52, -48}, {84, 84}}, "lock").GetNode();
   self.counter = Kit::AddBadge(node, "CounterBG", {60, -52});
   self.counter->GetNode().name = "Counter";
+  // Like parts of all buttons share a sorting order, and so a draw call.
+  int order = 0;
+  for (const char* part : {"", "Icon", "Lock", "CounterBG", "CounterBG/Counter"}) {
+    (*part ? node.Child(part) : node).Add<Canvas>("UI Canvas", ++order);
+  }
   face.onClick.Subscribe(self, [&self] { self.OnClick(); });
   node.SetActive(true);
   return self;
@@ -97,6 +101,7 @@ void BoosterButton::OnClick() {
   if (!IsBoardReady() || !IsAllowedByLevel()) return;
   PlayClickSound();
   if (isLocked) return ExplainLock();
+  Core::Instance().tooltipManager->HideTooltipImmediately();
   if (Owned() > 0) return Select();
   WBuyBoosters::store->UpdateData(*booster, false);
   SessionAssistant::main->ShowStore();

@@ -34,7 +34,11 @@ Node& AddTool(Node& node, AmuletID item, const std::string& icon, float turn, Ve
   anim.SetActive(false);
   AddMotion(anim, clip);
   booster.anim = anim.Require<ClipPlayer>();
-  Node& picture = AddPicture(anim.AddChild("Tool"), "Picture", "AllScene/icons/" + icon).GetNode();
+  Node& tool = anim.AddChild("Tool");
+  // Sets it off from the chips.
+  SpriteRenderer& shade = AddPicture(tool, "Shade", "M3/tool_shade", kTrailOrder);
+  shade.GetNode().SetLocalPosition(offset);
+  Node& picture = AddPicture(tool, "Picture", "AllScene/icons/" + icon).GetNode();
   picture.SetLocalRotation(turn);
   picture.SetLocalPosition(offset);
   return anim;
@@ -118,9 +122,10 @@ void BuildScraper(Node& node) {
 
 void BuildShuffle(Node& node) {
   static const Clip whirl = Clip("Whirl")
-                                .Scale("Tool", PopInAndOut(1.5f, 0.7f))
+                                .Scale("Tool", PopInAndOut(1.2f, 0.7f))
                                 .Rotation("Tool", {{0, 360}, {0.7f, 0, Ease::OutCubic}});
   Node& anim = AddTool<TornadoBooster>(node, AmuletID::Shuffle, "shuffle", 0, {}, whirl);
+  AddPicture(anim.Child("Tool"), "Disc", "M3/tool_disc", kItemOrder - 1);
   AddParticles(anim, Flash(7));
   AddParticles(anim, Ring(11, 0.6f));
   AddParticles(anim, Sparkles(36, 4.5f, Rainbow(), 0.1f));

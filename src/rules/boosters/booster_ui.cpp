@@ -18,7 +18,12 @@ namespace {
 
 constexpr float kShowSeconds = 0.22f;
 constexpr float kHideSeconds = 0.12f;
+constexpr int kOrder = 8;  // over the buttons, under the board
 const Vec2 kVeilOverhang{400, 400};
+
+void SetLayer(Node& button, const char* layer) {
+  for (Canvas* canvas : button.GetAllInChildren<Canvas>(Search::All)) canvas->sortingLayer = layer;
+}
 
 std::vector<Clip> Clips() {
   return {Clip("BoosterInfoShow")
@@ -32,6 +37,7 @@ std::vector<Clip> Clips() {
 void BoosterUI::Build(Node& parent) {
   Node& node = Kit::AddLayer(parent, "Booster Hint");
   node.SetActive(false);
+  node.Add<Canvas>("UI Canvas", kOrder);
   node.Add<CanvasGroup>();
   auto& hint = node.Add<BoosterUI>();
   hint.anim = node.Add<ClipPlayer>(Clips());
@@ -72,17 +78,18 @@ void BoosterUI::SetCancelBtn(Button& button) {
   cancel = button;
   cancelBtnPrevAction = std::exchange(button.onClick, {});
   button.onClick.Subscribe(*this, Cancel);
-  button.GetNode().Require<Canvas>().SetSorting("UI", 1);
+  SetLayer(button.GetNode(), "UI");
 
   cancelMark = Kit::AddPicture(button.GetNode(), "Cancel Mark", {{-14, -14}, {68, 68}, Anchor::kTopRight},
                                "AllScene/AllScene/red_round_btn_on")
                    .GetNode();
+  cancelMark->Add<Canvas>("UI", kOrder);
   Kit::AddPicture(*cancelMark, "Cross", {{0, 3}, {42, 42}}, "AllScene/AllScene/glyph_close");
 }
 
 void BoosterUI::ResetCancelBtn() {
   if (!cancel) return;
-  cancel->GetNode().Require<Canvas>().overrideSorting = false;
+  SetLayer(cancel->GetNode(), "UI Canvas");
   cancel->onClick = std::exchange(cancelBtnPrevAction, {});
   cancel = nullptr;
   cancelMark->Destroy();

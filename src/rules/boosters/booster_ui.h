@@ -22,7 +22,7 @@ class BoosterUI final : public BehaviourAssistant<BoosterUI> {
   Routine Show();
   Routine Hide();
 
-  // Borrows a button that has a canvas: until it is given back, it does nothing but cancel.
+  // Borrows a button that sorts by canvases of its own: until it is given back, it does nothing but cancel.
   void SetCancelBtn(Button& button);
   void ResetCancelBtn();
   static void Cancel();

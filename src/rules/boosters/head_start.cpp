@@ -7,6 +7,7 @@
 #include "progression/game_status.h"
 #include "rules/boosters/power_up_spots.h"
 #include "services/analytics/wrapper_class.h"
+#include "frame/testing/testing_manager.h"
 #include "services/tables/booster_data.h"
 
 namespace tilenook {
@@ -29,7 +30,7 @@ Routine HeadStart::Adding(QuestSteps steps) {
   const auto rows = std::exchange(LevelData::Instance().usedBoosterID, {});
   const bool isFirst = std::exchange(firstInit, false);
   const auto spots = std::make_shared<PowerUpSpots>();
-  if (isFirst && LevelData::Instance().currentLevelType == LevelType::Normal) {
+  if (isFirst && LevelData::Instance().currentLevelType == LevelType::Normal && !TestingManager::TESTING_BUILD()) {
     if (steps.monday > 0) co_await OpenMondayJar(steps.monday, spots);
     if (steps.wednesday > 0) co_await OpenWednesdayJar(steps.wednesday, spots);
   }

@@ -12,6 +12,7 @@ namespace tilenook {
 namespace {
 
 constexpr float kHitPause = 0.02f;
+constexpr int kHammerHeadroom = 2;  // rows
 constexpr float kHammerShockRadius = 2.6f;
 constexpr float kHammerShockForce = 9;
 constexpr float kRollerWindUpTime = 1;
@@ -47,6 +48,8 @@ Routine ToolBooster::PutToolAway() {
 void GloveBooster::OnAiming(bool isAiming) { Light(targets, isAiming); }
 
 Routine GloveBooster::Act() {
+  // Near the top there is no room for the swing, so it strikes from the side.
+  if (slot->position.y + kHammerHeadroom > SessionInfo::current->activeArea.Up()) GetNode().SetLocalRotation(-90);
   ShowTool(PlaceOf(slot));
   Audio::PlaySound("Sounds/SFX/whoosh_in");
   co_await WaitSeconds(kStrikeTime);

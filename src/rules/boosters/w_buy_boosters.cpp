@@ -11,6 +11,7 @@
 #include "frame/core.h"
 #include "progression/amulets_manager.h"
 #include "rules/boosters/i_booster.h"
+#include "rules/hud/curtain.h"
 #include "rules/hud/item_counter.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/button_sound.h"
@@ -27,8 +28,6 @@ namespace {
 
 using Utilities::GetTranslationText;
 
-const Vec2 kDimOverhang{400, 400};
-
 GemSpending SpendingOn(AmuletID item) {
   switch (item) {
     case AmuletID::Saw: return GemSpending::BuySaw;
@@ -44,7 +43,7 @@ AmuletID ItemOf(const BoosterDataRow& row) { return static_cast<AmuletID>(row.id
 
 void WBuyBoosters::BuildStore(Node& parent) {
   Node& page = AddLevelPanel(parent, "Store", {"Store"});
-  Kit::AddLayer(page, "Dim").Add<Image>(Color::Black().WithAlpha(0.6f)).GetRect().Stretch(-kDimOverhang);
+  AddCurtain(page, "Curtain");
   store = page.Add<WBuyBoosters>();
   store->Build(page);
 }
@@ -60,10 +59,7 @@ void WBuyBoosters::Build(Node& root) {
   buyBtn = Kit::AddButton(frame, "buy", {{0, -280}, {520, 140}}, Tone::Green);
   adsIcon = Kit::AddPicture(buyBtn->GetNode(), "Ad", {{76, 10}, {76, 76}, Anchor::kLeft},
                             "AllScene/AllScene/glyph_video");
-  Templates::Instantiate("AllScene/Gems Panel", &root, [](Node& gems) {
-    gems.Require<GlobalPanelController>().isAboveBlackBG = true;
-    gems.GetRect().SetAnchoredPosition({190, gems.GetRect().AnchoredPosition().y});
-  });
+  Templates::Instantiate("AllScene/Gems Panel", &root).Require<GlobalPanelController>().isAboveBlackBG = true;
 }
 
 void WBuyBoosters::InitWithData(const std::any& data) {
