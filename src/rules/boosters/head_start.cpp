@@ -4,10 +4,10 @@
 #include "board/level/level_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
+#include "frame/testing/testing_manager.h"
 #include "progression/game_status.h"
 #include "rules/boosters/power_up_spots.h"
 #include "services/analytics/wrapper_class.h"
-#include "frame/testing/testing_manager.h"
 #include "services/tables/booster_data.h"
 
 namespace tilenook {
@@ -30,7 +30,8 @@ Routine HeadStart::Adding(QuestSteps steps) {
   const auto rows = std::exchange(LevelData::Instance().usedBoosterID, {});
   const bool isFirst = std::exchange(firstInit, false);
   const auto spots = std::make_shared<PowerUpSpots>();
-  if (isFirst && LevelData::Instance().currentLevelType == LevelType::Normal && !TestingManager::TESTING_BUILD()) {
+  if (isFirst && LevelData::Instance().currentLevelType == LevelType::Normal &&
+      !TestingManager::TESTING_BUILD()) {
     if (steps.monday > 0) co_await OpenMondayJar(steps.monday, spots);
     if (steps.wednesday > 0) co_await OpenWednesdayJar(steps.wednesday, spots);
   }

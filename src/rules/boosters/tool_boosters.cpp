@@ -49,7 +49,8 @@ void GloveBooster::OnAiming(bool isAiming) { Light(targets, isAiming); }
 
 Routine GloveBooster::Act() {
   // Near the top there is no room for the swing, so it strikes from the side.
-  if (slot->position.y + kHammerHeadroom > SessionInfo::current->activeArea.Up()) GetNode().SetLocalRotation(-90);
+  if (slot->position.y + kHammerHeadroom > SessionInfo::current->activeArea.Up())
+    GetNode().SetLocalRotation(-90);
   ShowTool(PlaceOf(slot));
   Audio::PlaySound("Sounds/SFX/whoosh_in");
   co_await WaitSeconds(kStrikeTime);

@@ -28,8 +28,9 @@ constexpr const char* kUntouched = "g b y - c c / b y Crate:2 - p p / y - b - r 
 class BoosterTest : public LevelTest {
  protected:
   void Begin(int levelsWon = 30, int stock = 4, int gems = 0, const char* grid = kGrid) {
-    record = fmt::format(R"({{"public": {{"b": {0}}}, "private": {{"f": {1}, "y": [{2},{2},{2},{2},0,0,0]}}}})",
-                         levelsWon, gems, stock);
+    record =
+        fmt::format(R"({{"public": {{"b": {0}}}, "private": {{"f": {1}, "y": [{2},{2},{2},{2},0,0,0]}}}})",
+                    levelsWon, gems, stock);
     Play(grid);
   }
 
@@ -77,9 +78,10 @@ TEST_P(ToolTest, HitsItsCellsForOneOfTheStockAndNoMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     , ToolTest,
-    testing::Values(Job{"Hammer", AmuletID::Hammer, {2, 1}, "g b y - c c / b y Crate:1 - p p / y - b - r r"},
-                    Job{"Saw", AmuletID::Saw, {1, 2}, "_ _ _ - _ _ / b y Crate:2 - p p / y - b - r r"},
-                    Job{"Scraper", AmuletID::Scraper, {2, 0}, "g b _ - c c / b y Crate:1 - p p / y - _ - r r"}),
+    testing::Values(
+        Job{"Hammer", AmuletID::Hammer, {2, 1}, "g b y - c c / b y Crate:1 - p p / y - b - r r"},
+        Job{"Saw", AmuletID::Saw, {1, 2}, "_ _ _ - _ _ / b y Crate:2 - p p / y - b - r r"},
+        Job{"Scraper", AmuletID::Scraper, {2, 0}, "g b _ - c c / b y Crate:1 - p p / y - _ - r r"}),
     testing::PrintToStringParamName());
 
 TEST_F(BoosterTest, TheShuffleMovesTheChipsAndLosesNone) {
@@ -88,7 +90,8 @@ TEST_F(BoosterTest, TheShuffleMovesTheChipsAndLosesNone) {
   EXPECT_NE(Board(), kUntouched);
   EXPECT_TRUE(std::ranges::is_permutation(Board(), std::string(kUntouched)));
   EXPECT_EQ(At(2, 1).chip->Name(), "Crate");
-  for (const Ref<Slot>& cell : Slot::all) EXPECT_LT(glm::length(cell->chip->GetNode().LocalPosition()), 0.01f);
+  for (const Ref<Slot>& cell : Slot::all)
+    EXPECT_LT(glm::length(cell->chip->GetNode().LocalPosition()), 0.01f);
   EXPECT_EQ(Owned(AmuletID::Shuffle), 3);
 }
 
@@ -199,11 +202,10 @@ TEST_F(BoosterTest, TheKeyTableHasEveryBoostersTexts) {
 
 TEST_F(BoosterTest, ARollerHitsThreeRowsAndExtraMovesNeedNoTarget) {
   options.configure = [] {
-    Content::Register({{"Roller",
-                        [](Node& node) {
-                          node.Add<PaintRollerBooster>().anim = node.AddChild("Anim").Add<ClipPlayer>();
-                        }},
-                       {"Moves", [](Node& node) { node.Add<ExtraMovesBooster>(); }}});
+    Content::Register(
+        {{"Roller",
+          [](Node& node) { node.Add<PaintRollerBooster>().anim = node.AddChild("Anim").Add<ClipPlayer>(); }},
+         {"Moves", [](Node& node) { node.Add<ExtraMovesBooster>(); }}});
   };
   Begin();
   EXPECT_EQ(BoosterPanel::main->allButtons.size(), 5) << "single-use boosters belong to another panel";

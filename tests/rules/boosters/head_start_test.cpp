@@ -1,7 +1,6 @@
 #include "rules/boosters/head_start.h"
 
 #include "board/level/level_data.h"
-
 #include "engine/scene/scene.h"
 #include "engine/widgets/image.h"
 #include "events/quests/zuvaru_vuvoda.h"
@@ -45,7 +44,8 @@ class HeadStartTest : public LevelTest {
 
 TEST_F(HeadStartTest, EachPutsTwoOfItsKindOnPlainChips) {
   PlayWith({AmuletID::DoubleDrill, AmuletID::DoubleBomb, AmuletID::DoubleBattery}, kGrid);
-  EXPECT_THAT(std::pair(OnBoard("HorizontalRocket"), OnBoard("VerticalRocket")), AnyOf(Pair(2, 0), Pair(0, 2)));
+  EXPECT_THAT(std::pair(OnBoard("HorizontalRocket"), OnBoard("VerticalRocket")),
+              AnyOf(Pair(2, 0), Pair(0, 2)));
   EXPECT_EQ(OnBoard("Bomb"), 2);
   EXPECT_EQ(OnBoard("BatteryBomb"), 2);
   EXPECT_EQ(OnBoard("Crate"), 2);
