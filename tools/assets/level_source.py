@@ -65,7 +65,7 @@ def footprint(chip):
 class LevelSource:
     def __init__(self, path, legend):
         self.path, self.legend, self.line = path, legend, 1
-        self.rule = self.moves = self.colors = self.stars = self.bonus = None
+        self.rule = self.moves = self.colors = self.stars = self.bonus = self.wins = None
         self.width = self.height = 0
         self.cells, self.aliases = {}, {}
         self.goals, self.extensions, self.generators = [], [], {}
@@ -118,6 +118,9 @@ class LevelSource:
         self.stars = [parse_number(word, "a star score", range(1, 1000000)) for word in words]
         if len(self.stars) != 3 or self.stars != sorted(self.stars):
             raise ValueError("stars takes three scores in rising order")
+
+    def set_wins(self, words):
+        self.wins = parse_number(" ".join(words), "wins", range(1, 101))
 
     def set_let(self, words):
         if len(words) != 3 or words[1] != "=":

@@ -26,6 +26,8 @@ struct Options {
   int jobs = 4;
   std::vector<int> fps{60};
   std::string file;
+  bool each = false;
+  bool untilWon = false;
 };
 
 // Lives in memory that is shared with the child process, which fills in the result.
@@ -92,6 +94,22 @@ void PrintLevel(std::span<const Game> games) {
              Spread(movesLeft), Spread(scores), std::ranges::count_if(games, &Game::failed));
 }
 
+// False when a game fails or none is won.
+bool PlayUntilWon(std::span<Game> games, const Options& options) {
+  for (Game& game : games) {
+    PlayAll({&game, 1}, options);
+    if (game.failed || game.result.won) return !game.failed;
+  }
+  fmt::print(stderr, "FAILED: level {} was lost {} times\n", games.front().level, games.size());
+  return false;
+}
+
+void PrintGame(const Game& game) {
+  const char* outcome = game.result.won ? "won" : "lost";
+  fmt::print("{} {} {} {} {}\n", game.level, game.seed, game.failed ? "failed" : outcome, game.result.movesLeft,
+             game.result.score);
+}
+
 bool Run(const Options& options) {
   const size_t seeds = options.seeds;
   const size_t count = (std::max(options.last - options.first, 0) + 1) * seeds;
@@ -105,9 +123,14 @@ bool Run(const Options& options) {
                 .fps = options.fps[i % options.fps.size()]};
   }
 
+  if (options.untilWon) return PlayUntilWon(games, options);
   PlayAll(games, options);
-  fmt::print("level   won   moves left          score  failed   (lowest, median and highest of the wins)\n");
-  for (size_t i = 0; i < count; i += seeds) PrintLevel(games.subspan(i, seeds));
+  if (options.each) {
+    std::ranges::for_each(games, PrintGame);
+  } else {
+    fmt::print("level   won   moves left          score  failed   (lowest, median and highest of the wins)\n");
+    for (size_t i = 0; i < count; i += seeds) PrintLevel(games.subspan(i, seeds));
+  }
   return std::ranges::none_of(games, &Game::failed);
 }
 
@@ -118,7 +141,7 @@ int main(int argc, char** argv) try {
   CLI::App app("Plays levels and prints win rates. Fails when a game hangs, crashes or logs an error.");
   tilenook::Options options;
   app.add_option("first", options.first, "The level to play")->check(CLI::PositiveNumber);
-  app.add_option("last", options.last, "Play all levels up to this one");
+  auto* last = app.add_option("last", options.last, "Play all levels up to this one");
   app.add_option("--seeds", options.seeds, "Games for each level")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
@@ -127,6 +150,8 @@ int main(int argc, char** argv) try {
       ->capture_default_str();
   app.add_option("--fps", options.fps, "Frame rates, which the games take in turn")->delimiter(',');
   app.add_option("--level", options.file, "An XML level file to play instead")->check(CLI::ExistingFile);
+  app.add_flag("--each", options.each, "Print each game: level, seed, outcome, moves left, score");
+  app.add_flag("--until-won", options.untilWon, "Stop at the first win, and fail without one")->excludes(last);
   CLI11_PARSE(app, argc, argv);
   tilenook::Log::SetConsoleLevel(tilenook::LogLevel::Error);
   return tilenook::Run(options) ? 0 : 1;
