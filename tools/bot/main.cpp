@@ -106,8 +106,8 @@ bool PlayUntilWon(std::span<Game> games, const Options& options) {
 
 void PrintGame(const Game& game) {
   const char* outcome = game.result.won ? "won" : "lost";
-  fmt::print("{} {} {} {} {}\n", game.level, game.seed, game.failed ? "failed" : outcome, game.result.movesLeft,
-             game.result.score);
+  fmt::print("{} {} {} {} {}\n", game.level, game.seed, game.failed ? "failed" : outcome,
+             game.result.movesLeft, game.result.score);
 }
 
 bool Run(const Options& options) {
@@ -128,7 +128,8 @@ bool Run(const Options& options) {
   if (options.each) {
     std::ranges::for_each(games, PrintGame);
   } else {
-    fmt::print("level   won   moves left          score  failed   (lowest, median and highest of the wins)\n");
+    fmt::print(
+        "level   won   moves left          score  failed   (lowest, median and highest of the wins)\n");
     for (size_t i = 0; i < count; i += seeds) PrintLevel(games.subspan(i, seeds));
   }
   return std::ranges::none_of(games, &Game::failed);
@@ -151,7 +152,8 @@ int main(int argc, char** argv) try {
   app.add_option("--fps", options.fps, "Frame rates, which the games take in turn")->delimiter(',');
   app.add_option("--level", options.file, "An XML level file to play instead")->check(CLI::ExistingFile);
   app.add_flag("--each", options.each, "Print each game: level, seed, outcome, moves left, score");
-  app.add_flag("--until-won", options.untilWon, "Stop at the first win, and fail without one")->excludes(last);
+  app.add_flag("--until-won", options.untilWon, "Stop at the first win, and fail without one")
+      ->excludes(last);
   CLI11_PARSE(app, argc, argv);
   tilenook::Log::SetConsoleLevel(tilenook::LogLevel::Error);
   return tilenook::Run(options) ? 0 : 1;
