@@ -95,7 +95,7 @@ TEST_F(LevelFile, TaskColoursComeFirstAndHelpFavoursTheGoalColours) {
   StartReturning();
   SaveManager::publicData().currentLevelPlayed = 250;
   SaveManager::playerData().consecutiveFailCount = 9;
-  SaveManager::privateData().taskData = TaskData{.randomColorsTask = {Status::destroy_tile_cyan}};
+  SaveManager::privateData().taskData.value().randomColorsTask = {Status::destroy_tile_cyan};
   Poke("colors 3\ngoal colors 5 5\ngrid\nr g b . .+XL");
 
   EXPECT_EQ(At(0, 0).GetColor(), ItemColor::Cyan);

@@ -39,8 +39,8 @@ TEST_F(GoalsTest, CountersFollowWhatArrivesAndIgnoreTheRest) {
 
 TEST_F(GoalsTest, ThePreviewShowsTheColoursThatADailyTaskPutsFirst) {
   StartReturning(R"({"public": {"b": 100}})");
-  SaveManager::privateData().taskData.emplace().randomColorsTask = {Status::destroy_tile_cyan,
-                                                                    Status::destroy_tile_blue};
+  SaveManager::privateData().taskData.value().randomColorsTask = {Status::destroy_tile_cyan,
+                                                                  Status::destroy_tile_blue};
   PlayRows("goal colors 4 5", "r r g g");
   const auto& preview = Node::Create("Preview").Add<TargetPanelPreview>(PreviewType::Target);
   std::vector<ItemColor> shown;

@@ -62,6 +62,9 @@ TEST_P(UnderEachRule, TheLastMoveLosesUnlessItMeetsTheGoals) {
   Do("until giveup");
   Wait(1);
   Do("tap giveup");
+  Do("until Game/WRetryLevel");
+  Wait(1);
+  Do("back");
   Do("until DecorScene");
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(Money(), moneyBefore);

@@ -72,6 +72,7 @@ TEST_F(SwapRule, TheSearchAndThePlayerAgreeOnWhatMayMove) {
   EXPECT_EQ(Moves(), 20);
 
   FieldAssistant::main->isAddingHeadStartBooster = false;
+  Wait(0.1);
   Swap({7, 0}, {8, 0});
   EXPECT_EQ(Moves(), 19);
 }
