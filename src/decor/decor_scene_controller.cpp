@@ -17,6 +17,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
+#include "events/common/event_panel.h"
+#include "events/weekend/weekly_event.h"
 #include "frame/clock/time_manager.h"
 #include "frame/constants.h"
 #include "frame/core.h"
@@ -54,6 +56,12 @@ void TrackCompleteOnboarding() {
   record.completeOnboardingDate = Core::Instance().timeManager->ServerTime();
   SaveManager::SaveGame();
   WrapperClass::LogEvent("Complete Onboarding");
+}
+
+void StartLiveEvents() {
+  WeeklyEvent& weekend = WeeklyEvent::Instance();
+  weekend.Init();
+  if (weekend.Initialized && weekend.IsAnyEventAvailable()) weekend.currentActiveEvent->CheckForResetLevel();
 }
 
 }  // namespace
@@ -117,6 +125,7 @@ void DecorSceneController::FallBackToFirstRoom() {
 }
 
 void DecorSceneController::Init(const RoomSpritesRef& sprites) {
+  EventPanel::Instance().TweenOutItem();
   ClientRoomData::Instance().CheckSeasonalRoom(CurrentRoom());
   if (SaveManager::privateData().isFreeDecorRoom) return;
   decorShopManager->Init(sprites);
@@ -140,6 +149,7 @@ void DecorSceneController::OnStart() {
   UpdateView();
   Core::Instance().boosterShopManager->Init();
   DialogueChannels::DialogueEvent.Raise("scene_loaded");
+  StartLiveEvents();
 }
 
 void DecorSceneController::OnDialogueActionTriggered(const std::string& action) {

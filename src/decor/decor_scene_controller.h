@@ -20,6 +20,7 @@ class DecorSceneController : public Component, public ButtonHandler, public HubP
   static DecorSceneController* Find();
 
   // --- hub_buttons.cpp
+  bool TakesButtons() const;
   void OnButtonClicked(std::string_view name);
   void OnButtonClick(std::string_view button) override { OnButtonClicked(button); }
   // The window must call TweenInAllUI when it closes.

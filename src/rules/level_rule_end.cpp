@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/text/text.h"
 #include "engine/widgets/canvas_group.h"
+#include "events/weekend/weekly_event.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "frame/testing/testing_manager.h"
@@ -119,7 +120,9 @@ Routine LevelRule::Win() {
   screen.PlayStar();
   EndLevel(Project::onLevelComplete);
 
-  if (LevelData::Instance().currentLevelType == LevelType::Normal) PayNormalWin();
+  const LevelType type = LevelData::Instance().currentLevelType;
+  if (type == LevelType::Normal) PayNormalWin();
+  if (type == LevelType::WeeklyEvent) WeeklyEvent::Instance().CompleteLevel(moveLeftBeforeBonus);
 
   Audio::PlaySound("Sounds/SFX/get_star");
   Audio::DuckMusic(1);

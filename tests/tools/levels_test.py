@@ -89,11 +89,14 @@ class LevelsTest(unittest.TestCase):
                 self.build({"normal/1": HEADER + text})
 
     def test_normal_levels_are_counted_and_event_levels_packed(self):
-        self.build({name: SIMPLE for name in ("normal/01", "normal/02", "normal/02_B", "event/2", "event/1")})
+        names = "normal/01", "normal/02", "normal/02_B", "weekend_1/2", "weekend_1/1", "weekend_4/1", "daily/1"
+        self.build({name: SIMPLE for name in names})
         self.assertEqual(json.loads((self.root / "out/Details.txt").read_text()), {"levelCount": 2, "commitID": "7"})
         self.assertTrue((self.root / "out/resources/M3/Leveling/2_B.xml").is_file())
-        stages = ElementTree.parse(self.root / "scratch/levels/event/event.xml").getroot()
+        stages = ElementTree.parse(self.root / "out/EventLevel.xml").getroot()
         self.assertEqual([stage.get("level_number") for stage in stages], ["1", "2"])
+        for asset in ("weeklyevent_level_4/eventlevel_4", "leveloftheday_level/leveloftheday_level"):
+            self.assertTrue((self.root / f"scratch/levels/{asset}.xml").is_file())
 
         with self.assertRaisesRegex(BuildError, "level 2 is missing"):
             self.build({"normal/1": SIMPLE, "normal/3": SIMPLE})

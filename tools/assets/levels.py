@@ -15,6 +15,7 @@ from step import BuildError
 
 INPUTS = ["levels", "details.json"]
 NORMAL = "normal"
+WEEKEND = re.compile(r"weekend_([1-5])")
 FILE_NAME = re.compile(r"(\d+)(_B)?")
 
 
@@ -70,6 +71,24 @@ def compile_folder(folder, legend):
     return dict(sorted(sessions.items()))
 
 
+def event_outputs(folder):
+    """The package of an event's folder, the text asset in it, and the data folder's own copy if it has one."""
+    if folder.name == "daily":
+        return "leveloftheday_level", "leveloftheday_level", None
+    if match := WEEKEND.fullmatch(folder.name):
+        return f"weeklyevent_level_{match[1]}", f"eventlevel_{match[1]}", "EventLevel.xml" if match[1] == "1" else None
+    raise BuildError(folder, None, "a folder of levels is normal, daily or weekend_1 to weekend_5")
+
+
+def write_event_levels(step, folder, legend):
+    package, asset, copy = event_outputs(folder)
+    leveling = ElementTree.Element("leveling")
+    leveling.extend(compile_folder(folder, legend).values())
+    step.write_package_asset(package, f"{asset}.xml", as_text(leveling), first=True)
+    if copy:
+        step.write_data(copy, as_text(leveling))
+
+
 def run(step):
     if not (step.source / "levels").is_dir():
         return
@@ -84,9 +103,7 @@ def run(step):
 
     for folder in sorted((step.source / "levels").iterdir()):
         if folder.is_dir() and folder.name != NORMAL:
-            leveling = ElementTree.Element("leveling")
-            leveling.extend(compile_folder(folder, legend).values())
-            step.write_package_asset(folder.name, f"{folder.name}.xml", as_text(leveling), first=True)
+            write_event_levels(step, folder, legend)
 
 
 def main(source, legend_file=Path(__file__).parents[2] / "assets" / "levels" / "legend.txt"):

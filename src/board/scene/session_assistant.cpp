@@ -12,6 +12,10 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/input.h"
 #include "engine/storage/resources.h"
+#include "events/common/event_panel.h"
+#include "events/weekend/event_bypass.h"
+#include "events/weekend/weekly_event.h"
+#include "events/weekend/weekly_event_window.h"
 #include "frame/core.h"
 #include "frame/debug/debug_panel.h"
 #include "frame/save/save_manager.h"
@@ -33,6 +37,9 @@ namespace {
 // Makes the level that the player is due to play LevelDesign::selected. Throws when it cannot be loaded.
 void SelectLevel() {
   const LevelData& levels = LevelData::Instance();
+  if (levels.currentLevelType == LevelType::WeeklyEvent) {
+    LevelDesign::selected = WeeklyEvent::Instance().currentActiveEvent.value().GetCurrentLevelDesign();
+  }
   if (levels.currentLevelType != LevelType::Normal) return;
   LevelDesign::selected = levels.HasPassedNormalLeveling()
                               ? levels.LoadLevel(SaveManager::privateData().currentChallengingLevel, true)
@@ -114,6 +121,8 @@ Routine SessionAssistant::AbandonLevel() {
     lives.ForceChangeLife(1);
     SaveManager::SaveGame();
   }
+  if (LevelData::Instance().currentLevelType == LevelType::WeeklyEvent)
+    EventBypass::Instance().RechargeBypass(1);
   // The scene change must end before the next can be asked for.
   fieldCreated = true;
   co_await WaitWhile([] { return Core::Instance().isLoadingScene; });
@@ -191,7 +200,10 @@ void SessionAssistant::CheatComplete() {
 }
 
 void SessionAssistant::Quit() {
-  Leave([] { WrapperClass::ShowAd(AdsID::Interstitial, AdsTarget::None); });
+  Leave([] {
+    WrapperClass::ShowAd(AdsID::Interstitial, AdsTarget::None);
+    if (LevelData::Instance().currentLevelType == LevelType::WeeklyEvent) WeeklyEventWindow::Open();
+  });
 }
 
 void SessionAssistant::Leave(Action onArrival) {
@@ -203,11 +215,14 @@ void SessionAssistant::Leave(Action onArrival) {
   SessionInfo::RemoveSavedSession();
   if (SessionInfo::current) SessionInfo::current->isPlaying = false;
   ReleaseLockers();
+  EventPanel::DestroyInstance();
   Core::Instance().LoadScene(SceneID::DecorScene, {.onComplete = std::move(onArrival)});
 }
 
 void SessionAssistant::PayForLevel() {
-  if (LevelData::Instance().currentLevelType == LevelType::Normal) LifeManager::Instance().ReducesLives(1);
+  const LevelType type = LevelData::Instance().currentLevelType;
+  if (type == LevelType::Normal) LifeManager::Instance().ReducesLives(1);
+  if (type == LevelType::WeeklyEvent) EventBypass::Instance().ReduceBypass(1);
 }
 
 Routine SessionAssistant::Restart() {

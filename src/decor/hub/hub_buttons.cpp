@@ -47,11 +47,14 @@ void OnCheatKey(std::string_view key) {
 
 }  // namespace
 
+bool DecorSceneController::TakesButtons() const {
+  return !Core::Instance().isLoadingScene && !blockClick && !sketchScroll->isAnimatingSketch &&
+         !Windows().CurrentActiveWindow();
+}
+
 void DecorSceneController::OnButtonClicked(std::string_view name) {
-  const Core& core = Core::Instance();
-  if (core.isLoadingScene || blockClick || sketchScroll->isAnimatingSketch || Windows().CurrentActiveWindow())
-    return;
-  core.tooltipManager->HideTooltipImmediately();
+  if (!TakesButtons()) return;
+  Core::Instance().tooltipManager->HideTooltipImmediately();
   PlayClickSound();
 
   if (name == "play") {

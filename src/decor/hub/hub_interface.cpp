@@ -11,8 +11,10 @@
 #include "decor/shop/decor_shop_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/canvas_group.h"
+#include "events/bonus/daily_reward.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
+#include "frame/settings.h"
 #include "progression/dialogue/dialogue_manager.h"
 #include "progression/star_box/level_star.h"
 #include "progression/tasks/task_manager.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr float kRestyleSeconds = 0.5f;
 constexpr float kArrowSwingSeconds = 0.5f;
+constexpr int kLastLevelWithoutCalendar = 4;
 constexpr int kLastLineOutdoors = 3;
 
 bool HasStoryReachedRoom() {
@@ -37,6 +40,8 @@ bool HasStoryReachedRoom() {
 
 void DecorSceneController::UpdateView() {
   UpdateStarBox();
+  loginBonusButton->SetActive(Settings::cheatActivate ||
+                              SaveManager::publicData().currentLevelPlayed > kLastLevelWithoutCalendar);
   playButton->label->Show(LevelData::Instance().Title(LevelType::Normal));
   if (SaveManager::publicData().currentLevelPlayed == 1) CheckPlayButtonArrow();
 }
@@ -80,7 +85,7 @@ void DecorSceneController::SetInterfaceVisible(bool visible) {
 void DecorSceneController::TweenInAllPanel() {
   isUIAnimatingIn = true;
   topPanel->TweenIn();
-  leftPanel->TweenIn();
+  leftPanel->TweenIn([this] { SetRocking(*loginBonusButton, DailyReward::AnyRewardToClaim()); });
   rightPanel->TweenIn();
   bottomPanel->TweenIn([this] {
     isUIAnimatingIn = false;

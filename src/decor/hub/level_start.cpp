@@ -5,6 +5,7 @@
 #include "decor/decor_scene_controller.h"
 #include "decor/hub/level_cover.h"
 #include "decor/shop/decor_shop_manager.h"
+#include "events/common/event_panel.h"
 #include "frame/core.h"
 #include "frame/device/screenshot.h"
 #include "frame/save/save_manager.h"
@@ -66,6 +67,7 @@ Routine DecorSceneController::LoadLevel() {
   if (Windows().CurrentActiveWindow()) Windows().CloseActiveWindow();
   TweenOutAllUI();
   co_await WaitWhile([this] { return decorShopManager->isHidingBubble; });
+  co_await WaitUntil([] { return EventPanel::Instance().tweenedOut; });
   co_await WaitUntil([] { return Core::Instance().boosterShopManager->IsTweenedOut(); });
   co_await WindowsClosed();
   co_await EndOfFrame();

@@ -4,7 +4,12 @@
 
 #include "board/level/level_data.h"
 #include "decor/decor_scene_controller.h"
+#include "decor/hub/login_days.h"
 #include "decor/prestige/prestige_manager.h"
+#include "events/bonus/daily_reward.h"
+#include "events/cards/card_deck.h"
+#include "events/weekend/weekly_event.h"
+#include "events/weekend/weekly_event_window.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_manager.h"
@@ -35,6 +40,31 @@ Routine PlayTutorials(Hub hub) {
   co_await WaitWhile([hub] { return hub->transformInProgress; });
 }
 
+Routine OfferDailyCards(Hub hub) {
+  if (CardDeck::IsOffered()) hub->OpenWithInterfaceOut("Decor/WDailyBonus");
+  co_return;
+}
+
+Routine OfferDailyRewards(Hub hub) {
+  if (DailyReward::AnyRewardToClaim()) hub->OpenWithInterfaceOut("Decor/WBonus");
+  co_return;
+}
+
+Routine OfferLoginReward(Hub hub) {
+  if (IsLoginRewardDue()) hub->OpenWithInterfaceOut("Decor/WBonus");
+  co_return;
+}
+
+Routine OfferWeekendEvent(Hub /*hub*/) {
+  bool& isFirstTime = SaveManager::privateData().firstTimeUnlockWeeklyEvent;
+  const bool isItsVisit =
+      Core::Instance().popUpVariantValue != 1 && DecorSceneController::decorSessionCount == 0;
+  if (!(isFirstTime || isItsVisit) || !WeeklyEvent::Instance().ShouldShowWindow()) co_return;
+  isFirstTime = false;
+  SaveManager::SaveGame();
+  WeeklyEventWindow::Open();
+}
+
 Routine OfferTasks(Hub hub) {
   if (hub->alreadyShowWTask || !Tasks().ShouldShowWTask()) co_return;
   hub->OnButtonClicked("task");
@@ -63,6 +93,10 @@ constexpr std::array kSteps = {
     FlyEarnedStar,        //
     RestylePlayButton,    //
     PlayTutorials,        //
+    OfferDailyCards,      //
+    OfferDailyRewards,    //
+    OfferLoginReward,     //
+    OfferWeekendEvent,    //
     OfferTasks,           //
     RunQueuedActions,     //
     OfferPrestigeReward,  //

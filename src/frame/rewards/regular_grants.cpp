@@ -1,6 +1,8 @@
 // Granting the rewards of regular_items.h.
 
 #include "engine/core/strings.h"
+#include "events/weekend/event_bypass.h"
+#include "events/weekend/weekly_event.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
@@ -22,6 +24,7 @@ DateTime Now() { return Core::Instance().timeManager->GetCurrentTime(); }
 void Extend(DateTime& end, int minutes) { end = std::max(end, Now()).AddMinutes(minutes); }
 
 void AddWeekendTokens(int amount) {
+  if (WeeklyEvent::Instance().ShouldShowWindow()) return EventBypass::Instance().RechargeBypass(amount);
   SaveManager::privateData().pendingBypass += amount;
   SaveManager::SaveGame();
 }

@@ -1,5 +1,6 @@
 #include "decor/decor_manager.h"
 #include "decor/prestige/prestige_manager.h"
+#include "events/bonus/daily_reward.h"
 #include "events/remote_event_manager.h"
 #include "frame/clock/cooldown_manager.h"
 #include "frame/clock/device_time_source.h"
@@ -69,6 +70,7 @@ void StartUp::LoadAndInitManagers(Core& core) {
   core.prestigeManager = node.Add<PrestigeManager>();
   core.prestigeManager->InitReward();
   WrapperClass::Init();
+  DailyReward::SubscribeToEventBus(core);
 }
 
 void Core::InitAmazonRequiredManagers(Action onComplete) {

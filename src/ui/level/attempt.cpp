@@ -3,6 +3,9 @@
 #include "board/field/field_assistant.h"
 #include "board/level/level_data.h"
 #include "board/session/session_info.h"
+#include "events/weekend/event_bypass.h"
+#include "events/weekend/weekly_event.h"
+#include "events/weekend/weekly_event_window.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
@@ -20,14 +23,14 @@ LevelType Type() { return LevelData::Instance().currentLevelType; }
 
 bool CanPayForAnotherTry() {
   const PrivateData& data = SaveManager::privateData();
-  if (Type() == LevelType::WeeklyEvent)
-    return data.weeklyEventProgress && data.weeklyEventProgress->currentBypass > 0;
+  if (Type() == LevelType::WeeklyEvent) return EventBypass::CurrentBypass() > 0;
   if (Type() == LevelType::LevelOfTheDay) return data.levelofthedayLoseCounter < kLevelOfTheDayChances;
   return LifeManager::Instance().CanPlay();
 }
 
 void ShowWhatRanOut() {
   if (Type() == LevelType::Normal) Windows().ShowWindow("Decor/WMoreLives");
+  if (Type() == LevelType::WeeklyEvent) WeeklyEventWindow::Open();
 }
 
 void LogWithProgress(std::string_view event, AnalyticsValues values) {
@@ -44,6 +47,7 @@ AnalyticsValues NormalLevelValues() {
 }  // namespace
 
 void CountLoss() {
+  if (Type() == LevelType::WeeklyEvent) WeeklyEvent::Instance().FailLevel();
   if (Type() != LevelType::Normal) return;
   ++LevelData::Instance().currentLevelFailCount;
   ++SaveManager::playerData().consecutiveFailCount;

@@ -13,7 +13,7 @@ namespace {
 
 Phrase Consequence() {
   switch (LevelData::Instance().currentLevelType) {
-    case LevelType::WeeklyEvent: return {"giveup_event_desc", "You will lose a ticket"};
+    case LevelType::WeeklyEvent: return {"giveup_event_desc", "You will lose a token"};
     case LevelType::LevelOfTheDay: return {"giveup_leveloftheday_desc", "You will lose one chance"};
     default: return {"give_up_desc", "You will lose a life"};
   }

@@ -2,6 +2,7 @@
 
 #include "board/level/level_data.h"
 #include "decor/decor_scene_controller.h"
+#include "events/common/event_panel.h"
 #include "frame/core.h"
 #include "frame/testing/testing_controller.h"
 #include "frame/testing/testing_manager.h"
@@ -13,6 +14,14 @@
 #include "ui/widgets/control_helpers.h"
 
 namespace tilenook {
+namespace {
+
+void SlideSidesOut() {
+  EventPanel::Instance().TweenOutItem();
+  Core::Instance().boosterShopManager->TweenOutBoosterShop();
+}
+
+}  // namespace
 
 void WHeadStartBooster::Build(Node& root) {
   Controller().closableByPressingBack = false;
@@ -26,6 +35,7 @@ void WHeadStartBooster::Build(Node& root) {
 }
 
 void WHeadStartBooster::OnStart() {
+  if (!blockClick) EventPanel::Instance().TweenInItem();
   ShowBoosterShop();
   if (TestingManager::TESTING_BUILD()) {
     AddTestingController();
@@ -65,7 +75,7 @@ void WHeadStartBooster::OnWindowClosed() {
   TestingManager::pausing = false;
   Core::Instance().tooltipManager->HideTooltipImmediately();
   // A change of scene closes the window without a press.
-  if (!std::exchange(blockClick, true)) Core::Instance().boosterShopManager->TweenOutBoosterShop();
+  if (!std::exchange(blockClick, true)) SlideSidesOut();
 }
 
 void WHeadStartBooster::OnUpdate() {
@@ -76,7 +86,7 @@ void WHeadStartBooster::OnButtonClick(std::string_view button) {
   if (std::exchange(blockClick, true)) return;
   PlayClickSound();
   Core::Instance().tooltipManager->HideTooltipImmediately();
-  Core::Instance().boosterShopManager->TweenOutBoosterShop();
+  SlideSidesOut();
   if (button == "play") Play();
   if (button == "close") Close();
 }

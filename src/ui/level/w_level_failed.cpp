@@ -58,7 +58,7 @@ void WLevelFailed::Build(Node& root) {
   playOnBtn = Kit::AddButton(frame, "play", {{205, -305}, {600, 150}}, Tone::Green);
   weeklyEventWarning =
       Kit::AddLabel(frame, "Weekly Event Warning", {{0, -36}, {1200, 60}, Anchor::kBottom},
-                    Style::kOutlined.Sized(40), {"last_token_warning", "This was your last ticket!"})
+                    Style::kOutlined.Sized(40), {"last_token_warning", "This was your last token!"})
           .GetNode();
 }
 

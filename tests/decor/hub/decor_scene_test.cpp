@@ -91,7 +91,7 @@ TEST_F(DecorSceneTest, TheSpecialEndingWaitsForATapAndGivesTheHubBack) {
 }
 
 TEST_F(DecorSceneTest, ALoginDayCountsOnceAndWaitsForItsRewardToBeClaimed) {
-  StartReturning(R"({"public": {"b": 5}})");
+  StartReturning(R"({"public": {"b": 5}, "private": {"bc": null}})");
   PrivateData& record = SaveManager::privateData();
   const auto visitOn = [&](int day) {
     Core::Instance().timeManager->ReportServerTime(DateTime(2030, 2, day, 10));

@@ -235,9 +235,9 @@ TEST_P(EveryEventTest, OfTheLevelsIsReachedAndEnds) {
 TEST_P(EveryEventTest, OfTheWindowsIsReachedAndEnds) {
   Do("hub");
   SaveManager::publicData().currentLevelPlayed = 27;
-  for (const int id : {30, 31, 32}) {
+  for (const int id : {30, 31, 32, 33}) {
     SaveManager::privateData().dialogueShowed[id] = false;
-    Windows().ShowWindow("Decor/WHeadStartBooster");
+    Windows().ShowWindow(id == 33 ? "Decor/WDailyBonus" : "Decor/WHeadStartBooster");
     FollowDialogue();
     ExpectOver(*DialogueEventData::Instance().At(id));
     Windows().CloseAllWindow();

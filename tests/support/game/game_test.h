@@ -16,9 +16,10 @@ namespace tilenook {
 // Plays the real game, offscreen, in a temporary home. The clock starts on Tuesday 2030-01-08 at 10:00 UTC.
 class GameTest : public testing::Test {
  protected:
-  // Has a name and has seen the first dialogue, so that balances last from one run to the next.
+  // Has a name and has seen the first dialogue, so that balances last from one run to the next. The daily
+  // cards and the login count lie in 2100, and so keep their windows shut.
   static constexpr std::string_view kReturningPlayer =
-      R"({"public": {"a": "Robin"}, "private": {"x": [true]}})";
+      R"({"public": {"a": "Robin"}, "private": {"x": [true], "al": 4102444800000, "bc": 4102444800000}})";
 
   enum class Ending { Quit, Killed };
 

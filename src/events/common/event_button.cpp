@@ -1,0 +1,66 @@
+#include "events/common/event_button.h"
+
+#include "decor/decor_scene_controller.h"
+#include "frame/clock/cooldown_manager.h"
+#include "frame/core.h"
+#include "frame/save/save_manager.h"
+#include "frame/utilities/interface.h"
+#include "services/feedback/button_sound.h"
+#include "services/localisation/translation.h"
+#include "ui/tooltips/tooltip_manager.h"
+
+namespace tilenook {
+namespace {
+
+constexpr float kRefreshSeconds = 1;
+
+}  // namespace
+
+void EventButton::Connect() {
+  padlock = Kit::AddIcon(GetNode(), "Lock", {{52, 50}, {68, 68}}, "lock").GetNode();
+  padlock->SetActive(false);
+  GetNode().Require<Button>().onClick.Subscribe(*this, [this] {
+    const DecorSceneController* hub = DecorSceneController::Find();
+    if (!hub || !hub->TakesButtons()) return;
+    PlayClickSound();
+    OnClick();
+  });
+}
+
+void EventButton::OnCreate() {
+  GetNode().SetActive(false);
+  if (SaveManager::privateData().isFreeDecorRoom) return;
+  // Not inline: the hub has yet to start the events.
+  DelayedCall(*this, 0, [this] { UpdateView(); }).Unscaled();
+  DelayedCall(*this, kRefreshSeconds, [this] { UpdateView(); }).SetLoops(kEndless).Unscaled();
+}
+
+void EventButton::ShowTimeLeft(double seconds) {
+  ShowTag(CooldownManager::GetCooldownTextFromTimeLeft(seconds), false);
+}
+
+void EventButton::SetLocked(bool locked) {
+  if (locked == padlock->IsActive()) return;
+  padlock->SetActive(locked);
+  if (locked) {
+    Utilities::AddGrayScaleToAllChild(GetNode());
+    Utilities::RemoveGrayscaleEffect(*padlock);
+  } else {
+    Utilities::RemoveGrayScaleToAllChild(GetNode());
+  }
+}
+
+void EventButton::ShowLockedTooltip(std::string title, int level) const {
+  const bool isOnTheRight = GetNode().Position().x > 0;
+  Core::Instance().tooltipManager->ShowTooltip({
+      .title = std::move(title),
+      .description = FillPhrase(Utilities::GetTranslationText("unlock_at_level"), level),
+      .position = GetNode().Position(),
+      .arrow = isOnTheRight ? TooltipArrow::LEFT : TooltipArrow::RIGHT,
+      .width = 420,
+      .offset = 0.9f,
+      .theme = TooltipTheme::Black,
+  });
+}
+
+}  // namespace tilenook
