@@ -22,7 +22,7 @@ constexpr float kExitSeconds = 0.65f;
 }  // namespace
 
 void ConversationView::Build() {
-  bubble = Kit::AddGroup(GetNode(), "Bubble", {kBubbleRest, kBubbleSize, Anchor::kBottom});
+  bubble = Kit::AddGroup(GetNode(), "Conversation Bubble", {kBubbleRest, kBubbleSize, Anchor::kBottom});
   DialogueLook::AddPlate(*bubble, "Paper", {{}, kBubbleSize}, "speech_bubble");
   words = Kit::AddLabel(*bubble, "Words", {{0, -2}, kBubbleSize - Vec2{120, 96}}, Style::kBody.Sized(42));
   BuildSide(sides[0], "Left", 1);

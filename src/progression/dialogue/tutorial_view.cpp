@@ -54,8 +54,8 @@ void TutorialView::Build() {
   card = Kit::AddGroup(GetNode(), "Tutorial Card", {{}, kCardSize});
   const Vec2 portraitSize = DialogueLook::kPortraitSize * kPortraitScale;
   portrait = Kit::AddPicture(*card, "Character", {{0, -portraitSize.y / 2}, portraitSize, Anchor::kTop}, "");
-  bubble = DialogueLook::AddPlate(*card, "Bubble", {{0, kBubbleSize.y / 2}, kBubbleSize, Anchor::kBottom},
-                                  "speech_bubble")
+  bubble = DialogueLook::AddPlate(*card, "Tutorial Bubble",
+                                  {{0, kBubbleSize.y / 2}, kBubbleSize, Anchor::kBottom}, "speech_bubble")
                .GetNode();
   name = DialogueLook::AddNameTag(*bubble, "Name Tag", {{-105, -12}, {180, 76}, Anchor::kTop}, "name_coral");
   words = Kit::AddLabel(*bubble, "Words", {{0, 2}, kBubbleSize - Vec2{76, 116}}, Style::kBody.Sized(40));

@@ -102,7 +102,8 @@ def decor_rows(room):
 
 
 def client_row(room, previous, phrases):
-    for key in (room.id.lower(), f"room_desc_{room.index}", f"client_{room.client}"):
+    titles = [f"category_{category.key}" for category in room.categories]
+    for key in (room.id.lower(), f"room_desc_{room.index}", f"client_{room.client}", *titles):
         room.require(key in phrases, "id", f'no English phrase "{key}"')
     return {
         "ClientSprite": f"{room.client}_card",
