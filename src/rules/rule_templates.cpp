@@ -71,7 +71,9 @@ void BuildSwapRule(Node& node) {
   auto& rule = node.Add<MatchThreeSwapRule>();
   rule.sign = "rule_swap";
   rule.hint_delay = 6;
-  rule.combinations = {{"Bomb", Cross, 5},
+  // A line of five that also crosses another, or touches a square, has seven chips or more.
+  rule.combinations = {{"BatteryBomb", Any, 7},
+                       {"Bomb", Cross, 5},
                        {"Bomb", Square, 5},
                        {"BatteryBomb", Lined, 5},
                        {"ColorVerticalRocket", Horizontal, 4},

@@ -111,7 +111,7 @@ TEST_F(PowerUpTest, ABatteryAloneTakesOneWholeColorAndSparesWhatIsBesideIt) {
 TEST_F(PowerUpTest, ABatterySwappedWithAChipTakesEverythingOfItsColor) {
   Draw("C.... / .g.r. / Nr.b.", "swap");
   Swap({0, 0}, {1, 0});
-  EXPECT_EQ(Reach(), "x.... / ...x. / .....");
+  EXPECT_EQ(Reach(), "x.... / ...x. / .x...");
 }
 
 TEST_F(PowerUpTest, ABatteryCopiesItsPartnerOntoEveryChipOfTheColor) {

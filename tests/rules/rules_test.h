@@ -15,12 +15,13 @@ class RulesTest : public LevelTest {
       block LID   TestLid
       block VEIL  TestVeil
       chip  POST  TestPost color
+      chip  SLAB  TestSlab color square
       chip  DUD   TestDud
       goal  bombs TestBombsGoal count=1..99
     )";
     options.configure = [] {
-      Content::Register(
-          {Bare<Lid>("TestLid"), Bare<Veil>("TestVeil"), Bare<Post>("TestPost"), Bare<Dud>("TestDud")});
+      Content::Register({Bare<Lid>("TestLid"), Bare<Veil>("TestVeil"), Bare<Post>("TestPost"),
+                         Bare<Slab>("TestSlab"), Bare<Dud>("TestDud")});
       RegisterGoal({.name = "TestBombs", .target = "Bomb", .picture = "AllScene/icons/bomb"});
     };
   }
@@ -35,6 +36,10 @@ class RulesTest : public LevelTest {
   class Lid : public IBlock {};
   class Veil : public IBlock, public IClickableBlock {};
   class Post : public SimpleChip, public IAntiGravity {};
+  class Slab : public Colored<IChip>, public IMultiSlot {
+    bool CanChangeLayer() const override { return false; }
+    bool CountAsASlot() const override { return true; }
+  };
   class Dud : public IChip, public IBomb {
     Routine Destroying() override { co_return; }
     int DestroyReward() const override { return 0; }

@@ -38,6 +38,10 @@ TEST_F(SwapRule, EachShapeLeavesItsPowerUpWhereThePlayerSwapped) {
   for (const Case& shape : std::vector<Case>{
            {"y r p b - - - - - / r g r r - c c y c", {1, 1}, {1, 0}, "ColorVerticalRocket"},
            {"y p r p b - - - - - / r r g r r - c c y c", {2, 1}, {2, 0}, "BatteryBomb"},
+           {"b g r g b - - - - - / y p r p b - - - - - / r r g r r - c c y c / b IC r IC b - - - - -",
+            {2, 0},
+            {2, 1},
+            "BatteryBomb"},
            {"b r y p - - - - - / y r p b - - - - - / r g r r - c c y c", {0, 0}, {1, 0}, "Bomb"},
            {"r r y - - - - - / r g r - c c y c", {2, 0}, {1, 0}, "ColorHorizontalRocket"},
        }) {
@@ -58,6 +62,27 @@ TEST_F(SwapRule, PowerUpsGoOffWithoutALine) {
   Swap({0, 0}, {1, 0});
   EXPECT_EQ(Board(), "_ _ _ b - c c y c");
   EXPECT_EQ(Moves(), 19);
+}
+
+TEST_F(SwapRule, AMixThatWinsHasSpentItsMoveAndCountedItsPlainChip) {
+  PlayRows("rule swap\ngoal colors 2", "BA r g r b - c c y c");
+  Do("swap 0 0 1 0");
+  ASSERT_TRUE(driver->RunUntil([] { return Level().rule->targetIsReached; }, 10));
+  EXPECT_EQ(Level().rule->moveLeftBeforeBonus, 19);
+
+  // Here the goal is met long before the last ring has gone out.
+  PlayRows("rule swap\ngoal colors 1", "BA BA r g b y p c g b y p");
+  Do("swap 0 0 1 0");
+  ASSERT_TRUE(driver->RunUntil([] { return Level().rule->targetIsReached; }, 10));
+  EXPECT_EQ(Level().rule->moveLeftBeforeBonus, 19);
+}
+
+TEST_F(SwapRule, ALargeChipIsNeitherSwappedNorMatched) {
+  PlaySwap("SLABr = r - - - - - / = = r - c c y c");
+  Swap({2, 1}, {1, 1});
+  EXPECT_EQ(Board(), "TestSlab = r - - - - - / = = r - c c y c");
+  EXPECT_EQ(Level().rule.As<MatchThreeSwapRule>()->FindMoves().size(), 1U);
+  EXPECT_EQ(Moves(), 20);
 }
 
 TEST_F(SwapRule, TheSearchAndThePlayerAgreeOnWhatMayMove) {
@@ -90,6 +115,11 @@ TEST_F(SwapRule, AnIdlePlayerGetsAHint) {
   EXPECT_THAT(flashing(), ElementsAre());
   Wait(1.5);
   EXPECT_THAT(flashing(), ElementsAre(0, 1, 3));
+
+  // As after a booster, which may have taken the hinted move away.
+  Level().rule->SetMode(PlayingMode::Gravity);
+  Wait(2);
+  EXPECT_THAT(flashing(), ElementsAre());
 }
 
 TEST(SwapRuleColors, AvoidTheNeighboursOrAtLeastALine) {

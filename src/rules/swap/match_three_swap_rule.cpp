@@ -41,14 +41,17 @@ void Exchange(Slot& a, Slot& b) {
 }  // namespace
 
 void MatchThreeSwapRule::Control(bool isBegan, bool isPress, bool isOverUI, Vec2 point) {
-  if (isBegan) {
+  if (pressedSlot && (isBegan || !isPress)) std::exchange(pressedSlot, nullptr)->OnUnpress();
+  if (isBegan && !isOverUI) {
     startPoint = point;
-    pressedSlot = isOverUI ? nullptr : ControlAssistant::SlotAt(point);
+    pressedSlot = ControlAssistant::SlotAt(point);
+    if (GetMode() == PlayingMode::Wait && !swaping && CanSwap(pressedSlot.Get())) pressedSlot->OnPress();
   }
   if (!isPress || isOverUI || !pressedSlot) return;
 
   const Vec2 drag = point - startPoint;
   if (glm::length(drag) <= Project::main->slot_offset / 2) return;
+  pressedSlot->OnUnpress();
   SwapByPlayer(*std::exchange(pressedSlot, nullptr), SideOf(drag));
 }
 
@@ -110,6 +113,8 @@ bool MatchThreeSwapRule::FireColorless(const Slot& a, const Slot& b) {
   return fired;
 }
 
+// Ends as the mix begins, which then holds the board itself. Were the rule still waiting meanwhile, the mix
+// could win the level before its move was spent.
 Routine MatchThreeSwapRule::FireMix(std::string mixName, Ref<Slot> a, Ref<Slot> b) {
   const Vec2 posA = a->GetNode().Position();
   const Vec2 posB = b->GetNode().Position();
@@ -128,11 +133,12 @@ Routine MatchThreeSwapRule::FireMix(std::string mixName, Ref<Slot> a, Ref<Slot> 
   a->Hit(HitReason::Matching);
   b->Hit(HitReason::Matching);
   mix->Activate();
-  chips.a->Hide();
-  chips.b->Hide();
+  for (const Ref<IChip>& chip : {chips.a, chips.b}) {
+    // A battery's plain partner bursts like the others of its colour, and so counts for the goals.
+    if (chip->Is<IBomb>() || !chip->destroying) chip->Hide();
+  }
   mixTrick = true;
   ++matchTrick;
-  co_await WaitWhile([mix] { return static_cast<bool>(mix); });
 }
 
 Routine MatchThreeSwapRule::SessionModes(PlayingMode current) {
@@ -159,8 +165,15 @@ Routine MatchThreeSwapRule::ShowHint() {
 
   std::vector<Move> moves = FindMoves();
   if (moves.empty()) co_return;
-  for (const Ref<ISlotContent>& content : Random::Cosmetic().Pick(moves).solution.contents) {
+  const std::vector<Ref<ISlotContent>> hinted = Random::Cosmetic().Pick(moves).solution.contents;
+  for (const Ref<ISlotContent>& content : hinted) {
     if (auto* chip = content.As<IChip>()) chip->Flashing();
+  }
+
+  // A booster changes the board without any swap.
+  co_await WaitWhile([this] { return GetMode() == PlayingMode::Wait; });
+  for (const Ref<ISlotContent>& content : hinted) {
+    if (auto* chip = content.As<IChip>()) chip->StopFlashing();
   }
 }
 
