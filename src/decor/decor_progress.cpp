@@ -3,6 +3,7 @@
 #include "decor/tables/client_room_data.h"
 #include "decor/tables/decor_data.h"
 #include "engine/core/lists.h"
+#include "engine/core/strings.h"
 #include "frame/rewards/requirements.h"
 #include "frame/save/save_manager.h"
 #include "frame/utilities/bits.h"
@@ -85,6 +86,20 @@ int GetCurrentSeasonalRoomIdx() {
       return row->roomIdx;
   }
   return -1;
+}
+
+std::vector<std::string> FreeDecorAssetCanDownload(int roomIdx) {
+  std::vector<std::string> placedImages;
+  for (const FreeDecorSaveData& item : SaveManager::privateData().freeDecorSaveDatas) {
+    if (item.freeDecorRoom == roomIdx && item.hasPlaced)
+      placedImages.push_back(Split(item.uniqueId.value_or(""), "_").front() + "_image");
+  }
+  std::vector<std::string> missing;
+  for (const auto& [name, downloaded] : SaveManager::playerData().freeDecorDownloadIdDict) {
+    if (downloaded || name == "0-1_image") continue;
+    if (!ContainsText(name, "image") || Contains(placedImages, name)) missing.push_back(name);
+  }
+  return missing;
 }
 
 }  // namespace tilenook::Utilities

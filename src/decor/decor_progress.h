@@ -27,4 +27,8 @@ std::vector<int> GetUnlockedRoomID();
 // The first downloaded seasonal room whose requirements pass, or -1.
 int GetCurrentSeasonalRoomIdx();
 
+// The free-decoration downloads still missing: all but the images, and the images of this room's placed
+// items.
+std::vector<std::string> FreeDecorAssetCanDownload(int roomIdx);
+
 }  // namespace tilenook::Utilities

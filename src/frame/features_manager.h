@@ -31,6 +31,7 @@ enum class FeaturesID {
 class FeaturesManager : public Component {
  public:
   bool IsUnlocked(FeaturesID id) const;
+  std::string GetFeatureName(FeaturesID id) const;
   std::string GetLockedDescription(FeaturesID id) const;
 };
 

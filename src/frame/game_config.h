@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "frame/build_config.h"
 
@@ -16,7 +18,11 @@ class GameConfig : public Component {
   explicit GameConfig(BuildConfig details) : localBuildConfig(std::move(details)) {}
 
   const BuildConfig& GetBuildConfig() const { return localBuildConfig; }
-  const SessionConfig& GetSessionConfig() const { return localSessionConfig; }
+  const SessionConfig& GetSessionConfig() const {
+    return remoteSessionConfig ? *remoteSessionConfig : localSessionConfig;
+  }
+
+  std::optional<SessionConfig> remoteSessionConfig;  // Overrides the built-in one.
 
  private:
   BuildConfig localBuildConfig;

@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/wall_clock.h"
+#include "engine/storage/json_io.h"
 #include "frame/build_config.h"
+#include "frame/rewards/regular_items.h"
+#include "frame/utilities/comparer.h"
+#include "frame/utilities/date_texts.h"
+#include "frame/utilities/dictionaries.h"
 #include "frame/utilities/geometry.h"
 #include "frame/utilities/picks.h"
 #include "frame/utilities/time_from.h"
@@ -39,6 +45,35 @@ TEST(Utilities, TellTheTimeBetweenDates) {
   EXPECT_EQ(TimeFrom(now, now), "current");
   EXPECT_EQ(TimeFrom(now.AddMinutes(90), now), "1h 30m ago");
   EXPECT_EQ(TimeFrom(now.AddDays(-2), now), "2d");
+}
+
+TEST(Utilities, WriteADateInTheDevicesZoneAndReadItBack) {
+  const DateTime date(2030, 1, 8, 1, 2, 3);
+  WallClock::Simulate(DateTime(1900, 1, 2), TimeSpan::FromMinutes(-210));
+  EXPECT_EQ(LocalTime(), 86'400'000);
+  EXPECT_EQ(DateTimeToAS3Date(date), "Mon Jan 7 21:32:03 GMT-0330 2030");
+  EXPECT_EQ(AS3DateToDateTime(DateTimeToAS3Date(date)), date);
+  EXPECT_EQ(AS3DateToDateTime("Tue Jan 8 03:02:03 GMT+02:00 2030"), date);
+  EXPECT_THROW(AS3DateToDateTime("Tue Foo 8 03:02:03 GMT+0200 2030"), std::invalid_argument);
+}
+
+TEST(Utilities, ListRewardsAsJson) {
+  const auto rewards = ParseRegular("5 gem|2 saw");
+  EXPECT_EQ(ConvertToJsonString(RegularDataToDictionary(rewards), true), R"({\"Gem\":5,\"Saw\":2})");
+  EXPECT_THROW(RegularDataToDictionary({rewards[0], rewards[0]}), std::invalid_argument);
+}
+
+TEST(Comparer, ComparesItemCountsAndReferences) {
+  using enum Comparer::ComparisonOperator;
+  CurrentUser::main = std::make_unique<CurrentUser>();
+  CurrentUser::main->inventory = {{ItemID::life, 7}, {ItemID::lifeslot, 5}, {ItemID::saw, 2}};
+  const Comparer::Value saws{.source = Comparer::Value::Source::Item, .compareItemID = ItemID::saw};
+  const Comparer::Value extra{.source = Comparer::Value::Source::Reference, .reference = "ExtraLifes"};
+  for (const auto op : {Less, Greater, Equal, EqualLess, EqualGreater}) {
+    EXPECT_EQ((Comparer{saws, op, extra}.GetResult()), op != Less && op != Greater);
+    EXPECT_EQ((Comparer{saws, op, {}}.GetResult()), op == Greater || op == EqualGreater);
+  }
+  EXPECT_EQ(Reference::Get("Unknown"), 0);
 }
 
 }  // namespace

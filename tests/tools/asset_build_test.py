@@ -60,6 +60,25 @@ class AssetBuildTest(unittest.TestCase):
                 gap = max(other_x - x - width, x - other_x - other_width, other_y - y - height, y - other_y - other_height)
                 self.assertTrue(page != other_page or gap >= 8)
 
+    def test_the_details_count_normal_levels_and_follow_the_commit(self):
+        def git(*arguments):
+            command = ["git", "-C", self.root, "-c", "user.name=A", "-c", "user.email=a@example.org", *arguments]
+            return subprocess.run(command, capture_output=True, text=True, check=True).stdout.strip()
+
+        def details():
+            self.build()
+            return json.loads((self.data / "Details.txt").read_text())
+
+        for name in ("1", "2", "2_B"):
+            self.write(f"assets/resources/M3/Leveling/{name}.xml", "<session/>")
+        self.write("assets/details.json", '{"commitID": "none"}')
+        self.assertEqual(details(), {"levelCount": 2, "commitID": "none"})
+        git("init")
+        git("add", "assets")
+        for message in ("first", "second"):
+            git("commit", "--allow-empty", "-m", message)
+            self.assertEqual(details()["commitID"], git("rev-parse", "HEAD"))
+
     def test_an_outline_leaves_out_gaps_and_shadows(self):
         posts = '<path d="M0 0h20v120H0zM100 0h20v120h-20z"/><rect width="120" height="120" opacity=".3"/>'
         self.write("assets/art/room/a.svg", sheet(f'<symbol id="curtains" viewBox="0 0 120 120">{posts}</symbol>'))

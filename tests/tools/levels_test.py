@@ -1,6 +1,5 @@
 """Runs the level compiler over small level folders."""
 
-import json
 import sys
 import tempfile
 import unittest
@@ -34,7 +33,7 @@ class LevelsTest(unittest.TestCase):
     def build(self, files):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         files = {f"levels/{name}.txt": text for name, text in (files | {"legend": LEGEND}).items()}
-        for name, text in (files | {"details.json": '{"commitID": "7"}'}).items():
+        for name, text in files.items():
             (self.root / name).parent.mkdir(parents=True, exist_ok=True)
             (self.root / name).write_text(text)
         options = SimpleNamespace(source=self.root, out=self.root / "out", scratch=self.root / "scratch", atlas_tool="")
@@ -88,10 +87,9 @@ class LevelsTest(unittest.TestCase):
             with self.subTest(text), self.assertRaisesRegex(BuildError, f"1.txt:{line}: .*{message}"):
                 self.build({"normal/1": HEADER + text})
 
-    def test_normal_levels_are_counted_and_event_levels_packed(self):
+    def test_normal_levels_are_resources_and_event_levels_packed(self):
         names = "normal/01", "normal/02", "normal/02_B", "weekend_1/2", "weekend_1/1", "weekend_4/1", "daily/1"
         self.build({name: SIMPLE for name in names})
-        self.assertEqual(json.loads((self.root / "out/Details.txt").read_text()), {"levelCount": 2, "commitID": "7"})
         self.assertTrue((self.root / "out/resources/M3/Leveling/2_B.xml").is_file())
         stages = ElementTree.parse(self.root / "out/EventLevel.xml").getroot()
         self.assertEqual([stage.get("level_number") for stage in stages], ["1", "2"])

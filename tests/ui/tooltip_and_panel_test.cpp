@@ -43,7 +43,8 @@ TEST_F(Overlay, ATooltipButtonNamesItsRewardUntilAnotherSpotIsTapped) {
 }
 
 TEST_F(Overlay, FloatingTextsWithoutAPlaceStackDownTheMiddle) {
-  for (int i = 0; i < 3; ++i) Tooltips().ShowGotSomethingText({.text = "+1"});
+  Tooltips().ShowGotSomethingText({.text = "+1"});
+  for (int i = 0; i < 2; ++i) Tooltips().ShowGotSomethingText({.text = "+1", .position = Vec2{}});
   std::vector<float> heights;
   for (Label* text : Scene::Find("Got Something Text Pool")->GetAllInChildren<Label>()) {
     heights.push_back(text->GetNode().LocalPosition().y);

@@ -23,6 +23,7 @@ STEPS = [
     "story",
     # Steps that compile sources into resources and package assets go here.
     "levels",
+    "details",
     "packages",
     "index",
     "references",
@@ -56,6 +57,7 @@ def run_steps(options, states):
     for name in STEPS:
         module = importlib.import_module(name)
         inputs = code + fingerprint([options.source / folder for folder in module.INPUTS])
+        inputs += module.stamp(options.source) if hasattr(module, "stamp") else ""
         if not is_current(states.get(name), inputs, earlier):
             if name in states:
                 states[name]["inputs"] = None  # a failure halfway leaves its files in doubt

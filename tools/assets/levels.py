@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Compiles the text grids of assets/levels to level files. Run by itself, it prints one level as XML."""
 
-import json
 import re
 import sys
 from pathlib import Path
@@ -13,7 +12,7 @@ from level_legend import SYMBOLIC, Legend
 from level_source import LevelSource
 from step import BuildError
 
-INPUTS = ["levels", "details.json"]
+INPUTS = ["levels"]
 NORMAL = "normal"
 WEEKEND = re.compile(r"weekend_([1-5])")
 FILE_NAME = re.compile(r"(\d+)(_B)?")
@@ -96,10 +95,6 @@ def run(step):
     normal = compile_folder(step.source / "levels" / NORMAL, legend)
     for (number, variant), session in normal.items():
         step.write_resource(f"M3/Leveling/{number}{variant}", ".xml", as_text(session))
-
-    details = json.loads((step.source / "details.json").read_text())
-    level_count = sum(not variant for _, variant in normal)
-    step.write_data("Details.txt", json.dumps({"levelCount": level_count} | details, indent=2) + "\n")
 
     for folder in sorted((step.source / "levels").iterdir()):
         if folder.is_dir() and folder.name != NORMAL:

@@ -2,7 +2,8 @@
 
 A step is a module listed in build.py, with `INPUTS` (the folders it reads, relative to the asset sources)
 and `run(step)`. It runs again only when those folders or the build's own code change, or, if it looked at
-what earlier steps made, when that changes. Files that it no longer writes are removed.
+what earlier steps made, when that changes. Files that it no longer writes are removed. A step that depends on
+anything else also has `stamp(source)`, a text that changes when that does.
 """
 
 import hashlib

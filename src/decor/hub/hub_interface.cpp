@@ -9,6 +9,7 @@
 #include "decor/room/decor_controller.h"
 #include "decor/room/decor_items_controller.h"
 #include "decor/shop/decor_shop_manager.h"
+#include "engine/routine/completion.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/canvas_group.h"
 #include "events/bonus/daily_reward.h"
@@ -149,11 +150,11 @@ void DecorSceneController::BlockForFlight(bool blocked) {
 
 Routine DecorSceneController::AnimateEarnedStar() {
   BlockForFlight(true);
-  const auto hasLanded = std::make_shared<bool>(false);
+  const Completion landed;
   LevelStar::Instance().ShowStarAnim(Templates::Instantiate("Effects/EarnStarAnim", uiCanvas.Get()),
                                      playButton->GetNode().Position(), starBox->GetNode().Position(),
-                                     [hasLanded] { *hasLanded = true; });
-  co_await WaitUntil([hasLanded] { return *hasLanded; });
+                                     landed.Callback());
+  co_await landed;
   starBox->Bump();
   UpdateView();
   BlockForFlight(false);

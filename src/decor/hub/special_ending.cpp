@@ -1,6 +1,7 @@
 #include "decor/hub/special_ending.h"
 
 #include "decor/decor_scene_controller.h"
+#include "engine/routine/completion.h"
 #include "engine/tween/tween.h"
 
 namespace tilenook {
@@ -27,9 +28,9 @@ Routine ShowSpecialEnding(Ref<DecorSceneController> hub, SpriteRef picture) {
   Kit::AddPicture(back, "Ending Picture", {.size = Vec2{std::max(screen.x, screen.y)}}, "").sprite = picture;
   co_await TweenAlpha(curtain, 0, kFadeSeconds);
 
-  const auto tapped = std::make_shared<bool>(false);
-  Kit::MakeButton(front, [tapped] { *tapped = true; }).squashes = false;
-  co_await WaitUntil([tapped] { return *tapped; });
+  const Completion tapped;
+  Kit::MakeButton(front, tapped.Callback()).squashes = false;
+  co_await tapped;
   co_await TweenAlpha(curtain, 1, kFadeSeconds);
 
   back.Destroy();

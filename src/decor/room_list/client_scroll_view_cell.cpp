@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "decor/decor_progress.h"
+#include "decor/room_list/room_look.h"
 #include "decor/tables/decor_data.h"
 #include "decor/tables/room_download.h"
 #include "engine/core/lists.h"
 #include "engine/storage/resources.h"
+#include "frame/constants.h"
 #include "frame/core.h"
 #include "frame/rewards/requirements.h"
 #include "frame/save/save_manager.h"
@@ -18,7 +20,6 @@
 #include "services/packages/asset_bundle_manager.h"
 #include "services/packages/content_loader.h"
 #include "services/packages/stored_package.h"
-#include "services/text_helpers.h"
 #include "ui/kit/parts.h"
 #include "ui/windows/w_info.h"
 #include "ui/windows/window_manager.h"
@@ -74,12 +75,6 @@ void SetGrey(Node& node, bool grey) {
   (grey ? Utilities::AddGrayscaleEffect : Utilities::RemoveGrayscaleEffect)(node);
 }
 
-Phrase NameOf(const ClientRoomDataRow& row) {
-  std::string words = Utilities::ToLowerCase(row.room);
-  std::ranges::replace(words, '_', ' ');
-  return {Utilities::ToLowerCase(row.room), Utilities::ToSentenceCase(words)};
-}
-
 }  // namespace
 
 void ClientScrollViewCell::UpdateContent(ClientRoomRowRef row) {
@@ -102,16 +97,14 @@ void ClientScrollViewCell::UpdateContent(ClientRoomRowRef row) {
 
 void ClientScrollViewCell::ShowRoom() {
   const ClientRoomDataRow& row = *clientData;
-  const auto find = [&row](const std::string& folder, const std::string& name) {
-    return IsShipped(row.roomIdx) ? Resources::FindSprite(folder + name)
-                                  : ClientRoomData::Instance().FindClientSprite(name);
-  };
-  const SpriteRef picture = find("AllScene/RoomBG/", "client_bg_" + std::to_string(row.roomIdx));
+  const SpriteRef picture = FindRoomPicture(row.roomIdx);
   roomBG->sprite = picture ? picture : Resources::LoadSprite("AllScene/RoomBG/room_default");
-  ShowSprite(*clientImage, find("AllScene/Character/", row.clientSprite));
+  ShowSprite(*clientImage, IsShipped(row.roomIdx)
+                               ? Resources::FindSprite("AllScene/Character/" + row.clientSprite)
+                               : ClientRoomData::Instance().FindClientSprite(row.clientSprite));
   SetGrey(roomBG->GetNode(), row.roomIdx != kComingSoon && !IsAvailable(row.roomIdx));
 
-  roomName->Show(IsAvailable(row.roomIdx) ? NameOf(row) : Phrase{"coming_soon", "Coming Soon"});
+  roomName->Show(IsAvailable(row.roomIdx) ? RoomNameOf(row) : Phrase{"coming_soon", "Coming Soon"});
   desc->Show(Phrase{"room_desc_" + std::to_string(row.roomIdx), row.desc});
   clientNameText->Show({row.clientName, row.clientName});
   clientNameText->GetNode().Parent()->SetActive(row.roomIdx != kComingSoon);
@@ -204,7 +197,7 @@ void ClientScrollViewCell::OnEnterRoomClick() const {
     // The opening story enters the room that is current already, to reveal it.
     if (Dialogues().IsDialogueShown(DialogueID::Game_Opening)) return Windows().CloseActiveWindow();
     change.onComplete = [] {
-      if (Core::Instance().TrackOnboarding("first_enter_client_room"))
+      if (Core::Instance().TrackOnboarding(Constants::FIRST_ENTER_CLIENT_ROOM))
         WrapperClass::LogEvent("First Enter Client");
     };
   }

@@ -143,6 +143,14 @@ void Window::SetFullScreen(bool fullScreen) {
   if (isOpen) SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::Resize(int width, int height) {
+  if (isOpen) {
+    SDL_SetWindowSize(window, width, height);
+  } else {
+    Screen::SetSize(width, height);
+  }
+}
+
 void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) OnEvent(event);
   ReadScreenSize();

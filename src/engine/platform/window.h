@@ -17,6 +17,7 @@ class Window {
   static bool IsHidden();
   // F11 and Alt+Enter switch it too.
   static void SetFullScreen(bool fullScreen);
+  static void Resize(int width, int height);
 
   // Passes the system's events on to Input, Screen and App.
   static void PumpEvents();

@@ -17,11 +17,11 @@ TextureRef Screenshot::GetTexture2dFromScreen() {
   return lastCaptureTex;
 }
 
-void Screenshot::TakeScreenshot(Completion onComplete) {
+void Screenshot::TakeScreenshot(FileCallback onComplete) {
   StartRoutine(CaptureScreenshot(std::move(onComplete)));
 }
 
-void Screenshot::SaveScreenshot(const Completion& onComplete, const Action& onFailed) {
+void Screenshot::SaveScreenshot(const FileCallback& onComplete, const Action& onFailed) {
   if (!lastScreenshotTextureData.empty() &&
       Files::WriteAtomically(GetSaveFolderLocation() + "/" + fileName, lastScreenshotTextureData)) {
     Invoke(onComplete, fileName);
@@ -37,7 +37,7 @@ void Screenshot::ClearLastScreenshotTextureData() {
   lastScreenshotSprite = nullptr;
 }
 
-Routine Screenshot::CaptureScreenshot(Completion onComplete) {
+Routine Screenshot::CaptureScreenshot(FileCallback onComplete) {
   Device::SetCursorVisible(false);
   co_await EndOfFrame();
   RunGuarded([this] { CaptureToCache(); });

@@ -12,16 +12,16 @@ namespace tilenook {
 // Grabs the screen, to freeze a frame or to keep a picture of it.
 class Screenshot : public Component {
  public:
-  using Completion = std::function<void(const std::string& fileName)>;
+  using FileCallback = std::function<void(const std::string& fileName)>;
 
   // The scene as it stands now.
   TextureRef GetTexture2dFromScreen();
   TextureRef GetLastCaptureTexture() const { return lastCaptureTex; }
 
   // Writes this frame as a JPG into the cache folder, and completes half a second later.
-  void TakeScreenshot(Completion onComplete = {});
+  void TakeScreenshot(FileCallback onComplete = {});
   // Copies the last screenshot into GetSaveFolderLocation.
-  void SaveScreenshot(const Completion& onComplete, const Action& onFailed);
+  void SaveScreenshot(const FileCallback& onComplete, const Action& onFailed);
   static std::string GetSaveFolderLocation();
 
   SpriteRef GetLastScreenshotSprite() const { return lastScreenshotSprite; }
@@ -30,7 +30,7 @@ class Screenshot : public Component {
   Event<> ScreenshotTaken;
 
  private:
-  Routine CaptureScreenshot(Completion onComplete);
+  Routine CaptureScreenshot(FileCallback onComplete);
   void CaptureToCache();
 
   std::string lastScreenshotTextureData;

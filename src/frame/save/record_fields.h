@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/save/online_records.h"
 #include "frame/save/player_data.h"
 
 // The saved form of every record: its keys, in the order in which they are written. One list serves reading
@@ -131,6 +132,32 @@ void Fields(auto& field, AppsFlyerData& record) {
   field("c", record.campaignName);
   field("d", record.campaignId);
   field("e", record.mediaSource);
+}
+
+void Fields(auto& field, PlayerTeamStatus& record) {
+  field("teamId", record.teamId);
+  field("pendingTeams", record.pendingTeams);
+  field("leaveCounter", record.leaveCounter);
+  field("ap", record.activePoint);
+  field("lastAskedLives", record.lastAskedLives);
+  field("lastLeave", record.lastLeave);
+}
+
+void Fields(auto& field, RoomFeedData& record) {
+  field("facebook_id", record.facebookId);
+  field("player_name", record.playerName);
+}
+
+void Fields(auto& field, AFConversionData& record) {
+  field("campaign", record.campaign);
+  field("media_source", record.media_source);
+  field("cost_cents_USD", record.cost_cents_USD);
+  field("install_time", record.install_time);
+  field("orig_cost", record.orig_cost);
+  field("af_click_lookback", record.af_click_lookback);
+  field("click_time", record.click_time);
+  field("af_status", record.af_status);
+  field("is_first_launch", record.is_first_launch);
 }
 
 void Fields(auto& field, Friend& record) {

@@ -95,7 +95,9 @@ struct Reader {
     if (json.is_string()) {
       date = DateTime::ParseIso(json.get<std::string>()).value();
     } else {
-      date = DateTime::FromUnixMilliseconds(json.is_null() ? 0 : json.get<int64_t>());
+      const int64_t count = json.is_null() ? 0 : json.get<int64_t>();
+      date = DateTime::FromUnixMilliseconds(count);
+      if (date.UnixMilliseconds() != count) date = DateTime::Epoch();  // It lies outside the calendar.
     }
   }
 
@@ -174,5 +176,24 @@ void MergeJson(std::string_view json, PlayerData& record) { saved::Merge(json, r
 void MergeJson(std::string_view json, PrivateData& record) { saved::Merge(json, record); }
 void MergeJson(std::string_view json, PublicData& record) { saved::Merge(json, record); }
 void MergeJson(std::string_view json, SocialData& record) { saved::Merge(json, record); }
+
+template <typename Record>
+std::string OnlineRecordToJson(Record record) {
+  return PrintJson(saved::Writer::Write(record));
+}
+
+template <typename Record>
+Record OnlineRecordFromJson(std::string_view json) {
+  Record record;
+  saved::Merge(json, record);
+  return record;
+}
+
+template std::string OnlineRecordToJson(PlayerTeamStatus);
+template PlayerTeamStatus OnlineRecordFromJson(std::string_view);
+template std::string OnlineRecordToJson(RoomFeedData);
+template RoomFeedData OnlineRecordFromJson(std::string_view);
+template std::string OnlineRecordToJson(AFConversionData);
+template AFConversionData OnlineRecordFromJson(std::string_view);
 
 }  // namespace tilenook

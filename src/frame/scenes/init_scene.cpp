@@ -4,6 +4,7 @@
 
 #include "decor/tables/client_room_data.h"
 #include "engine/audio/audio.h"
+#include "engine/routine/completion.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/canvas.h"
 #include "frame/constants.h"
@@ -35,9 +36,9 @@ void ApplySoundSettings() {
 
 Routine LoadRoomExtensions() {
   if (ClientRoomData::Instance().ExtensionRows.empty()) co_return;
-  const auto isDone = std::make_shared<bool>(false);
-  ClientRoomData::Instance().LoadExtensionAsset([isDone] { *isDone = true; });
-  co_await WaitUntil([isDone] { return *isDone; });
+  const Completion loaded;
+  ClientRoomData::Instance().LoadExtensionAsset(loaded.Callback());
+  co_await loaded;
   ClientRoomData::Instance().CheckSeasonalRoom(SaveManager::publicData().currentRoom);
 }
 

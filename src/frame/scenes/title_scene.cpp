@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
+#include "engine/routine/completion.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/game_config.h"
@@ -124,6 +125,11 @@ void TitleSceneController::UpdateText() {
   profileFace->sprite = Core::Instance().WindowSprite(player.profileFaceName);
 }
 
+void TitleSceneController::UpdateLanguageButton() {
+  languageText->GetNode().Parent()->SetActive(true);
+  languageText->Show(GetTranslationText("language_" + ToLower(PhraseTable::CurrentLanguage())));
+}
+
 void TitleSceneController::AskForName(bool startOnClose) {
   Windows().ShowWindow("Title/WChangeName", WChangeNameData{IfAlive([this] { UpdateText(); }), startOnClose});
 }
@@ -156,12 +162,12 @@ Routine TitleSceneController::LoadDecorScene() {
 
 // The loading window shows only when there is something to wait for.
 Routine TitleSceneController::InitRooms() {
-  const auto isDone = std::make_shared<bool>(false);
-  ClientRoomData::Instance().Init([isDone] { *isDone = true; });
-  if (*isDone) co_return;
+  const Completion loaded;
+  ClientRoomData::Instance().Init(loaded.Callback());
+  if (loaded.IsDone()) co_return;
 
   const Ref<WLoading> window = Windows().ShowLoading(GetTranslationText("loading_txt", "LOADING..."));
-  co_await WaitUntil([isDone] { return *isDone; });
+  co_await loaded;
   if (window) window->Controller().CloseWindow(false);
 }
 

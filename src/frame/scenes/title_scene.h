@@ -14,8 +14,14 @@ class TitleSceneController : public Component, public ButtonHandler {
   static constexpr float kCameraSeconds = 1.25f;
 
   void OnButtonClick(std::string_view button) override;
+  // Writes the current language's name under the language button.
+  void UpdateLanguageButton();
+  // Completes with true once the current room can be entered, after offering its download if need be, and
+  // with false when that download fails. Cancelling sends the player to the first room, without completing.
+  static Routine CheckClientDecorData(std::function<void(bool)> onComplete);
 
   Ref<Label> playerNameText;
+  Ref<Label> languageText;
   Ref<Label> versionText;
   Ref<Label> tapTMP;
   Ref<Image> profileFace;

@@ -38,8 +38,12 @@ void AddCorners(Node& canvas, Title& title) {
   AddGreeting(corners, title);
   Kit::AddRoundButton(corners, "settings", {{-92, -88}, Kit::kRoundButtonSize, Anchor::kTopRight}, Tone::Blue,
                       "gear");
-  Kit::AddRoundButton(corners, "language", {{-236, -88}, Kit::kRoundButtonSize, Anchor::kTopRight},
-                      Tone::Purple, "globe");
+  Node& language =
+      Kit::AddRoundButton(corners, "language", {{-236, -88}, Kit::kRoundButtonSize, Anchor::kTopRight},
+                          Tone::Purple, "globe")
+          .GetNode();
+  title.languageText =
+      Kit::AddLabel(language, "Language Name", {{0, -90}, {180, 44}}, Style::kOutlined.Sized(28));
   title.versionText = Kit::AddLabel(corners, "Version", {{-280, 40}, {500, 44}, Anchor::kBottomRight},
                                     Style::kOutlined.Sized(28).Right());
 }

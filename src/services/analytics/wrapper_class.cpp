@@ -106,6 +106,8 @@ void WrapperClass::ShowAd(AdsID id, AdsTarget target) {
     OnRewardUnavailableHandler();
     return;
   }
+  // The last rewarded ad's action is still set, and would pay a second time.
+  if (id == AdsID::Interstitial) OnRewardGranted = {};
   currentlyShowAdsTarget = target;
   isWatchingAds = true;
   Audio::DuckMusic(0);

@@ -54,6 +54,14 @@ void AssetBundleManager::DownloadBundle(std::string uri, std::string hash, Packa
   if (!uri.empty()) StartRoutine(Packages::Load(std::move(uri), std::move(hash), std::move(onComplete)));
 }
 
+void AssetBundleManager::CacheBundle(std::string uri, std::string hash,
+                                     std::function<void(float, const std::string&)> onComplete) {
+  DownloadBundle(std::move(uri), std::move(hash),
+                 [report = std::move(onComplete)](float progress, const PackageRef& package) {
+                   report(progress, package ? package->name : "");
+                 });
+}
+
 std::string GetBundleLocalPath(std::string_view bundleName) {
   std::string path = Packages::LocalPath(bundleName);
   Log::Info(path);

@@ -30,6 +30,10 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
   // Reports progress below 1 and then, exactly once, 1 with the package, or without it after a failure.
   // An empty address reports nothing at all.
   void DownloadBundle(std::string uri, std::string hash, Packages::Report onComplete);
+  // The same download, only to fill the cache: it reports the package's name, which is empty until it has
+  // come.
+  void CacheBundle(std::string uri, std::string hash,
+                   std::function<void(float, const std::string&)> onComplete);
 
  private:
   Routine LoadManifest(std::string manifestUri, std::function<void(bool)> onComplete);

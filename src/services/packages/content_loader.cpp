@@ -7,6 +7,7 @@
 #include "decor/tables/prestige_reward_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
+#include "engine/routine/completion.h"
 #include "frame/core.h"
 #include "frame/settings.h"
 #include "progression/dialogue/dialogue_data.h"
@@ -33,23 +34,20 @@ void LoadManifest(std::function<void(bool)> onComplete) {
   AssetBundleManager::Instance().Init(std::move(address), std::move(onComplete));
 }
 
-// Starts work that ends with a callback, and gives the wait for that.
-Wait Completion(const std::function<void(Action)>& start) {
-  const auto isDone = std::make_shared<bool>(false);
-  start([isDone] { *isDone = true; });
-  return WaitUntil([isDone] { return *isDone; });
-}
-
 template <typename Table>
-Wait TableLoaded() {
-  return Completion([](Action onComplete) { Table::Instance().Init(std::move(onComplete)); });
+Routine TableLoaded() {
+  const Completion loaded;
+  Table::Instance().Init(loaded.Callback());
+  co_await loaded;
 }
 
-void ApplyLocalPackages(const Action& onComplete) {
-  LoadManifest([onComplete](bool loaded) {
+Routine ApplyLocalPackages() {
+  const Completion applied;
+  LoadManifest([onComplete = applied.Callback()](bool loaded) {
     if (!loaded) return onComplete();
     FetchAssetBundleData({}, [onComplete](bool /*allArrived*/) { onComplete(); });
   });
+  co_await applied;
 }
 
 std::vector<PackageManifest::Entry> DataPackages() {
@@ -82,7 +80,7 @@ std::string PackageAddress(std::string_view name) {
 }
 
 Routine LoadDataResourcesCor(std::function<void(bool)> onComplete) {
-  if (HasLocalManifest()) co_await Completion(ApplyLocalPackages);
+  if (HasLocalManifest()) co_await ApplyLocalPackages();
   co_await TableLoaded<DialogueData>();
   co_await TableLoaded<DialogueEventData>();
   co_await TableLoaded<ClientRoomData>();
@@ -123,6 +121,12 @@ void FetchAssetBundleData(std::function<void(int)> onStartDownload,
     if (--tally->pending == 0) Invoke(onCompleteStatus, tally->allArrived);
   };
   for (const PackageManifest::Entry& package : packages) FetchDataPackage(package, countOne);
+}
+
+Routine LoadSpriteAssetFromBundle(
+    PackageRef package, std::function<void(const std::string&, const std::vector<SpriteRef>&)> onComplete) {
+  co_await NextFrame();
+  Invoke(onComplete, package->name, package->sprites);
 }
 
 }  // namespace tilenook::ContentLoader

@@ -31,6 +31,10 @@ void FetchAssetBundleData(std::function<void(int)> onStartDownload,
 // Hands a data package's texts to their tables, and remembers the package for later starts.
 void LoadBundleData(std::string_view url, std::string_view hash, const Package& package);
 
+// Hands over a package's name and sprites on the next frame. The sprites outlive the package.
+Routine LoadSpriteAssetFromBundle(
+    PackageRef package, std::function<void(const std::string&, const std::vector<SpriteRef>&)> onComplete);
+
 // Delivers the font package, or none, exactly once. With `checkOnly` a first download is never started.
 void CheckAndDownloadFontAssets(std::function<void(const PackageRef&)> onComplete,
                                 std::function<void(float)> onProgressChanged, bool checkOnly);

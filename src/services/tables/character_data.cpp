@@ -1,5 +1,7 @@
 #include "services/tables/character_data.h"
 
+#include "engine/core/strings.h"
+
 namespace tilenook {
 
 std::vector<Column> CharacterDataRow::Columns() {
@@ -26,6 +28,13 @@ CharacterData::CharacterData() {
   Add("cust16", {"23", "Novelist", "18"});
   Add("cust17", {"24", "Rich Prince", "19"});
   // clang-format on
+}
+
+CharacterID Utilities::GetCharacterIDbyName(std::string_view name) {
+  for (const CharacterDataRow& row : CharacterData::Instance().Rows) {
+    if ((" " + ToLower(row.name)).ends_with(" " + std::string(name))) return CharacterID{row.id};
+  }
+  return CharacterID::None;
 }
 
 }  // namespace tilenook

@@ -18,4 +18,13 @@ struct CharacterData : DataTable<CharacterData, CharacterDataRow> {
   CharacterData();
 };
 
+// Any other value is the id of a row.
+enum class CharacterID { None };
+
+namespace Utilities {
+
+// By a lower-case name or its last words: "rich prince" or "prince". The first row that fits answers.
+CharacterID GetCharacterIDbyName(std::string_view name);
+
+}  // namespace Utilities
 }  // namespace tilenook

@@ -13,6 +13,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr int kPoolSize = 20;
 constexpr float kTextTravel = 100;
 constexpr float kTextHeight = 100;
+constexpr float kCentreTolerance = 0.01f;
 constexpr float kStackTop = 50;
 constexpr float kStackStep = 30;
 
@@ -53,7 +54,8 @@ bool TooltipManager::IsShowing() const { return tooltipWidget->GetNode().IsActiv
 
 void TooltipManager::ShowGotSomethingText(const FloatingText& floating) {
   const Vec2 stacked{0, kStackTop - kStackStep * static_cast<float>(totalGotSomethingTextVisible)};
-  const Vec2 start = floating.position ? textPool->GetNode().WorldToLocal(*floating.position) : stacked;
+  const Vec2 asked = floating.position ? textPool->GetNode().WorldToLocal(*floating.position) : Vec2{};
+  const Vec2 start = glm::length(asked) < kCentreTolerance ? stacked : asked;
   Node& node = textPool->Take(start);
   const auto lines = static_cast<float>(1 + std::ranges::count(floating.text, '\n'));
   node.GetRect().SetSize({floating.width, kTextHeight * lines});

@@ -13,7 +13,7 @@ class ObjectPool;
 // A short line that rises or sinks and vanishes.
 struct FloatingText {
   std::string text;
-  std::optional<Vec2> position;  // in the world; without one, texts stack up in the middle of the screen
+  std::optional<Vec2> position;  // in the world; in the middle of the screen, the default, texts stack
   Color color;
   float fontSize = 72;
   float duration = 2;

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/widgets/layout.h"
 #include "services/feedback/button_sound.h"
+#include "services/localisation/translation.h"
 #include "ui/kit/parts.h"
 
 namespace tilenook {
@@ -41,7 +42,9 @@ void WInfo::Show(const WInfoData& data) {
   SetMessage(data.message);
   closeButton->SetActive(data.hasCloseButton);
   Controller().closableByPressingBack = data.closeableByPressingBack;
-  SetPositiveButton(data.posButtonText.empty() ? "OK" : data.posButtonText, data.posAction);
+  SetPositiveButton(
+      data.posButtonText.empty() ? Utilities::GetTranslationText("ok", "OK") : data.posButtonText,
+      data.posAction);
   SetNegativeButton(data.negButtonText, data.negAction);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/encoding.h"
 #include "engine/storage/json_io.h"
+#include "frame/save/online_records.h"
 #include "frame/save/record_json.h"
 #include "frame/save/save_cipher.h"
 #include "frame/save/save_text.h"
@@ -82,6 +83,19 @@ TEST(RecordJson, NullsAndUnknownKeysLeaveTheDefaults) {
   EXPECT_TRUE(saved["weeklyEventFailCount"].is_null());
   EXPECT_TRUE(saved["public"]["a"].is_null());
   EXPECT_FALSE(saved.contains("new"));
+}
+
+TEST(RecordJson, ADateOutsideTheCalendarBecomesUnset) {
+  const Json saved = Resaved(R"({"social": {"e": {"ann": {"d": 9000000000000000000}}}})");
+  EXPECT_EQ(saved["social"]["e"]["ann"]["d"], 0);
+}
+
+TEST(RecordJson, OnlineRecordsKeepTheirServicesNames) {
+  const std::string team =
+      R"({"teamId":"red","pendingTeams":{"blue":7},"leaveCounter":1,"ap":2,"lastAskedLives":3,"lastLeave":4})";
+  EXPECT_EQ(OnlineRecordToJson(OnlineRecordFromJson<PlayerTeamStatus>(team)), team);
+  EXPECT_EQ(OnlineRecordToJson(RoomFeedData{"1", "2", "Ann"}), R"({"facebook_id":"1","player_name":"Ann"})");
+  EXPECT_TRUE(OnlineRecordFromJson<AFConversionData>(R"({"is_first_launch": true})").is_first_launch);
 }
 
 TEST(RecordJson, ReadsTheOlderShapesOfTheFlagMap) {

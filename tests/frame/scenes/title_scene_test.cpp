@@ -1,3 +1,6 @@
+#include "frame/scenes/title_scene.h"
+
+#include "decor/tables/room_download.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/app.h"
 #include "engine/scene/scene.h"
@@ -62,6 +65,36 @@ TEST_F(TitleTest, RefusingTheJapaneseFontsFallsBackToEnglish) {
   Do("until TitleScene");
   EXPECT_EQ(Saved().currentLanguage, "EN");
   EXPECT_EQ(Preferences::GetString("language"), "EN");
+}
+
+TEST_F(TitleTest, TheRoomCheckOffersAMissingRoomAndCancellingLeadsToTheFirst) {
+  StartReturning();
+  std::vector<bool> results;
+  const auto check = [&](int room) {
+    SaveManager::publicData().currentRoom = room;
+    Core::Instance().StartRoutine(
+        TitleSceneController::CheckClientDecorData([&](bool ready) { results.push_back(ready); }));
+    Wait(0.5);
+  };
+  check(3);
+  Do("tap cancel");
+  Wait(0.5);
+  EXPECT_EQ(SaveManager::publicData().currentRoom, 0);
+  EXPECT_THAT(results, testing::IsEmpty());
+
+  check(3);
+  Do("tap download");
+  ASSERT_TRUE(driver->RunUntil([&] { return !results.empty(); }, 20));
+  EXPECT_TRUE(IsDecorDownloaded(3));
+  check(3);
+  EXPECT_THAT(results, testing::ElementsAre(true, true));
+  EXPECT_TRUE(Do("state")["windows"].empty());
+}
+
+TEST_F(TitleTest, TheLanguageButtonCanNameTheLanguage) {
+  StartReturning();
+  Scene::Find("TitleSceneController")->Require<TitleSceneController>().UpdateLanguageButton();
+  EXPECT_THAT(Texts(), Contains("English"));
 }
 
 }  // namespace

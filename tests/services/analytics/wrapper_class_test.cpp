@@ -60,6 +60,19 @@ TEST_F(WrapperClassTest, RewardedAdsCountAgainstTheDailyLimit) {
   EXPECT_EQ(WrapperClass::AdsAvailableCount(AdsTarget::LevelFailed), 0);
 }
 
+TEST_F(WrapperClassTest, AnInterstitialDoesNotPayTheLastRewardAgain) {
+  options.ads = true;
+  StartReturning();
+  int rewards = 0;
+  WrapperClass::OnRewardGranted = [&] { ++rewards; };
+  for (const AdsID id : {AdsID::Neutral, AdsID::Interstitial}) {
+    WrapperClass::ShowAd(id, AdsTarget::None);
+    Wait(1);
+  }
+  EXPECT_EQ(SaveManager::privateData().totalAdsViewed, 2);
+  EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(WrapperClassTest, ADeclinedAdIsExplained) {
   StartReturning();
   bool declined = false;

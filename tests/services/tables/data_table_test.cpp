@@ -45,6 +45,12 @@ TEST(DataTable, FindsRowsByExactNameOrPosition) {
   for (const char* name : {"saw", "99", "DoubleDrill"}) EXPECT_EQ(table.GetRow(name), nullptr);
 }
 
+TEST(DataTable, FindsACharacterByWholeWords) {
+  EXPECT_EQ(Utilities::GetCharacterIDbyName("little boy"), CharacterID{1});
+  EXPECT_EQ(Utilities::GetCharacterIDbyName("prince"), CharacterID{24});
+  EXPECT_EQ(Utilities::GetCharacterIDbyName("rince"), CharacterID::None);
+}
+
 TEST(DataTable, ABadCellKeepsItsDefaultAndTheRestIsRead) {
   const ExpectErrors errors(2);
   DailyBonusRow row;
