@@ -20,3 +20,7 @@ target_link_libraries(engine_libraries INTERFACE PkgConfig::PLATFORM Threads::Th
 pkg_check_modules(SAVE_FILE REQUIRED IMPORTED_TARGET liblz4 libcrypto)
 add_library(game_libraries INTERFACE)
 target_link_libraries(game_libraries INTERFACE PkgConfig::SAVE_FILE)
+
+# The system's own Python comes first: a version manager's shim costs a second at every call.
+find_program(Python3_EXECUTABLE python3 HINTS /usr/bin)
+find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)

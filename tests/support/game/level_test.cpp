@@ -49,7 +49,7 @@ std::string LevelTest::Compile(std::string_view source) const {
   Files::WriteAtomically(stem + ".legend",
                          Files::Read(SOURCE_FOLDER "/assets/levels/legend.txt").value() + extraLegend);
   const std::string command = fmt::format(
-      "python3 '{0}/tools/assets/levels.py' '{1}.txt' '{1}.legend' > '{1}.xml'", SOURCE_FOLDER, stem);
+      "'{2}' '{0}/tools/assets/levels.py' '{1}.txt' '{1}.legend' > '{1}.xml'", SOURCE_FOLDER, stem, PYTHON);
   if (std::system(command.c_str()) != 0) throw std::invalid_argument("The level does not compile");
   return Files::Read(stem + ".xml").value();
 }
