@@ -78,7 +78,7 @@ Raz wow tip: Two BATTERIES from the very first move! Save these for a hard level
 
 == DailyLogin_Tutorial: window
 Raz happy tip: There's a gift under every card. Pick one, and come back tomorrow for another!
-    frame Unknown Card; above; at 0,-385
+    show Card 2; point up; above; at -730,-150
 
 == Game_Blocker_Gift_Box_Tutorial: level 11
 Raz happy tip: Presents! Clear tiles next to a GIFT BOX to unwrap it.

@@ -58,6 +58,7 @@ class StoryTest(unittest.TestCase):
             ("0_opening", "Star_Box_Tutorial: hub, ", "Star_Box_Tutorial: ", "exactly one of"),
             ("1_levels", "Game_Saw_Tutorial: level 14", "Game_Saw_Tutorial: level 13", "unlocked on level 14"),
             ("1_levels", "\n\n== Game_Saw", "\nRaz: Bye.\n  after chip_matched\n\n== Game_Saw", "before line 46"),
+            ("1_levels", "Mix_Bomb_Tutorial: level 7", "Mix_Bomb_Tutorial: level 6", 'with "rule tap"'),
             ("2_living_room", "bought Rug", "bought Carpet", 'no category "Carpet"'),
             ("2_living_room", "Maribel wow", "Maribel cross", "no portrait"),
             ("3_bedroom", "    leaving show_transformation\n", "", "an ending sends"),

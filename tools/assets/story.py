@@ -4,12 +4,13 @@ import json
 
 from room_art.room import read_toml
 from rooms import SHIPPED_ROOMS, as_json
-from story_script.checks import check_event, check_every_room_ends
+from story_script.checks import check_event, check_every_room_ends, check_forced_moves
 from story_script.script import read_script
 from story_script.tables import make_tables, read_event_names, split_events
 
 EVENT_IDS = "../src/progression/dialogue/dialogue_id.h"
-INPUTS = ["story", "rooms", EVENT_IDS]
+LEVELS = "levels/normal"
+INPUTS = ["story", "rooms", LEVELS, EVENT_IDS]
 
 TABLES = "AllScene/data"
 PACKAGE = "dialogue_data"  # the game remembers one dialogue package, so it holds every downloaded room's story
@@ -38,6 +39,7 @@ def run(step):
     events = shipped + packaged
     for event in events:
         check_event(event, portraits_for(step, event, rooms))
+        check_forced_moves(event, step.source / LEVELS)
     for event in packaged:
         is_downloaded = rooms.get(event.room, {}).get("index", 0) >= SHIPPED_ROOMS
         event.require(is_downloaded, f"{event.name} is neither in DialogueID nor in a downloaded room")

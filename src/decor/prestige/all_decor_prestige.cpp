@@ -1,5 +1,6 @@
 #include "decor/prestige/all_decor_prestige.h"
 
+#include "decor/decor_manager.h"
 #include "decor/decor_progress.h"
 #include "decor/decor_scene_controller.h"
 #include "decor/prestige/prestige_manager.h"
@@ -7,7 +8,6 @@
 #include "decor/tables/client_room_data.h"
 #include "engine/audio/audio.h"
 #include "engine/widgets/canvas_group.h"
-#include "frame/save/save_manager.h"
 #include "frame/utilities/interface.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
@@ -19,8 +19,6 @@ namespace {
 const Vec2 kSize{1500, 240};
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kVariantsForSale = 3;
-
-int CurrentRoom() { return SaveManager::publicData().currentRoom; }
 
 }  // namespace
 

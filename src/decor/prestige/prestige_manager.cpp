@@ -1,5 +1,6 @@
 #include "decor/prestige/prestige_manager.h"
 
+#include "decor/decor_manager.h"
 #include "decor/decor_progress.h"
 #include "decor/tables/client_room_data.h"
 #include "decor/tables/decor_data.h"
@@ -12,8 +13,6 @@
 
 namespace tilenook {
 namespace {
-
-int CurrentRoom() { return SaveManager::publicData().currentRoom; }
 
 template <typename List>
 decltype(auto) GrownAt(List& list, int index) {

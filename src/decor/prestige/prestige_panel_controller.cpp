@@ -1,8 +1,8 @@
 #include "decor/prestige/prestige_panel_controller.h"
 
+#include "decor/decor_manager.h"
 #include "decor/decor_progress.h"
 #include "decor/prestige/prestige_manager.h"
-#include "frame/save/save_manager.h"
 #include "services/feedback/button_sound.h"
 #include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
@@ -70,7 +70,7 @@ void PrestigePanelController::UpdateValue() {
     UpdateValueToActualTotalValue();
     return OnCompleteUpdateValue();
   }
-  const int maxPoints = std::max(PrestigeManager::GetMaxPoints(SaveManager::publicData().currentRoom), 1);
+  const int maxPoints = std::max(PrestigeManager::GetMaxPoints(CurrentRoom()), 1);
   const float seconds = (end - from) * kFullBarSeconds / static_cast<float>(maxPoints);
   TweenNumber(*text, from, end, seconds,
               [this](float value) {
@@ -82,7 +82,7 @@ void PrestigePanelController::UpdateValue() {
 }
 
 void PrestigePanelController::OnUpdateValue() {
-  const int room = SaveManager::publicData().currentRoom;
+  const int room = CurrentRoom();
   int target = NextTarget();
   if (Utilities::CheckDecorCategoryComplete(room)) {
     const auto [bought, total] = Utilities::CountPricedVariants(room);

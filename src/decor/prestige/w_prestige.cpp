@@ -1,12 +1,12 @@
 #include "decor/prestige/w_prestige.h"
 
+#include "decor/decor_manager.h"
 #include "decor/decor_progress.h"
 #include "decor/prestige/all_decor_prestige.h"
 #include "decor/prestige/prestige_marker.h"
 #include "engine/audio/audio.h"
 #include "engine/widgets/canvas_group.h"
 #include "frame/core.h"
-#include "frame/save/save_manager.h"
 #include "services/feedback/button_sound.h"
 #include "ui/tooltips/tooltip_manager.h"
 
@@ -20,7 +20,6 @@ constexpr float kCloseFadeSeconds = 0.5f;
 constexpr float kPanelDropSeconds = 1;
 constexpr float kShineSeconds = 2.5f;
 
-int CurrentRoom() { return SaveManager::publicData().currentRoom; }
 bool IsRoomComplete() { return Utilities::CheckDecorCategoryComplete(CurrentRoom()); }
 
 }  // namespace

@@ -37,10 +37,7 @@ bool IsShipped(int room) { return room < ClientRoomData::kDefaultDecorRoomCount;
 
 // A downloaded room is of no use until its story has arrived too.
 bool IsAvailable(int room) {
-  if (IsShipped(room)) return room != kComingSoon;
-  const auto& stories = DialogueEventData::Instance().AvailableDialogueRoom;
-  const auto story = stories.find("room_" + std::to_string(room));
-  return story != stories.end() && story->second;
+  return IsShipped(room) ? room != kComingSoon : DialogueEventData::Instance().IsRoomAvailable(room);
 }
 
 bool IsCached(int room) { return IsShipped(room) || StoredPackage("decor", room).IsCached(); }

@@ -45,19 +45,17 @@ void RoomDownload::DownloadExtensionAsset() {
 }
 
 void RoomDownload::Download(const std::string& address, const std::string& hash, bool announce) {
-  AssetBundleManager::Instance().DownloadBundle(address, hash,
-                                                [=, this](float progress, const PackageRef& package) {
-                                                  if (progress < 1)
-                                                    return DecorDataBundleDownload.Raise(roomIdx, progress);
-                                                  // Only now: a failed update must not disown the version
-                                                  // that is cached.
-                                                  if (package) {
-                                                    StoredPackage("decor", roomIdx).Store(address, hash);
-                                                    Preferences::Save();
-                                                    if (announce) OnDownloadComplete.Raise(roomIdx);
-                                                  }
-                                                  End();
-                                                });
+  const auto onProgress = [=, this](float progress, const PackageRef& package) {
+    if (progress < 1) return DecorDataBundleDownload.Raise(roomIdx, progress);
+    // Only now: a failed update must not disown the version that is cached.
+    if (package) {
+      StoredPackage("decor", roomIdx).Store(address, hash);
+      Preferences::Save();
+      if (announce) OnDownloadComplete.Raise(roomIdx);
+    }
+    End();
+  };
+  AssetBundleManager::Instance().DownloadBundle(address, hash, onProgress);
 }
 
 void RoomDownload::End() {

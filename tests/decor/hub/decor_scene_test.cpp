@@ -1,6 +1,8 @@
+#include "board/level/level_data.h"
 #include "decor/hub/login_days.h"
 #include "decor/hub/side_buttons.h"
 #include "decor/shop/decor_shop_manager.h"
+#include "decor/tables/decor_data.h"
 #include "drive/commands.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -40,6 +42,65 @@ TEST_F(DecorSceneTest, WithoutALifePlayOffersMore) {
   SaveManager::privateData().lives = 0;
   TapAndSettle("play");
   EXPECT_EQ(Do("state")["windows"], Json::array({"Decor/WMoreLives"}));
+}
+
+TEST_F(DecorSceneTest, AfterTheFirstWinAnArrowPointsAtPlayOnceThePopUpsAreOver) {
+  DecorSceneController::popUpActionList.emplace_back([] { Windows().ShowInfo({"Title", "Message"}); });
+  EnterHub(R"({"public": {"b": 1}})");
+  Wait(2);
+  EXPECT_FALSE(IsShown("Play Arrow"));
+  TapAndSettle("pos");
+  EXPECT_TRUE(IsShown("Play Arrow"));
+}
+
+TEST_F(DecorSceneTest, PastTheLastLevelPlayIsRestyledAndSaysSoOnce) {
+  EnterHub();
+  SaveManager::publicData().currentLevelPlayed = LevelData::Instance().CurrentLevelCount();
+  Hub().StartRoutine(Hub().TweenChangePlayButton());
+  Wait(2);
+  EXPECT_EQ(Hub().playButton->face->sprite->name, "hard_button_on");
+  for (const char* window : {"Decor/WMaxLevelNotif", "Decor/WHeadStartBooster"}) {
+    TapAndSettle("Bottom Panel/play");
+    EXPECT_EQ(Do("state")["windows"], Json::array({window}));
+    Windows().CloseAllWindow();
+    Wait(1);
+  }
+  EXPECT_EQ(Saved().privateData.lastMaxLevelReached, LevelData::Instance().CurrentLevelCount());
+}
+
+TEST_F(DecorSceneTest, NamesThatNoButtonCarriesAreAnsweredToo) {
+  EnterHub();
+  for (const auto& [name, window] :
+       {std::pair{"room", "Decor/WDecorRooms"}, {"achievement", "Decor/WAchievement"}}) {
+    Hub().OnButtonClicked(name);
+    Wait(1);
+    EXPECT_EQ(Do("state")["windows"], Json::array({window}));
+    TapAndSettle("close");
+  }
+  Hub().OnButtonClicked("add_prestige");
+  EXPECT_EQ(Saved().privateData.prestigePoint[0], 1);
+
+  Hub().OnButtonClicked("seasonal_currency");
+  Wait(1);
+  EXPECT_FALSE(IsShown("Title Text"));
+  TapAndSettle("Go Button");
+  EXPECT_EQ(Do("state")["windows"], Json::array({"Decor/WChangeRoom"}));
+  EXPECT_FALSE(IsShown("Sofa Marker"));
+}
+
+TEST_F(DecorSceneTest, TheStoryLightsOneFireplaceInARoomThatHasOne) {
+  EnterHub();
+  const auto lightUp = [] {
+    DialogueChannels::DialogueActionEvent.Raise("light_up_fireplace");
+    return Scene::FindAll("FireplaceLight(Clone)");
+  };
+  EXPECT_TRUE(lightUp().empty());
+
+  DecorRowRef& last = DecorData::Instance().Data[0].back();
+  last = std::make_shared<DecorDataRow>(DecorDataRow{.category = "Stone_Fireplace", .position = {"3,1"}});
+  lightUp();
+  ASSERT_EQ(lightUp().size(), 1);
+  EXPECT_EQ(lightUp()[0]->Position(), Vec2(3, -2));
 }
 
 TEST_F(DecorSceneTest, PopUpsComeOneAtATime) {

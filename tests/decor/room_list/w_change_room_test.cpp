@@ -86,6 +86,22 @@ TEST_F(RoomListTest, APackagedRoomIsDownloadedEnteredAndLaterOfferedAnUpdate) {
   EXPECT_EQ(buttonText(), "Update");
 }
 
+TEST_F(RoomListTest, TheOtherListsAreEmptyAndTheRegularOneReturnsToTheCurrentRoom) {
+  OpenListIn(1, 1);
+  Object listener;
+  std::vector<std::string> happenings;
+  DialogueChannels::DialogueEvent.Subscribe(listener,
+                                            [&](const std::string& name) { happenings.push_back(name); });
+  for (const char* tab : {"seasonal", "free_decor"}) {
+    Windows().GetWindowController<WChangeRoom>()->OnButtonClick(tab);
+    Wait(1);
+    EXPECT_FALSE(IsShown("Client Item 1")) << tab;
+  }
+  EXPECT_THAT(happenings, ElementsAre("free_room_clicked", "change_room_scrolled"));
+  TapAndSettle("regular");
+  EXPECT_FLOAT_EQ(List().Position(), 1);
+}
+
 TEST_F(RoomListTest, TheStoryCanHoldTheStripStill) {
   OpenListIn(0, 0);
   Do("drag 900 300 300 300");

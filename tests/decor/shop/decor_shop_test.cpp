@@ -63,6 +63,18 @@ TEST_F(DecorShopTest, APreviewIsUndoneByLeavingOrByOpeningAnotherCategory) {
   EXPECT_TRUE(Pointer::IsTappable(Hub().playButton->GetNode()));
 }
 
+TEST_F(DecorShopTest, AShorterCategoryNeverShowsTheLeftoverItemOfALongerOne) {
+  EnterHub(R"({"private": {"e": 70}})", [] {
+    std::erase_if(DecorData::Instance().Data[0], [](const DecorRowRef& row) {
+      return row->category == "Coffee_Table" && row->variantIdx == 3;
+    });
+  });
+  Buy("Sofa", 3);
+  Buy("Coffee_Table", 2);  // refused for want of money, so the panel stays
+  EXPECT_THAT(Texts(), Contains("COFFEE TABLE"));
+  EXPECT_FALSE(IsShown("Decor Selection Item 2"));
+}
+
 TEST_F(DecorShopTest, TappingALockedPieceBringsTheHubBack) {
   EnterHub();
   TapAndSettle("Sofa Marker");

@@ -8,6 +8,7 @@ from story_script.tables import BOOSTER_TUTORIALS
 STARTED_BY_WINDOWS = {"DoubleDrill_Tutorial", "DoubleBomb_Tutorial", "DoubleBattery_Tutorial", "DailyLogin_Tutorial"}
 FIRST_LINE_WITH_ROOM = 4  # counted from 0; a hub that starts earlier in the opening hides its room
 
+TAP_RULE = re.compile(r"^rule\s+tap\b", re.MULTILINE)
 HAPPENING = re.compile(
     r"scene_loaded|window_(opened|closed)|headstart_booster_selected|booster_used"
     r"|(hammer|saw|scraper|shuffle)_(tweened|booster_clicked)|generated_bomb_landing|chip_matched"
@@ -86,6 +87,17 @@ def check_event(event, portraits):
         check_booster_tutorial(event)
     if "finished" in event.conditions:
         check_ending(event)
+
+
+def check_forced_moves(event, levels):
+    """Only the tap rule keeps to the cells that a line allows. `levels` is the folder of the normal levels."""
+    forcing = [line for line in event.lines if any(path.startswith("Slot_") for path in line["ForceClickObject"])]
+    if not forcing:
+        return
+    numbers = [int(match[1]) for condition in event.conditions if (match := re.fullmatch(r"level (\d+)", condition))]
+    sources = [path for number in numbers for path in levels.glob(f"{number:03}*.txt")]
+    is_tapped = sources and all(TAP_RULE.search(path.read_text(encoding="utf-8")) for path in sources)
+    forcing[0].require(is_tapped, 'a forced move needs a level with "rule tap"')
 
 
 def check_every_room_ends(events, rooms):
