@@ -84,7 +84,6 @@ struct Jar : IChip, INeedToFilled, INeedToBeSetup, IAntiGravity {
     content->Kill();
   }
   int CurrentFill() const override { return fill; }
-  void SetCanvasSorting(const std::string& /*sortingLayer*/, int /*order*/) override {}
   void OnSetupByContentInfo(Slot& /*slot*/, const SlotContent& info) override {
     priority = info["priority"].Int();
   }

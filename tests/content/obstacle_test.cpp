@@ -64,8 +64,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Story{"Pineapple", "PA2", "rr", "1-"}, Story{"GoldbarCement", "GC4", "rgdr", "321-"},
                     Story{"Durian", "DU", "rdr", "21-"}, Story{"TeaCup", "TE", "rr", "1-"},
                     Story{"PaintBucket", "PT", "rd", "1-"}, Story{"LightBulb", "LB", "reg", "11-"},
-                    Story{"JewelleryBox", "JB", "redr", "121-"},
+                    Story{"JewelleryBox", "JB", "redr", "121-"}, Story{"BoltNut", "BN", "rgder", "3211-"},
+                    Story{"Wallpaper", "WP", "rgdrr", "4321-"}, Story{"CoinSafe", "CS", "redr", "+++-"},
                     Story{"CuckooClock", "CK", "reerg", "1221-"}));
+
+TEST_F(ObstacleTest, AChestCountsOnceAndLeavesItsPowerUp) {
+  Play(R"(goal TreasureChest 2
+          grid
+          - b                b -
+          r TC(booster=bomb) g -
+          r UB               g -)");
+  Tap(1, 2);
+  Tap(0, 0);
+  Tap(2, 0);
+  EXPECT_EQ(Board(), "- _ _ - / _ Bomb _ - / _ _+UndeadBlocker _ -");
+  EXPECT_EQ(Goals(), std::vector{1});
+}
+
+TEST_F(ObstacleTest, ASafeThatStartsOpenBreaksAtOnce) {
+  Play("grid\nCS1 r r CS c c");
+  Tap(1, 0);
+  EXPECT_EQ(Board(), "_ _ _ CoinSafe c c");
+}
 
 TEST_F(ObstacleTest, AMatchTakesOneLayerAndOnlyFromStraightBeside) {
   Play(R"(grid

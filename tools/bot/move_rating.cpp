@@ -2,6 +2,8 @@
 
 #include "board/field/slot.h"
 #include "board/session/session_info.h"
+#include "content/obstacles/groups/united_obstacle.h"
+#include "content/obstacles/producers/shooter.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
 #include "rules/goals/i_level_goal.h"
@@ -18,8 +20,9 @@ constexpr float kAnyChip = 0.1f;
 constexpr float kAnyObstacle = 1.5f;  // it is in the way, even where no goal asks for it
 constexpr float kGoalObstacle = 2;    // more, for one that a goal asks for
 constexpr float kUnderDropItem = 2.5f;
-constexpr float kFillsCollector = 0.7f;
-constexpr float kOtherColor = 0.15f;  // the share for an obstacle that wants another colour
+constexpr float kFillsCollector = 1;
+constexpr float kFeedsGoal = 2.5f;
+constexpr float kUnhurt = 0.15f;      // the share for an obstacle that the match does not hurt
 constexpr float kPerRowDown = 0.02f;  // a low move stirs up more of the board
 constexpr int kObstacleAssess = 10;   // from here on a goal's assessment is about an obstacle
 
@@ -39,6 +42,16 @@ bool IsUnderDropItem(const Slot& slot) {
   return false;
 }
 
+// How much a hit on it matters, against one on an ordinary obstacle.
+float Urgency(const ISlotContent& content) {
+  if (const auto* shooter = content.As<Shooter>()) return shooter->IsDisabled() ? 0 : kFeedsGoal;
+  if (content.Is<INeedToFilled>()) return 0;
+  const auto* member = content.As<UnitedObstacle>();
+  if (!member) return 1;
+  // A group goes with its most worn piece. A conveyor without its bolt has layers to spare.
+  return static_cast<float>(std::max(1 + member->GetLayerCount() - member->layer, 0));
+}
+
 // Of one hit on a cell.
 float Worth(const Slot& slot) {
   const ISlotContent* content = slot.GetCurrentContent();
@@ -56,7 +69,7 @@ float Worth(const Slot& slot) {
   for (const Ref<INeedToFilled>& collector : SessionInfo::current->rule->needToFilledChipList) {
     if (collector && collector->CanFill(*content)) worth += kFillsCollector;
   }
-  return worth + (IsUnderDropItem(slot) ? kUnderDropItem : 0);
+  return worth * Urgency(*content) + (IsUnderDropItem(slot) ? kUnderDropItem : 0);
 }
 
 float Worth(const Cells& cells) {
@@ -74,13 +87,13 @@ float WorthWhere(Test isHit) {
   return Worth(cells);
 }
 
-bool WantsOtherColor(const ISlotContent& obstacle, ItemColor color) {
-  const bool isWhiteVase = obstacle.Name() == "Vase" && obstacle.As<ILayered>()->layer > 1;
-  return !isWhiteVase && ItemColorUtils::IsPhysicalColor(obstacle.GetColor()) && obstacle.GetColor() != color;
+bool FeelsMatchOf(const ISlotContent& content, const IChip& matched) {
+  const auto* obstacle = content.As<Obstacle>();
+  return obstacle ? obstacle->IsHurtBy(matched) : !content.Is<INeedToFilled>();
 }
 
-// Of the obstacles that a match of this colour knocks from next door.
-float NeighbourWorth(const Cells& cells, ItemColor color) {
+// Of the obstacles that a match knocks from next door.
+float NeighbourWorth(const Cells& cells) {
   std::vector<const ISlotContent*> knocked;
   float worth = 0;
   for (const Slot* slot : cells) {
@@ -88,8 +101,8 @@ float NeighbourWorth(const Cells& cells, ItemColor color) {
       Slot* near = slot->Near(side);
       const ISlotContent* content = near && !Contains(cells, near) ? near->GetCurrentContent() : nullptr;
       if (!IsObstacle(content) || Contains(knocked, content)) continue;
-      knocked.push_back(content);
-      worth += Worth(*near) * (WantsOtherColor(*content, color) ? kOtherColor : 1);
+      if (content->Name() != "Cup") knocked.push_back(content);  // each chip takes a cup
+      worth += Worth(*near) * (FeelsMatchOf(*content, *slot->chip) ? 1 : kUnhurt);
     }
   }
   return worth;
@@ -105,10 +118,10 @@ float MeanWorth() {
   return WorthWhere([](const Slot&) { return true; }) / static_cast<float>(Slot::allActive.size());
 }
 
-float MatchWorth(const Cells& cells, ItemColor color, const std::string& powerUp) {
+float MatchWorth(const Cells& cells, const std::string& powerUp) {
   // A power-up costs another move to use, so it counts for less than it will clear.
   const float promise = powerUp.empty() ? 0 : 0.6f * Reach(powerUp) * MeanWorth();
-  return Worth(cells) + NeighbourWorth(cells, color) + promise;
+  return Worth(cells) + NeighbourWorth(cells) + promise;
 }
 
 float BlastWorth(const IChip& powerUp, int2 at) {
@@ -131,8 +144,7 @@ std::vector<BotMove> RateTaps(const MatchClickRule& rule) {
   for (const Cells& group : MatchClickRule::FindMoves()) {
     const auto* made = rule.FindCombination(group);
     const Slot& lowest = *std::ranges::min(group, {}, [](const Slot* slot) { return slot->position.y; });
-    moves.push_back(
-        {.cell = lowest.position, .worth = MatchWorth(group, lowest.GetColor(), made ? made->bomb : "")});
+    moves.push_back({.cell = lowest.position, .worth = MatchWorth(group, made ? made->bomb : "")});
   }
   for (const Ref<Slot>& slot : Slot::allActive) {
     const std::vector<Ref<IChip>> chain = MatchClickRule::FindChain(*slot);
@@ -160,7 +172,7 @@ float SwapWorth(const MatchThreeSwapRule& rule, const MatchThreeSwapRule::Move& 
   }
   const auto made =
       std::ranges::find_if(rule.combinations, [&](auto& row) { return row.Accepts(move.solution); });
-  return blasts + MatchWorth(cells, move.solution.color, made == rule.combinations.end() ? "" : made->bomb);
+  return blasts + MatchWorth(cells, made == rule.combinations.end() ? "" : made->bomb);
 }
 
 std::vector<BotMove> RateSwaps(const MatchThreeSwapRule& rule) {

@@ -68,7 +68,6 @@ struct INeedToFilled : ContentTrait {
   virtual bool CanFill(const ISlotContent& content) const = 0;
   virtual Routine Fill(Ref<ISlotContent> content) = 0;
   virtual int CurrentFill() const = 0;
-  virtual void SetCanvasSorting(const std::string& sortingLayer, int order) = 0;
   int maxFill = 0;
   int priority = 0;  // the lowest is offered a content first
 };

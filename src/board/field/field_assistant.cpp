@@ -87,15 +87,11 @@ ISlotContent& FieldAssistant::CreateNewContent(const ISlotContent& reference, Sl
   return content;
 }
 
-void FieldAssistant::RaiseBoard() { SortBoard("UI", 1, 2); }
-void FieldAssistant::LowerBoard() { SortBoard("UI Canvas", -1, -1); }
+void FieldAssistant::RaiseBoard() { SortBoard("UI", 1); }
+void FieldAssistant::LowerBoard() { SortBoard("UI Canvas", -1); }
 
-void FieldAssistant::SortBoard(const std::string& layer, int boardOrder, int collectorOrder) {
-  if (sortingGroup) sortingGroup->SetSorting(layer, boardOrder);
-  if (!SessionInfo::current || !SessionInfo::current->rule) return;
-  for (const Ref<INeedToFilled>& collector : SessionInfo::current->rule->needToFilledChipList) {
-    if (collector) collector->SetCanvasSorting(layer, collectorOrder);
-  }
+void FieldAssistant::SortBoard(const std::string& layer, int order) {
+  if (sortingGroup) sortingGroup->SetSorting(layer, order);
 }
 
 void FieldAssistant::HideField() {

@@ -49,7 +49,7 @@ class FieldAssistant final : public BehaviourAssistant<FieldAssistant>, public H
 
  private:
   Routine Appear();
-  void SortBoard(const std::string& layer, int boardOrder, int collectorOrder);
+  void SortBoard(const std::string& layer, int order);
   void ListHelpEntries();
 };
 

@@ -7,17 +7,21 @@
 namespace tilenook {
 
 void Scatter(const std::vector<Debris>& debris, const ISlotContent& source) {
+  const Node* center = source.GetNode().Find("Center");
+  Scatter(debris, source, (center ? *center : source.GetNode()).Position(),
+          source.Is<IMultiSlot>() ? 2.5f : 1);
+}
+
+void Scatter(const std::vector<Debris>& debris, const ISlotContent& source, Vec2 point, float spread) {
   if (debris.empty()) return;
   Node& node = Node::Create("Debris", [&](Node& effect) {
     EffectKit::MakeParticleEffect(effect);
     for (Debris pieces : debris) {
       if (pieces.colors.empty()) pieces.colors = {EffectKit::TintOf(source.GetColor())};
-      ParticleSystem& particles = EffectKit::AddParticles(effect, EffectKit::Pieces(pieces));
-      if (source.Is<IMultiSlot>()) particles.spec.area *= 2.5f;
+      EffectKit::AddParticles(effect, EffectKit::Pieces(pieces)).spec.area *= spread;
     }
   });
-  const Node* center = source.GetNode().Find("Center");
-  node.SetPosition((center ? *center : source.GetNode()).Position());
+  node.SetPosition(point);
   node.Require<IEffect>().Play();
 }
 

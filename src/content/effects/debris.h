@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/maths.h"
 
 namespace tilenook {
 
@@ -28,5 +29,7 @@ struct Debris {
 
 // Throws the pieces from the cells that a content covers.
 void Scatter(const std::vector<Debris>& debris, const ISlotContent& source);
+// The same from one point of it.
+void Scatter(const std::vector<Debris>& debris, const ISlotContent& source, Vec2 point, float spread = 1);
 
 }  // namespace tilenook

@@ -27,6 +27,16 @@ void RegisterObstacles() {
   RegisterLightBulb();
   RegisterJewelleryBox();
   RegisterCuckooClock();
+  RegisterVacuumCleaner();
+  RegisterLavaLamp();
+  RegisterCup();
+  RegisterGiantPiggyBank();
+  RegisterTreasureChest();
+  RegisterBoltNut();
+  RegisterCoinSafe();
+  RegisterWallpaper();
+  RegisterWoodConveyor();
+  RegisterShooters();
 }
 
 }  // namespace tilenook

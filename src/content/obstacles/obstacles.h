@@ -29,5 +29,15 @@ void RegisterPaintBucket();
 void RegisterLightBulb();
 void RegisterJewelleryBox();
 void RegisterCuckooClock();
+void RegisterVacuumCleaner();
+void RegisterLavaLamp();
+void RegisterCup();
+void RegisterGiantPiggyBank();
+void RegisterTreasureChest();
+void RegisterBoltNut();
+void RegisterCoinSafe();
+void RegisterWallpaper();
+void RegisterWoodConveyor();
+void RegisterShooters();
 
 }  // namespace tilenook

@@ -26,11 +26,11 @@ class Breakable : public Base, public IDestroyable {
     co_return;
   }
   int DestroyReward() const override { return 1; }
+  virtual bool IsHurtBy(const ISlotContent& matched) const { return matched.Is<SimpleChip>(); }
 
   std::vector<Debris> debris;
 
  protected:
-  virtual bool IsHurtBy(const ISlotContent& matched) const { return matched.Is<SimpleChip>(); }
   virtual void OnMatchBeside(ISlotContent& /*matched*/, Slot& touched) { touched.HitAndScore(); }
   virtual void Shatter() {
     this->Perform("Destroying");

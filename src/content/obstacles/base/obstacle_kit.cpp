@@ -50,8 +50,10 @@ Node& Dress(ISlotContent& content, const Look& look) {
   Node& node = content.GetNode();
   content.shortName = "OB";  // or foam would overgrow it
   AddPart(node, "Icon", look.icon).GetNode().SetActive(false);
-  ContentKit::AddActions(node, ClipsWith(look.clips),
-                         {{"LayerDown", look.hitSound}, {"Destroying", look.breakSound}});
+  ContentSound::Map sounds = look.sounds;
+  sounds["LayerDown"] = look.hitSound;
+  sounds["Destroying"] = look.breakSound;
+  ContentKit::AddActions(node, ClipsWith(look.clips), std::move(sounds));
 
   Node& center = node.AddChild("Center");
   center.SetLocalPosition(CenterOf(content));

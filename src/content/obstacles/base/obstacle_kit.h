@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/field/content_sound.h"
 #include "content/obstacles/base/layered_obstacle.h"
 #include "engine/animation/clip.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,8 +25,9 @@ inline constexpr const char* kBody = "Center/Body";
 struct Look {
   std::string icon;  // on its counter, and flying there
   std::string breakSound;
-  std::string hitSound;     // when it loses a layer
-  std::vector<Clip> clips;  // beside, or in place of, "Landing", "Press", "Unpress" and "LayerDown"
+  std::string hitSound;      // when it loses a layer
+  std::vector<Clip> clips;   // beside, or in place of, "Landing", "Press", "Unpress" and "LayerDown"
+  ContentSound::Map sounds;  // of further actions
 };
 
 struct LayerLook {

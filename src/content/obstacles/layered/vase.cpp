@@ -28,11 +28,11 @@ class Vase final : public LayeredObstacle, public IColored {
   }
 
   bool IsHurtBy(const ISlotContent& matched) const override {
-    if (layerDecreasedDate == SessionInfo::current->rule->matchDate) return false;
     return IsWhite() ? matched.Is<IChip>() : matched.Is<SimpleChip>() && matched.GetColor() == color;
   }
 
   void OnMatchBeside(ISlotContent& matched, Slot& touched) override {
+    if (layerDecreasedDate == SessionInfo::current->rule->matchDate) return;
     if (!IsWhite()) return touched.HitAndScore();
     layerDecreasedDate = SessionInfo::current->rule->matchDate;
     getHitBy = ItemColorUtils::IsPhysicalColor(matched.GetColor()) ? matched.GetColor() : RandomLevelColor();
