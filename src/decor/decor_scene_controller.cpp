@@ -9,6 +9,7 @@
 #include "decor/prestige/prestige_panel_controller.h"
 #include "decor/room/decor_controller.h"
 #include "decor/room/decor_effect_controller.h"
+#include "decor/room_list/room_look.h"
 #include "decor/shop/decor_collection.h"
 #include "decor/shop/decor_shop_manager.h"
 #include "decor/tables/client_room_data.h"
@@ -30,7 +31,6 @@
 #include "services/localisation/phrase_table.h"
 #include "services/localisation/translation.h"
 #include "services/packages/stored_package.h"
-#include "services/text_helpers.h"
 #include "ui/balances/currency_managers.h"
 #include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -190,8 +190,8 @@ void DecorSceneController::ShowTooltipDownloadComplete(int roomIdx) const {
   const ClientRoomRowRef row = ClientRoomData::Instance().Find(roomIdx);
   if (!row || Windows().CurrentActiveWindow() || !selectRoomButton->IsActiveInHierarchy()) return;
   Log::Warning("Show tooltip when downloading complete!!!");
-  const std::string name = Utilities::GetTranslationText(
-      ToLower(row->room), Utilities::ToSentenceCase(ReplaceAll(row->room, "_", " ")));
+  const Phrase room = RoomNameOf(*row);
+  const std::string name = Utilities::GetTranslationText(room.key, room.fallback);
   Core::Instance().tooltipManager->ShowTooltip({
       .description = FillPhrase(
           Utilities::GetTranslationText("room_download_complete", "{0} Download Completed!"), name),

@@ -1,7 +1,6 @@
 #include "decor/room_list/w_decor_rooms.h"
 
-#include "decor/tables/client_room_data.h"
-#include "services/text_helpers.h"
+#include "decor/room_list/room_look.h"
 #include "ui/kit/parts.h"
 
 namespace tilenook {
@@ -12,8 +11,7 @@ void WDecorRooms::Build(Node& root) {
     Node& card = Kit::AddSurface(frame, "Room", {{490 * (row->roomIdx - 1), -30}, {470, 380}}, Surface::Card);
     Kit::AddPicture(card, "Picture", {{0, 45}, {420, 236}},
                     "AllScene/RoomBG/client_bg_" + std::to_string(row->roomIdx));
-    Kit::AddLabel(card, "Name", {{0, -118}, {420, 70}}, Style::kBody,
-                  {Utilities::ToLowerCase(row->room), row->room});
+    Kit::AddLabel(card, "Name", {{0, -118}, {420, 70}}, Style::kBody, RoomNameOf(*row));
   }
 }
 
