@@ -93,6 +93,10 @@ WLoginBonus& WLoginBonus::Create(Node& container) {
       Kit::AddButton(node, "claim", {{apart, -335}, {420, 140}}, Tone::Green, {"claim", "Claim"}).GetNode();
   tab.claimBtn->SetActive(tab.CanClaimBonus());
   Utilities::TweenPunchScaleButton(*tab.claimBtn);
+  tab.reminder = Kit::AddLabel(node, "Reminder", {{0, -335}, {1000, 70}}, Style::kCaption.Sized(42),
+                               {"login_bonus_reminder", "Drop by every day for more prizes!"})
+                     .GetNode();
+  tab.ShowReminder();
   return tab;
 }
 
@@ -110,6 +114,9 @@ void WLoginBonus::AddDays() {
     todaySlot = slot;
   }
 }
+
+// It takes the place of the buttons once they have gone.
+void WLoginBonus::ShowReminder() { reminder->SetActive(!claimBtn->IsActive() && !adsButton->IsActive()); }
 
 void WLoginBonus::OnButtonClick(std::string_view button) {
   if (button == "claim") OnClaimBonus();
@@ -131,6 +138,7 @@ void WLoginBonus::OnClaimBonus() {
   TweenScale(todaySlot->Child("Check"), 2.2f, 0.35f).From().SetEase(Ease::OutBack);
   Kit::AddSparkleBurst(*todaySlot, 18, 2).Play();
   claimBtn->SetActive(false);
+  ShowReminder();
   GetNode().GetInParents<WBonus>()->UpdateView();
   WrapperClass::LogEvent("Claim Login Bonus");
 }
@@ -145,6 +153,7 @@ void WLoginBonus::AdsGranted() {
   Core::Instance().gemsManager->Add(Random::Game().Pick(kGemsReward), true, adsButton->Position());
   WrapperClass::LogEvent("Watch LoginBonus Ad");
   adsButton->SetActive(false);
+  ShowReminder();
 }
 
 }  // namespace tilenook

@@ -17,6 +17,7 @@ class WLoginBonus : public Component, public ButtonHandler {
 
  private:
   void AddDays();
+  void ShowReminder();
   void OnClaimBonus();
   void OnClaimFreeGems();
   void AdsGranted();
@@ -25,6 +26,7 @@ class WLoginBonus : public Component, public ButtonHandler {
   Ref<Node> todaySlot;
   Ref<Node> claimBtn;
   Ref<Node> adsButton;
+  Ref<Node> reminder;
 };
 
 }  // namespace tilenook

@@ -58,7 +58,7 @@ void EventButton::ShowLockedTooltip(std::string title, int level) const {
       .position = GetNode().Position(),
       .arrow = isOnTheRight ? TooltipArrow::LEFT : TooltipArrow::RIGHT,
       .width = 420,
-      .offset = 0.9f,
+      .offset = -1.1f,  // sideways, a positive one moves the bubble over the point
       .theme = TooltipTheme::Black,
   });
 }

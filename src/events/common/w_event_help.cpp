@@ -16,7 +16,7 @@ WEventHelp& WEventHelp::Create(Node& window) {
   Kit::AddRays(frame, "Rays", {{235, -10}, {380, 380}, Anchor::kLeft});
   help.img = Kit::AddPicture(frame, "Picture", {{235, -10}, {310, 310}, Anchor::kLeft}, "");
   help.desc = Kit::AddLabel(frame, "Description", {}, Style::kBody.Sized(36).Left());
-  help.desc->GetRect().Stretch().SetOffsets({430, 70}, {-80, -120});
+  help.desc->GetRect().Stretch().SetOffsets({430, 100}, {-80, -120});
   return help;
 }
 

@@ -4,6 +4,7 @@
 #include "events/weekend/weekly_event.h"
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
+#include "frame/save/save_manager.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -59,9 +60,11 @@ void WOpenEventBox::OnButtonClick(std::string_view button) {
   if (button != "ok" || Controller().IsClosing()) return;
   CloseWindow();
   Core::Instance().tooltipManager->HideTooltipImmediately();
-  Utilities::AddRegular(rewardList, true);
+  // Marked first, because paying saves.
   Weekend().ClaimReward(std::ranges::any_of(
       rewardList, [](const RegularData& reward) { return reward.type == RegularType::SeasonalCurrency; }));
+  Utilities::AddRegular(rewardList, true);
+  SaveManager::SaveGame();
 }
 
 }  // namespace tilenook

@@ -15,10 +15,15 @@ namespace {
 
 constexpr int kMaxChests = WeeklyEvent::Event::kChestSkins.size();
 
+// With equal chances.
+RewardChance::PairList Choice(const std::vector<std::string>& options) {
+  return {options, std::vector(options.size(), 1)};
+}
+
 bool CanBeOpened(const WeeklyEventReward& chest) {
   try {
     for (const std::string& option : Split(ReplaceAll(chest.rewardString, "|", ","), ",")) {
-      RewardChance::GenerateRewards({{{option}}});
+      RewardChance::GenerateRewards({Choice({option})});
     }
     return chest.target > 0;
   } catch (const std::exception&) {
@@ -84,7 +89,7 @@ bool WeeklyEvent::Event::IsClaimed(int chest) const {
 std::vector<RegularData> WeeklyEvent::Event::GetRewardsData(int chest) const {
   std::vector<RewardChance::PairList> groups;
   for (const std::string& group : Split(rewards.at(chest).rewardString, "|")) {
-    groups.push_back({Split(group, ",")});
+    groups.push_back(Choice(Split(group, ",")));
   }
   return RewardChance::GenerateRewards(groups);
 }

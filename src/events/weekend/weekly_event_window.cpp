@@ -132,7 +132,9 @@ void WeeklyEventWindow::Play() {
 }
 
 void WeeklyEventWindow::Refill() {
-  if (!Core::Instance().gemsManager->TrySubtract(EventBypass::REFILL_COST, GemSpending::WeeklyEvent)) return;
+  if (!Core::Instance().gemsManager->TrySubtract(EventBypass::REFILL_COST, GemSpending::WeeklyEvent, true)) {
+    return Audio::PlaySound("Sounds/SFX/button_denied");
+  }
   EventBypass::Instance().RechargeBypass(EventBypass::MaxBypass);
   Audio::PlaySound("Sounds/SFX/purchase");
   UpdateView();

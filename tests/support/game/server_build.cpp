@@ -8,10 +8,14 @@
 
 namespace tilenook {
 
-void MakeServerBuild(const std::string& folder, const std::string& serverUrl) {
+void LinkDataFolder(const std::string& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder())) {
     std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
   }
+}
+
+void MakeServerBuild(const std::string& folder, const std::string& serverUrl) {
+  LinkDataFolder(folder);
   const auto change = [&](const std::string& file, const char* key, const std::string& value) {
     Json json = ParseJson(Files::Read(folder + "/" + file).value());
     json[key] = value;
