@@ -13,7 +13,8 @@ const std::string kWindow = "Decor/WBonus";
 class BonusTest : public EventTest {
  protected:
   // The login count has never grown.
-  static constexpr std::string_view kPlayer = R"({"public": {"b": 5}, "private": {"e": 0, "f": 0, "bc": null}})";
+  static constexpr std::string_view kPlayer =
+      R"({"public": {"b": 5}, "private": {"e": 0, "f": 0, "bc": null}})";
 
   void ReturnOn(int day) {
     options.clock = January(day);
