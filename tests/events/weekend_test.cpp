@@ -1,5 +1,6 @@
 #include "board/level/level_data.h"
 #include "events/weekend/event_bypass.h"
+#include "events/weekend/w_open_event_box.h"
 #include "events/weekend/weekly_event.h"
 #include "frame/rewards/regular_items.h"
 #include "rules/level_rule.h"
@@ -87,7 +88,10 @@ TEST_P(WeekendSourceTest, AWonStageReachesAChestThatPaysOnceAndTheNextWeekendSta
         Wait(6);
         Back();
         ASSERT_EQ(OpenWindows(), (Paths{kWindow, kChest}));
-        PressTwice("ok");
+        // Directly, so that the second press gets past the closing window's own block on taps.
+        auto* chest = FindObjects("ok").at(0)->GetInParents<WOpenEventBox>();
+        ASSERT_TRUE(Do("tap ok")["tappable"]);
+        chest->OnButtonClick("ok");
         EXPECT_THAT(analytics.names, Contains("Claim WeeklyEvent Reward").Times(1));
       },
       Ending::Killed);
