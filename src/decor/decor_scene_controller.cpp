@@ -18,7 +18,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
+#include "events/collector/moves_collector.h"
 #include "events/common/event_panel.h"
+#include "events/daily/level_of_the_day.h"
 #include "events/weekend/weekly_event.h"
 #include "frame/clock/time_manager.h"
 #include "frame/constants.h"
@@ -62,6 +64,8 @@ void StartLiveEvents() {
   WeeklyEvent& weekend = WeeklyEvent::Instance();
   weekend.Init();
   if (weekend.Initialized && weekend.IsAnyEventAvailable()) weekend.currentActiveEvent->CheckForResetLevel();
+  LevelOfTheDay::Instance().Init();
+  MovesCollector::Instance().Init();
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ class DecorSceneController : public Component, public ButtonHandler, public HubP
   static inline int decorSessionCount = -1;  // 0 during the first visit of a run
   static inline int LEVEL_COMPLETED_THIS_SESSION = 0;
   static inline bool hasShowedMaxLevelNotif = false;
+  // These have popped up in this run.
+  static inline bool ALREADY_LEVEL_OF_THE_DAY = false;
+  static inline bool ALREADY_SHOW_MOVE_COLLECTOR = false;
   // Run in order near the end of the pop-up queue, each once the windows of the one before have closed.
   static inline std::vector<Action> popUpActionList;
 

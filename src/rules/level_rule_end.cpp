@@ -10,6 +10,9 @@
 #include "engine/audio/audio.h"
 #include "engine/text/text.h"
 #include "engine/widgets/canvas_group.h"
+#include "events/collector/moves_collector.h"
+#include "events/common/event_panel.h"
+#include "events/daily/level_of_the_day.h"
 #include "events/weekend/weekly_event.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
@@ -48,6 +51,12 @@ void EndLevel(const Event<>& outcome) {
   Project::onLevelEnd.Raise();
   Project::ClearDelegates();
   SessionInfo::RemoveSavedSession();
+}
+
+void CollectMoves(int movesLeft) {
+  if (!MovesCollector::Instance().IsCounting()) return;
+  MovesCollector::Instance().AddMovesCount(movesLeft);
+  EventPanel::Instance().TweenInItem();
 }
 
 void RecordTestAttempt(int movesLeft, const std::string& goalsLeft, bool won) {
@@ -117,11 +126,16 @@ Routine LevelRule::Win() {
   UIAssistant::main->HideAll();
   Field().HideField();
   screen.Open();
-  screen.PlayStar();
+  const LevelType type = LevelData::Instance().currentLevelType;
+  if (type == LevelType::LevelOfTheDay) {
+    screen.PlayCustomResult();
+  } else {
+    screen.PlayStar();
+  }
   EndLevel(Project::onLevelComplete);
 
-  const LevelType type = LevelData::Instance().currentLevelType;
   if (type == LevelType::Normal) PayNormalWin();
+  if (type == LevelType::LevelOfTheDay) LevelOfTheDay::Instance().CompleteLevel();
   if (type == LevelType::WeeklyEvent) WeeklyEvent::Instance().CompleteLevel(moveLeftBeforeBonus);
 
   Audio::PlaySound("Sounds/SFX/get_star");
@@ -135,6 +149,8 @@ void LevelRule::PayNormalWin() {
   WinScreen& screen = *Field().winScreen;
   bonusCoins = moveLeftBeforeBonus + defaultBonusCoins;
   LifeManager::Instance().ForceChangeLife(1);
+  // Before the level is counted: the win that unlocks the collector adds nothing to it.
+  CollectMoves(moveLeftBeforeBonus);
   if (PaysMoney()) {
     int& played = SaveManager::publicData().currentLevelPlayed;
     if (played > kLevelsBeforeAdOffer &&

@@ -27,6 +27,7 @@ void RegisterUiTemplates() {
       {"AllScene/Tooltip Widget", TooltipBubble::Build},
       WindowTemplate<WClaimReward>("AllScene/WClaimReward"),
       WindowTemplate<WConfirmation>("AllScene/WConfirmation"),
+      WindowTemplate<WConfirmation>("AllScene/WAdsConfirmation"),
       WindowTemplate<WInfo>("AllScene/WInfo"),
       WindowTemplate<WLoading>("AllScene/WLoading"),
       WindowTemplate<WCoreLoop>("Decor/WCoreLoop"),

@@ -13,6 +13,8 @@
 #include "engine/platform/input.h"
 #include "engine/storage/resources.h"
 #include "events/common/event_panel.h"
+#include "events/daily/level_of_the_day.h"
+#include "events/daily/w_level_of_the_day.h"
 #include "events/weekend/event_bypass.h"
 #include "events/weekend/weekly_event.h"
 #include "events/weekend/weekly_event_window.h"
@@ -39,6 +41,9 @@ void SelectLevel() {
   const LevelData& levels = LevelData::Instance();
   if (levels.currentLevelType == LevelType::WeeklyEvent) {
     LevelDesign::selected = WeeklyEvent::Instance().currentActiveEvent.value().GetCurrentLevelDesign();
+  }
+  if (levels.currentLevelType == LevelType::LevelOfTheDay) {
+    LevelDesign::selected = LevelOfTheDay::Instance().GetCurrentDesign();
   }
   if (levels.currentLevelType != LevelType::Normal) return;
   LevelDesign::selected = levels.HasPassedNormalLeveling()
@@ -123,6 +128,7 @@ Routine SessionAssistant::AbandonLevel() {
   }
   if (LevelData::Instance().currentLevelType == LevelType::WeeklyEvent)
     EventBypass::Instance().RechargeBypass(1);
+  if (LevelData::Instance().currentLevelType == LevelType::LevelOfTheDay) LevelOfTheDay::CancelLevel();
   // The scene change must end before the next can be asked for.
   fieldCreated = true;
   co_await WaitWhile([] { return Core::Instance().isLoadingScene; });
@@ -202,7 +208,9 @@ void SessionAssistant::CheatComplete() {
 void SessionAssistant::Quit() {
   Leave([] {
     WrapperClass::ShowAd(AdsID::Interstitial, AdsTarget::None);
-    if (LevelData::Instance().currentLevelType == LevelType::WeeklyEvent) WeeklyEventWindow::Open();
+    const LevelType type = LevelData::Instance().currentLevelType;
+    if (type == LevelType::WeeklyEvent) WeeklyEventWindow::Open();
+    if (type == LevelType::LevelOfTheDay && !LevelOfTheDay::IsComplete()) WLevelOfTheDay::Open();
   });
 }
 
@@ -223,6 +231,7 @@ void SessionAssistant::PayForLevel() {
   const LevelType type = LevelData::Instance().currentLevelType;
   if (type == LevelType::Normal) LifeManager::Instance().ReducesLives(1);
   if (type == LevelType::WeeklyEvent) EventBypass::Instance().ReduceBypass(1);
+  if (type == LevelType::LevelOfTheDay) LevelOfTheDay::PlayLevel();
 }
 
 Routine SessionAssistant::Restart() {

@@ -17,6 +17,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/layout.h"
+#include "events/daily/level_of_the_day_button.h"
 #include "events/weekend/weekly_event_button.h"
 #include "frame/core.h"
 #include "frame/device/screenshot.h"
@@ -121,6 +122,7 @@ void AddSidePanels(Node& screen, Hub& hub) {
   hub.rightColumn = AddColumn(*hub.rightPanel, -102, Anchor::kTopRight);
   hub.starBox = TaggedButton::Create<StarBoxButton>(*hub.rightColumn, "star_box", "DecorScene/hub/star_box");
   EventButton::Create<WeeklyEventButton>(*hub.rightColumn, "weekend", "Events/weekend/van");
+  EventButton::Create<LevelOfTheDayButton>(*hub.rightColumn, "level_of_the_day", "Events/daily/sunrise");
 }
 
 void AddBottomPanel(Node& screen, Hub& hub) {

@@ -8,6 +8,10 @@
 #include "decor/prestige/prestige_manager.h"
 #include "events/bonus/daily_reward.h"
 #include "events/cards/card_deck.h"
+#include "events/collector/moves_collector.h"
+#include "events/collector/w_moves_collector.h"
+#include "events/daily/level_of_the_day.h"
+#include "events/daily/w_level_of_the_day.h"
 #include "events/weekend/weekly_event.h"
 #include "events/weekend/weekly_event_window.h"
 #include "frame/core.h"
@@ -65,6 +69,26 @@ Routine OfferWeekendEvent(Hub /*hub*/) {
   WeeklyEventWindow::Open();
 }
 
+Routine OfferLevelOfTheDay(Hub /*hub*/) {
+  bool& isFirstTime = SaveManager::privateData().firstTimeUnlockLOTD;
+  const bool isItsVisit =
+      Core::Instance().popUpVariantValue != 1 && DecorSceneController::decorSessionCount == 1;
+  if (!(isFirstTime || isItsVisit) || !LevelOfTheDay::HasUnlocked() ||
+      !LevelOfTheDay::Instance().IsPlayable())
+    co_return;
+  if (std::exchange(DecorSceneController::ALREADY_LEVEL_OF_THE_DAY, true)) co_return;
+  isFirstTime = false;
+  SaveManager::SaveGame();
+  WLevelOfTheDay::Open();
+}
+
+Routine OfferMovesCollector(Hub hub) {
+  if (Core::Instance().popUpVariantValue == 1 || !MovesCollector::Instance().CanPopUpWindow()) co_return;
+  if (std::exchange(DecorSceneController::ALREADY_SHOW_MOVE_COLLECTOR, true)) co_return;
+  hub->TweenOutAllUI();
+  WMovesCollector::Open(false);
+}
+
 Routine OfferTasks(Hub hub) {
   if (hub->alreadyShowWTask || !Tasks().ShouldShowWTask()) co_return;
   hub->OnButtonClicked("task");
@@ -97,6 +121,8 @@ constexpr std::array kSteps = {
     OfferDailyRewards,    //
     OfferLoginReward,     //
     OfferWeekendEvent,    //
+    OfferLevelOfTheDay,   //
+    OfferMovesCollector,  //
     OfferTasks,           //
     RunQueuedActions,     //
     OfferPrestigeReward,  //

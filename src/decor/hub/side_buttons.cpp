@@ -14,6 +14,8 @@ constexpr float kIconRestY = 10;
 constexpr float kHopHeight = 10;
 constexpr float kWheelTurnSeconds = 5;
 
+}  // namespace
+
 void SetPulsing(Node& node, bool pulsing) {
   if (pulsing && IsTweening(node)) return;
   KillTweens(node);
@@ -21,7 +23,16 @@ void SetPulsing(Node& node, bool pulsing) {
   if (pulsing) Utilities::TweenPunchScaleButton(node);
 }
 
-}  // namespace
+void ShowPadlock(Node& button, Node& padlock, bool locked) {
+  if (locked == padlock.IsActive()) return;
+  padlock.SetActive(locked);
+  if (locked) {
+    Utilities::AddGrayScaleToAllChild(button);
+    Utilities::RemoveGrayscaleEffect(padlock);
+  } else {
+    Utilities::RemoveGrayScaleToAllChild(button);
+  }
+}
 
 void SetRocking(Node& node, bool rocking) {
   KillTweens(node);

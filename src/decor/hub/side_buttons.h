@@ -71,5 +71,8 @@ class TaskButton : public Component {
 
 // Rocks a node to and fro for attention, or sets it straight.
 void SetRocking(Node& node, bool rocking);
+void SetPulsing(Node& node, bool pulsing);
+// Greys a button under its padlock, or gives it its colours back.
+void ShowPadlock(Node& button, Node& padlock, bool locked);
 
 }  // namespace tilenook

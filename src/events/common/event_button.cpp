@@ -4,7 +4,6 @@
 #include "frame/clock/cooldown_manager.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
-#include "frame/utilities/interface.h"
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -39,16 +38,7 @@ void EventButton::ShowTimeLeft(double seconds) {
   ShowTag(CooldownManager::GetCooldownTextFromTimeLeft(seconds), false);
 }
 
-void EventButton::SetLocked(bool locked) {
-  if (locked == padlock->IsActive()) return;
-  padlock->SetActive(locked);
-  if (locked) {
-    Utilities::AddGrayScaleToAllChild(GetNode());
-    Utilities::RemoveGrayscaleEffect(*padlock);
-  } else {
-    Utilities::RemoveGrayScaleToAllChild(GetNode());
-  }
-}
+void EventButton::SetLocked(bool locked) { ShowPadlock(GetNode(), *padlock, locked); }
 
 void EventButton::ShowLockedTooltip(std::string title, int level) const {
   const bool isOnTheRight = GetNode().Position().x > 0;

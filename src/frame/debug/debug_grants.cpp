@@ -4,6 +4,7 @@
 
 #include "decor/decor_scene_controller.h"
 #include "engine/core/strings.h"
+#include "events/daily/level_of_the_day.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/event_bus.h"
@@ -79,6 +80,7 @@ void ResetCheatDate() {
   record.zuvaruVuvodaResetDate = record.daruvezIdadideroResetDate = record.movesCollectorResetDate = Now();
   if (record.weeklyEventProgress) record.weeklyEventProgress->resetDate = Now();
   record.levelofthedayStartEventDate = Now();
+  LevelOfTheDay::ResetEvent(true);
   SaveManager::SaveGame();
 }
 

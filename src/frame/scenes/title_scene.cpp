@@ -10,6 +10,8 @@
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
 #include "engine/routine/completion.h"
+#include "events/collector/moves_collector.h"
+#include "events/daily/level_of_the_day.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/game_config.h"
@@ -81,6 +83,8 @@ void TitleSceneController::OnCreate() {
 }
 
 void TitleSceneController::OnStart() {
+  if (LevelOfTheDay::TESTING_MODE) LevelOfTheDay::Instance().InitTestingMode();
+  if (MovesCollector::TESTING_MODE) MovesCollector::Instance().InitTestingMode();
   UpdateText();
   uiAnimator->Play(kShowClip);
   if (SaveManager::TakeDamagedSaveNotice()) {

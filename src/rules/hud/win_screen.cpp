@@ -4,6 +4,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
+#include "events/daily/custom_result.h"
 #include "frame/core.h"
 #include "rules/hud/confetti.h"
 #include "rules/hud/curtain.h"
@@ -61,6 +62,7 @@ WinScreen& WinScreen::Build(Node& parent) {
   screen.quitBlackBG = Kit::MakeButton(AddCurtain(node, "continue"));
   screen.quitBlackBG->squashes = false;
   screen.starAnimation = AddStarResult(node);
+  screen.customResult = CustomResult::Create(node);
   screen.earnedText = Kit::AddLabel(node, "Earned", {{0, -265}, {700, 150}}, Style::kOutlined.Sized(108));
   screen.completeInfoText = Kit::AddLabel(node, "Info", {{0, -440}, {1000, 80}}, Style::kOnDark.Sized(52),
                                           {"tap_to_continue", "Tap to continue"});
@@ -85,6 +87,13 @@ void WinScreen::PlayStar() {
   starAnimation->GetNode().SetActive(true);
   starAnimation->Play("star result");
   starAnimation->Queue("sway");
+}
+
+void WinScreen::PlayCustomResult() {
+  customResult->GetNode().SetActive(true);
+  customResult->InitReward();
+  customResult->PlayCustomResultAnimation();
+  customResult->StartTweenReward();
 }
 
 void WinScreen::ShowEarned(std::string_view icon, int amount) {

@@ -7,6 +7,7 @@
 namespace tilenook {
 
 class ClipPlayer;
+class CustomResult;
 
 // What the player sees after a won level: the star, what was earned, and the way home.
 class WinScreen final : public Component, public ButtonHandler {
@@ -16,6 +17,8 @@ class WinScreen final : public Component, public ButtonHandler {
   // Darkens the scene. Nothing can be tapped until AllowLeaving.
   void Open();
   void PlayStar();
+  // In the star's place, for a level of the day.
+  void PlayCustomResult();
   // An icon of the rewards' sheet with an amount.
   void ShowEarned(std::string_view icon, int amount);
   // Puts two buttons in place of the tap anywhere: go home, or watch an ad to earn the money twice.
@@ -26,6 +29,7 @@ class WinScreen final : public Component, public ButtonHandler {
 
   Ref<Button> quitBlackBG;
   Ref<ClipPlayer> starAnimation;
+  Ref<CustomResult> customResult;
   Ref<Label> earnedText;
   Ref<Label> completeInfoText;
   Ref<Node> buttonsContainerRT;

@@ -3,6 +3,8 @@
 #include "board/field/field_assistant.h"
 #include "board/level/level_data.h"
 #include "board/session/session_info.h"
+#include "events/daily/level_of_the_day.h"
+#include "events/daily/w_level_of_the_day.h"
 #include "events/weekend/event_bypass.h"
 #include "events/weekend/weekly_event.h"
 #include "events/weekend/weekly_event_window.h"
@@ -17,20 +19,18 @@
 namespace tilenook {
 namespace {
 
-constexpr int kLevelOfTheDayChances = 3;
-
 LevelType Type() { return LevelData::Instance().currentLevelType; }
 
 bool CanPayForAnotherTry() {
-  const PrivateData& data = SaveManager::privateData();
   if (Type() == LevelType::WeeklyEvent) return EventBypass::CurrentBypass() > 0;
-  if (Type() == LevelType::LevelOfTheDay) return data.levelofthedayLoseCounter < kLevelOfTheDayChances;
+  if (Type() == LevelType::LevelOfTheDay) return !LevelOfTheDay::IsFail();
   return LifeManager::Instance().CanPlay();
 }
 
 void ShowWhatRanOut() {
   if (Type() == LevelType::Normal) Windows().ShowWindow("Decor/WMoreLives");
   if (Type() == LevelType::WeeklyEvent) WeeklyEventWindow::Open();
+  if (Type() == LevelType::LevelOfTheDay) WLevelOfTheDay::Open();
 }
 
 void LogWithProgress(std::string_view event, AnalyticsValues values) {
@@ -48,6 +48,7 @@ AnalyticsValues NormalLevelValues() {
 
 void CountLoss() {
   if (Type() == LevelType::WeeklyEvent) WeeklyEvent::Instance().FailLevel();
+  if (Type() == LevelType::LevelOfTheDay) LevelOfTheDay::FailLevel();
   if (Type() != LevelType::Normal) return;
   ++LevelData::Instance().currentLevelFailCount;
   ++SaveManager::playerData().consecutiveFailCount;
@@ -86,7 +87,9 @@ Image& AddLossPicture(Node& parent, const Place& place) {
 void LogMovesBought() {
   if (Type() == LevelType::WeeklyEvent) return;
   const bool isNormal = Type() == LevelType::Normal;
-  AnalyticsValues values = isNormal ? NormalLevelValues() : AnalyticsValues();
+  AnalyticsValues values = isNormal
+                               ? NormalLevelValues()
+                               : AnalyticsValues{{"Level", LevelOfTheDay::Instance().currentLevelElement}};
   values["Gems Left"] = SaveManager::privateData().totalGems;
   values["Purchases Made"] = static_cast<double>(SaveManager::privateData().moneySpent);
   LogWithProgress(isNormal ? "Buy Moves" : "Buy Moves LOTD", values);

@@ -2,8 +2,11 @@
 
 #include "board/level/level_data.h"
 #include "decor/decor_scene_controller.h"
+#include "events/collector/moves_collector.h"
+#include "events/collector/moves_collector_button.h"
 #include "events/common/event_panel.h"
 #include "frame/core.h"
+#include "frame/save/save_manager.h"
 #include "frame/testing/testing_controller.h"
 #include "frame/testing/testing_manager.h"
 #include "progression/dialogue/dialogue_manager.h"
@@ -15,6 +18,8 @@
 
 namespace tilenook {
 namespace {
+
+constexpr float kHandOverSeconds = 0.25f;
 
 void SlideSidesOut() {
   EventPanel::Instance().TweenOutItem();
@@ -64,6 +69,22 @@ void WHeadStartBooster::OnWindowOpen() {
     break;
   }
   ShowBoosterShop();
+  IntroduceMovesCollector();
+}
+
+// Once, the collector's window takes this one's place. A tutorial that points at this window goes first.
+void WHeadStartBooster::IntroduceMovesCollector() {
+  if (!SaveManager::privateData().firstTimeUnlockMovesCollector || DialogueChannels::IsRunning() ||
+      !MovesCollector::Instance().CanPopUpWindow()) {
+    return;
+  }
+  blockClick = true;
+  DelayedCall(*this, kHandOverSeconds, [this] {
+    blockClick = false;
+    SaveManager::privateData().firstTimeUnlockMovesCollector = false;
+    SaveManager::SaveGame();
+    EventPanel::Instance().GetNode().GetInChildren<MovesCollectorButton>(Search::All)->OnButtonClick();
+  }).Unscaled();
 }
 
 void WHeadStartBooster::ShowBoosterShop() {

@@ -24,6 +24,7 @@ class WHeadStartBooster : public WindowBase {
   void OnStart() override;
   void OnUpdate() override;
   void AddTestingController();
+  void IntroduceMovesCollector();
   void Play();
   void Close();
 

@@ -3,8 +3,9 @@
 #include "board/level/level_data.h"
 #include "board/scene/session_assistant.h"
 #include "engine/audio/audio.h"
+#include "events/daily/level_of_the_day.h"
+#include "events/daily/loss_marks.h"
 #include "frame/core.h"
-#include "frame/save/save_manager.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
 #include "ui/level/attempt.h"
@@ -13,34 +14,7 @@
 namespace tilenook {
 namespace {
 
-constexpr int kLossMarks = 3;
-constexpr float kMarkSpacing = 190;
 constexpr float kLossY = 262;
-
-// The newest loss drops onto its empty mark.
-void LoseAnim(Image& mark) {
-  Image& falling = Kit::AddPicture(mark.GetNode(), "ImageAnim", {.size = mark.GetRect().Size()},
-                                   "AllScene/AllScene/lose_icon");
-  falling.color.a = 0;
-  falling.GetNode().SetLocalScale(1.6f);
-  TweenAlpha(falling, 1, 0.5f).SetDelay(0.8f);
-  TweenScale(falling.GetNode(), 1, 0.5f)
-      .SetDelay(1.2f)
-      .SetEase(Ease::OutBounce)
-      .OnComplete([&mark, &falling] {
-        mark.sprite = falling.sprite;
-        falling.GetNode().SetActive(false);
-      });
-}
-
-void AddLossMarks(Node& frame, int losses) {
-  for (int k = 0; k < kLossMarks; ++k) {
-    const Place place{{static_cast<float>(k - 1) * kMarkSpacing, kLossY}, {170, 170}};
-    Image& mark = Kit::AddPicture(frame, "Loss Mark", place, "");
-    mark.sprite = Kit::WindowSprite(k < losses - 1 ? "lose_icon" : "lose_empty_icon");
-    if (k == losses - 1) LoseAnim(mark);
-  }
-}
 
 }  // namespace
 
@@ -58,7 +32,7 @@ void WRetryLevel::OnCreate() {
   picker->Preselect(std::exchange(levels.usedBoosterID, {}));
   ShowLevelTitle(*frame);
   if (levels.currentLevelType == LevelType::LevelOfTheDay) {
-    AddLossMarks(*frame, SaveManager::privateData().levelofthedayLoseCounter);
+    LossMarks::Create(*frame, {{0, kLossY}, {550, 170}}).Show(LevelOfTheDay::GetLevelLoseCount(), true);
   } else {
     AddLossPicture(*frame, {{0, kLossY}, {220, 220}});
   }
