@@ -1,5 +1,6 @@
 #include "board/board_test.h"
 #include "board/level/level_data.h"
+#include "board/session/i_reaction_provider.h"
 #include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
@@ -107,14 +108,29 @@ TEST_F(LevelFile, TaskColoursComeFirstAndHelpFavoursTheGoalColours) {
   EXPECT_FLOAT_EQ(Level().colorWeight.at(ItemColor::Blue), 1);
 }
 
+struct Tide : IReactionProvider {
+  std::string ClassName() const override { return "Tide"; }
+  std::function<Routine()> GetReactorLogic() override { return {}; }
+  void Serialize(XmlElement element) const override { element.Set("height", height); }
+  void Deserizalie(XmlElement element) override { height = element.Int("height"); }
+
+  int height = 0;
+};
+
 TEST_F(LevelFile, TheSessionRecordFollowsPlayAndReadsBack) {
   Poke("spawn 1\ngenerate XS 25\ngrid\nXB3 g");
+  IReactionProvider::kinds["Tide"] = [] { return std::make_shared<Tide>(); };
+  const auto tide = std::make_shared<Tide>();
+  tide->height = 4;
+  Level().reactions.push_back(tide);
   Tap(0, 0);
   const std::unique_ptr<SessionInfo> restored = SessionInfo::Load();
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->GetMovesCount(), 19);
   EXPECT_EQ(restored->colorMask, Level().colorMask);
   EXPECT_EQ(restored->goals.at(0)->Name(), "FlagGoal");
+  EXPECT_FALSE(restored->goals.at(0)->IsFailed());
+  EXPECT_EQ(dynamic_cast<Tide&>(*restored->reactions.at(0)).height, 4);
   EXPECT_EQ((*restored->design.GetSlot({0, 0})->Chip())["layer"].Int(), 2);
   const SlotSettings& top = *restored->design.GetSlot({1, 0});
   EXPECT_EQ((*top.Chip())["color"].color, At(1, 0).GetColor());

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/canvas.h"
+#include "frame/settings.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "support/expect_errors.h"
 #include "support/sound_log.h"
@@ -99,6 +100,37 @@ TEST_F(Match3Scene, APanelCutShortDoesNotBlockPagesAndTheLossPageWaitsItsTurn) {
   SessionAssistant::main->Lose();
   Wait(1);
   EXPECT_EQ(Page(), "Lose");
+
+  AddPanel().SetVisible(true);
+  SessionAssistant::main->Continue();
+  Wait(1);
+  EXPECT_EQ(Page(), "Field");
+}
+
+TEST_F(Match3Scene, AFrozenPanelOutlastsPagesThatDoNotListIt) {
+  Poke("grid\nr g b");
+  UIAssistant::main->FreezPanel("Field", true);
+  SessionAssistant::main->PlayNextLevel();
+  EXPECT_EQ(Page(), "LevelList");
+  EXPECT_EQ(CPanel::uiAnimation, 0) << "Nothing fades out";
+  Wait(1);
+  EXPECT_EQ(Page(), "Field");
+
+  auto& panel = Scene::Find("Canvas")->Child("Safe Area/Field").Require<CPanel>();
+  panel.PlayClip(panel.show);
+  panel.PlayClip(panel.hide);
+  Wait(1);
+  EXPECT_TRUE(panel.GetNode().IsActive());
+}
+
+TEST_F(Match3Scene, OnlyWithCheatsOnCanALevelBeWonAtOnce) {
+  Poke("grid\nr g b");
+  for (const bool cheats : {false, true}) {
+    Settings::cheatActivate = cheats;
+    SessionAssistant::CheatComplete();
+    Wait(0.1);
+    EXPECT_EQ(SaveManager::publicData().currentLevelPlayed, cheats ? 1 : 0);
+  }
 }
 
 TEST_F(Match3Scene, QuittingClearsTheLevelAndReturnsToTheHub) {

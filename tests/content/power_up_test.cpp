@@ -1,6 +1,8 @@
 #include <set>
 
+#include "board/kit/content.h"
 #include "board/session/project.h"
+#include "content/effects/rocket_effect.h"
 #include "engine/core/strings.h"
 #include "progression/game_status.h"
 #include "support/game/level_test.h"
@@ -106,6 +108,31 @@ TEST_F(PowerUpTest, ABatteryAloneTakesOneWholeColorAndSparesWhatIsBesideIt) {
   EXPECT_TRUE(left == "_ Crate:1 g _ _ Crate:1 g" || left == "r Crate:1 _ _ r Crate:1 _") << left;
   EXPECT_EQ(Counted(Status::destroy_tile_any), 2);
   EXPECT_EQ(Counted(Status::destroy_power_up), 1);
+}
+
+TEST_F(PowerUpTest, AColoredBatteryTakesItsOwnColorAndTheGrayKindOnlyPlainChips) {
+  for (const auto& [code, left] : {std::pair("BCr", "_ g g _ _"), {"BGr", "_ g g _ ColorCrate"}}) {
+    Play(fmt::format("grid\n{} g g r CCr", code));
+    Tap(0, 0);
+    EXPECT_EQ(Board(), left);
+  }
+}
+
+TEST_F(PowerUpTest, ARocketCurvesInOnAMovingTargetAndHoldsTheBoardMeanwhile) {
+  Draw("gg");
+  Content::Register({{"Missile", [](Node& node) { node.Add<RocketEffect>().offsetDistace = {2, 3}; }}});
+  Node& target = Node::Create("Target");
+  target.SetPosition({6, 0});
+  auto& flight = Content::Emit<RocketEffect>("Missile");
+  std::optional<Vec2> arrival;
+  flight.SetTarget(target);
+  flight.onReach = [&] { arrival = flight.GetNode().Position(); };
+  Wait(0.2);
+  EXPECT_TRUE(ISlotContent::gravityLockers.Any());
+  target.SetPosition({6, 4});
+  Wait(2);
+  EXPECT_LT(glm::distance(arrival.value(), target.Position()), 0.001f);
+  EXPECT_FALSE(ISlotContent::gravityLockers.Any());
 }
 
 TEST_F(PowerUpTest, ABatterySwappedWithAChipTakesEverythingOfItsColor) {

@@ -2,6 +2,7 @@
 
 #include "board/scene/session_assistant.h"
 #include "board/session/project.h"
+#include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "rules/level_rule.h"
 #include "rules/rules_test.h"
@@ -41,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(, UnderEachRule, testing::Values("tap", "swap"),
 
 TEST_P(UnderEachRule, AWinWithSevenMovesLeftPaysAndLeadsHome) {
   PlayOneMove("moves 8\ngoal colors 3");
+  Do("until Bonus");
+  EXPECT_EQ(Audio::MusicShare(), 0.25f);
   AwaitEnd();
+  EXPECT_EQ(Audio::MusicShare(), 1);
   const PlayerData saved = Saved();
   EXPECT_EQ(saved.privateData.totalCoins, moneyBefore + 57);
   EXPECT_EQ(saved.privateData.lives, livesInPlay + 1);
@@ -90,9 +94,11 @@ TEST_F(LevelEnd, AddedMovesResumePlay) {
   PlayRows("moves 1", "r r g g b b");
   Tap(0, 0);
   Do("until giveup");
+  EXPECT_EQ(Audio::MusicShare(), 0.25f);
   Level().AddMoves(5);
   SessionAssistant::main->Continue();
   Wait(1);
+  EXPECT_EQ(Audio::MusicShare(), 1);
   Tap(2, 0);
   EXPECT_EQ(Moves(), 4);
   EXPECT_TRUE(HasSnapshot());

@@ -1,4 +1,5 @@
 #include "board/board_test.h"
+#include "board/field/field_assistant.h"
 #include "board/level/level_data.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
@@ -120,6 +121,23 @@ TEST_F(LevelRuleTest, EachStarIsAnnouncedOnceHoweverManyAScoreBrings) {
   Project::onReachedTheStar.Subscribe(listener, [&] { stars.push_back(Level().GetStarCount()); });
   for (const int points : {9, 1, 1, 25, 1}) Level().AddScorePoint(points);
   EXPECT_THAT(stars, ElementsAre(1, 3));
+}
+
+struct Clock : Pebble, IGameMoveDependable {
+  Routine OnGameMovesChanged(int moves) override {
+    told = moves;
+    co_return;
+  }
+
+  int told = 0;
+};
+
+TEST_F(LevelRuleTest, AMoveNoticeTellsContentsWhatWillBeLeft) {
+  Poke("grid\nr");
+  Content::Register({Of<Clock>("Clock")});
+  const ISlotContent* clock = FieldAssistant::Add(*Content::GetPrefab<Clock>(), &At(0, 0));
+  Level().rule->StartRoutine(Level().rule->ChangeState());
+  EXPECT_EQ(clock->As<Clock>()->told, Moves() - 1);
 }
 
 struct DiggingGoal : FlagGoal, IDeepLevelGoal {

@@ -17,7 +17,7 @@ namespace tilenook {
 namespace {
 
 constexpr double kPatience = 300;    // game seconds for one move's consequences, or for the end bonus
-constexpr double kMoveSeconds = 15;  // a swapped pair of power-ups is paid for only when it has gone off
+constexpr double kMoveSeconds = 15;  // until a tap or swipe has been paid for
 constexpr float kWhim = 0.15f;       // so that it does not dig in the same wrong place for ever
 
 SessionInfo& Level() { return *SessionInfo::current; }

@@ -14,6 +14,8 @@ float ReferenceAspect() { return ScreenCanvas::kReferenceSize.x / ScreenCanvas::
 
 }  // namespace
 
+void CameraAspect::OnStart() { GetNode().Require<Camera>().aspect = ReferenceAspect(); }
+
 void CameraFitScreen::OnCreate() {
   Screen::resized.Subscribe(*this, [this] { ComputeResolution(); });
   ComputeResolution();

@@ -5,6 +5,11 @@
 // Components that adapt the camera, canvas or collider on their node to the shape of the screen.
 namespace tilenook {
 
+// Gives the view the shape of the interface's reference, whatever that of the screen.
+class CameraAspect final : public Component {
+  void OnStart() override;
+};
+
 // Shows at least `unitsSize` of height and that much at `targetAspect` of width, but no more than the limits.
 class CameraFitScreen final : public Component {
  public:

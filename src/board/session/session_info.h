@@ -14,6 +14,7 @@
 namespace tilenook {
 
 class IBooster;
+class IReactionProvider;
 
 enum class StarType { None, First, Second, Third };
 
@@ -98,6 +99,7 @@ class SessionInfo final : public Object {
   LevelDesign design;
   Ref<LevelRule> rule;
   std::vector<Ref<ILevelGoal>> goals;
+  std::vector<std::shared_ptr<IReactionProvider>> reactions;
   area activeArea;
   int deepIndex = 0;  // the lowest row in play
   Settings settings;

@@ -5,6 +5,7 @@
 #include "board/kit/content.h"
 #include "board/level/i_level_extension.h"
 #include "board/level/level_data.h"
+#include "board/session/i_reaction_provider.h"
 #include "board/session/session_info.h"
 #include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
@@ -74,7 +75,8 @@ std::string SessionInfo::ToXml() const {
   }
   const XmlElement goalList = record.Append("goals");
   for (const Ref<ILevelGoal>& goal : goals) goal->Serialize(goalList.Append(goal->Name()));
-  record.Append("reactions");  // no reaction keeps anything between moves
+  const XmlElement reactionList = record.Append("reactions");
+  for (const auto& provider : reactions) provider->Serialize(reactionList.Append(provider->ClassName()));
   const XmlElement extensionList = record.Append("extensions");
   for (const auto& extension : ILiveContent::GetAll<ILevelExtension>()) {
     extension->Serialize(extensionList.Append(extension->Name()));
@@ -123,6 +125,11 @@ std::unique_ptr<SessionInfo> SessionInfo::Restore(XmlElement record) {
   session->score = record.Int("score");
   session->deepIndex = record.Int("deepIndex");
   session->boosterSelected = record.Bool("boosterSelected");
+  for (const XmlElement child : record.Child("reactions").Children()) {
+    const auto kind = IReactionProvider::kinds.find(child.Name());
+    if (kind != IReactionProvider::kinds.end())
+      session->reactions.emplace_back(kind->second())->Deserizalie(child);
+  }
   session->rule->Deserialize(record.Child("rule"));
   return session;
 }

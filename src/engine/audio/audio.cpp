@@ -81,6 +81,7 @@ void StopMusic() {
 
 const std::string& CurrentMusic() { return GetState().music; }
 void DuckMusic(float share) { GetState().duckTarget = Clamp01(share); }
+float MusicShare() { return GetState().duckTarget; }
 
 float MusicVolume() { return Clamp01(Preferences::GetFloat(kMusicVolumeKey, 1)); }
 float SoundVolume() { return Clamp01(Preferences::GetFloat(kSoundVolumeKey, 1)); }

@@ -18,6 +18,7 @@ void StopMusic();
 const std::string& CurrentMusic();  // empty when there is none
 // Lowers the music to this share of its volume, until PlayMusic or SetMusicVolume. It is not stored.
 void DuckMusic(float share);
+float MusicShare();
 
 // From 0 to 1. Volumes and mutes are kept in the preferences.
 float MusicVolume();

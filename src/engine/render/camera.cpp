@@ -21,7 +21,8 @@ Camera& Camera::Main() {
 }
 
 Rect Camera::View() const {
-  return Rect::Around(GetNode().Position(), Vec2(Screen::Aspect(), 1) * (2 * orthographicSize));
+  return Rect::Around(GetNode().Position(),
+                      Vec2(aspect > 0 ? aspect : Screen::Aspect(), 1) * (2 * orthographicSize));
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) const { return View().At(screen / Screen::Size()); }

@@ -22,6 +22,7 @@ class Camera : public Component {
   Rect WorldToScreen(const Rect& world) const;
 
   float orthographicSize = kDefaultSize;  // Half the height of the view, in world units.
+  float aspect = 0;  // Width over height of the view, stretched to the screen; 0 is the screen's own.
   Color backgroundColor{0.16f, 0.09f, 0.2f, 1};
 
  protected:

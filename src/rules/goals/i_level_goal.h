@@ -27,6 +27,7 @@ class ILevelGoal : public ILiveContent {
   virtual void SetInfo(const LevelGoalInfo& /*info*/, SessionInfo& /*session*/) {}
 
   virtual bool IsComplete() const = 0;
+  virtual bool IsFailed() const { return false; }
   virtual int GetCurrentTargetLeft() const = 0;
   // What clearing a cell is worth to this goal.
   virtual int GetAssess(const Slot& slot) const = 0;

@@ -72,7 +72,7 @@ void LevelTest::Swap(int2 from, int2 to) {
 }
 
 void LevelTest::Settle() {
-  // The rule still waits while two chips change places, or while a swapped pair of power-ups goes off.
+  // The rule still waits while two chips change places.
   int quietFrames = 0;
   const auto isQuiet = [&] {
     const PlayingMode mode = SessionInfo::Mode();

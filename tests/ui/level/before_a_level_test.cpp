@@ -1,6 +1,7 @@
 #include <set>
 
 #include "board/level/level_data.h"
+#include "board/session/project.h"
 #include "drive/commands.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/files.h"
@@ -186,8 +187,10 @@ TEST_F(BeforeALevel, ATesterPicksAnyLevelAndEveryAttemptIsRecorded) {
   AwaitScene("TestingScene");
   Press("pause");
   Press("close");
+  Project::onLevelFailed.Subscribe(Level(), [] { ADD_FAILURE() << "The win left a board listener"; });
   Tap(0, 0);
   Do("until Decor/WHeadStartBooster");
+  Project::onLevelFailed.Raise();
 
   const Json attempts = ParseJson(Files::Read(options.home + "/leveltesting.dat").value())["50"];
   EXPECT_EQ(attempts[1],
