@@ -30,7 +30,8 @@ class WeekendTest : public EventTest {
 
   // `progress` holds members of this weekend's saved progress.
   void Enter(const std::string& progress = "{}", int level = 30) {
-    Json player = ParseJson(R"({"private": {"e": 0, "f": 0, "ax": {"d": 5, "i": 1895788800000}}})");
+    Json player =
+        ParseJson(R"({"private": {"e": 0, "f": 0, "eu": false, "ax": {"d": 5, "i": 1895788800000}}})");
     player["public"]["b"] = level;
     player["private"]["ax"].merge_patch(ParseJson(progress));
     StartReturning(PrintJson(player));
