@@ -9,6 +9,7 @@
 #include "frame/debug/debug_panel_controller.h"
 #include "frame/debug/log_overlay.h"
 #include "frame/settings.h"
+#include "progression/star_box/level_star.h"
 #include "support/expect_errors.h"
 #include "support/game/game_test.h"
 
@@ -53,12 +54,16 @@ TEST_F(DebugPanelTest, GrantsAndShiftsTheClock) {
   Grant("Money", "");
   Grant("gem", "7");
   Grant("inf_bomb", "nonsense");
+  Grant("inf_drill", "30");
   Grant("iap", "monthly_pass");
   Grant("points", "5");
   Grant("hour", "3");
   EXPECT_EQ(Saved().privateData.totalCoins, 1000);
   EXPECT_EQ(Saved().privateData.totalGems, 7);
   EXPECT_EQ(Saved().privateData.totalPoints, 40 + 3 * 5);
+
+  EXPECT_GT(Saved().privateData.infiniteDrillEndDate, options.clock->AddMinutes(29));
+  EXPECT_LT(Saved().privateData.infiniteBombEndDate, *options.clock);
 
   Do("tap cheat_date");
   Wait(1.1);
@@ -82,6 +87,30 @@ TEST_F(DebugPanelTest, SwitchesAndAddedActionsWork) {
   Do("tap fps");
   Wait(0.6);
   EXPECT_THAT(Texts(), Contains("60 FPS"));
+}
+
+TEST_F(DebugPanelTest, GivesStarsInTheHubAndEndsALevelEitherWay) {
+  StartAndOpen();
+  Do("tap level_complete");  // there is none to complete
+  Do("tap close");
+  Do("hub");
+  Open();
+  Grant("Star", "");
+  EXPECT_GE(LevelStar::CurrentStar(), 100);
+  Wait(4);
+
+  Do("level");
+  Do("tap Add a bomb");
+  Do("tap Fail the level");
+  Do("until Lose");
+  Wait(1);
+  Do("tap toggle");
+  Wait(0.6);
+  Do("tap Frame/play");
+  Do("until Wait");
+  Open();
+  Do("tap level_complete");
+  EXPECT_TRUE(driver->RunUntil([] { return SaveManager::publicData().currentLevelPlayed == 1; }, 120));
 }
 
 TEST_F(DebugPanelTest, AnErrorFromAnyThreadBringsUpTheLogAndShowsLiterally) {

@@ -116,7 +116,7 @@ const BoosterDataRow* LevelData::CheckUseBoosterOffer() const {
   const std::vector<int>& owned = SaveManager::privateData().currentAmulet;
   const BoosterDataRow* dearest = nullptr;
   for (const BoosterDataRow& row : BoosterData::Instance().Rows) {
-    if (row.type != "HeadStartBooster" || !InRange(owned, row.idx) || owned[row.idx] < 1) continue;
+    if (!row.IsHeadStart() || !InRange(owned, row.idx) || owned[row.idx] < 1) continue;
     if (!dearest || row.price > dearest->price) dearest = &row;
   }
   return dearest;

@@ -33,7 +33,7 @@ void Pulse(Node& button) {
 const BoosterDataRow* DrawHeadStart() {
   std::vector<const BoosterDataRow*> rows;
   for (const BoosterDataRow& row : BoosterData::Instance().Rows) {
-    if (row.type == "HeadStartBooster") rows.push_back(&row);
+    if (row.IsHeadStart()) rows.push_back(&row);
   }
   return Utils::GetRandom(rows);
 }

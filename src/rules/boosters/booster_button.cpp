@@ -29,15 +29,6 @@ const Vec2 kSize{176, 176};
 constexpr Color kLockedTint = Palette::kPlum.WithAlpha(0.25f);
 constexpr float kTooltipWidth = 420;
 
-// The levels to be won first: 7 for "game_level:>= 7".
-int UnlockAtLevel(const BoosterDataRow& row) {
-  for (const std::string& requirement : row.requirements) {
-    if (ToLower(requirement).starts_with("game_level:"))
-      return ParseInt(Split(requirement, " ").back()).value_or(0);
-  }
-  return 0;
-}
-
 }  // namespace
 
 BoosterButton& BoosterButton::Build(Node& parent, IBooster& booster, Vec2 at) {
@@ -108,7 +99,7 @@ void BoosterButton::OnClick() {
 }
 
 void BoosterButton::ExplainLock() const {
-  const int level = UnlockAtLevel(BoosterRow(booster->itemID)) + 1;
+  const int level = BoosterRow(booster->itemID).UnlockAtLevel() + 1;
   Core::Instance().tooltipManager->ShowTooltip({
       .description = Utilities::GetTranslationText("unlock_booster_game_level") + " " + std::to_string(level),
       .position = GetNode().LocalToWorld({-kSize.x / 4, 0}),

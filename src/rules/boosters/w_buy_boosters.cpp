@@ -37,8 +37,6 @@ GemSpending SpendingOn(AmuletID item) {
   }
 }
 
-AmuletID ItemOf(const BoosterDataRow& row) { return static_cast<AmuletID>(row.idx); }
-
 }  // namespace
 
 void WBuyBoosters::BuildStore(Node& parent) {
@@ -73,7 +71,7 @@ void WBuyBoosters::UpdateData(const IBooster& selected, bool adsOffer) {
 }
 
 bool WBuyBoosters::CanOfferAd() const {
-  return ItemOf(*boosterData) == AmuletID::Hammer &&
+  return boosterData->Id() == AmuletID::Hammer &&
          WrapperClass::IsAdReady(AdsID::Helper, AdsTarget::HammerBooster);
 }
 
@@ -82,7 +80,7 @@ void WBuyBoosters::Fill(const BoosterDataRow& row, bool adsOffer) {
   isLeaving = false;
   isShowingAdsOffer = adsOffer && CanOfferAd();
 
-  const std::string name = Core::Instance().amuletsManager->GetName(ItemOf(row));
+  const std::string name = Core::Instance().amuletsManager->GetName(row.Id());
   icon->sprite = Kit::IconSprite(row.sprite);
   titleText->Show(name);
   amountText->Show(fmt::format("x{}", isShowingAdsOffer ? 1 : row.amount));
@@ -129,7 +127,7 @@ void WBuyBoosters::Buy() {
     return;
   }
   const BoosterDataRow& row = *boosterData;
-  if (!Core::Instance().gemsManager->TrySubtract(row.price, SpendingOn(ItemOf(row)), true)) return;
+  if (!Core::Instance().gemsManager->TrySubtract(row.price, SpendingOn(row.Id()), true)) return;
   Grant(row.amount);
   WrapperClass::LogEvent("Buy Boosters", {{"Boosters", row.name}});
 }
@@ -141,7 +139,7 @@ void WBuyBoosters::OnAdsWatched() {
 }
 
 void WBuyBoosters::Grant(int amount) {
-  Core::Instance().amuletsManager->IncreaseCurrentAmuletOwned(ItemOf(*boosterData), amount);
+  Core::Instance().amuletsManager->IncreaseCurrentAmuletOwned(boosterData->Id(), amount);
   Audio::PlaySound("Sounds/SFX/purchase");
   ItemCounter::RefreshAll();
   Leave();

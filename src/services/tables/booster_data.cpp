@@ -1,6 +1,15 @@
 #include "services/tables/booster_data.h"
 
+#include "engine/core/strings.h"
+
 namespace tilenook {
+
+int BoosterDataRow::UnlockAtLevel() const {
+  for (const std::string& requirement : requirements) {
+    if (ToLower(requirement).starts_with("game_level:")) return ParseInt(Split(requirement, " ").back()).value_or(0);
+  }
+  return 0;
+}
 
 std::vector<Column> BoosterDataRow::Columns() {
   return {{"Idx", &idx},

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "progression/amulet_id.h"
 #include "services/tables/data_table.h"
 
 namespace tilenook {
 
 struct BoosterDataRow : IDataTableRow {
+  AmuletID Id() const { return static_cast<AmuletID>(idx); }
+  bool IsHeadStart() const { return type == "HeadStartBooster"; }
+  // The levels to be won first: 7 for "game_level:>= 7".
+  int UnlockAtLevel() const;
+
   int idx = 0;
   std::string name;
   std::string sprite;

@@ -37,7 +37,6 @@ void WClaimGift::InitWithData(const std::any& data) {
 
 void WClaimGift::OnButtonClick(std::string_view button) {
   PlayClickSound();
-  // The window stays tappable while it closes; a second press must not grant again.
   if (button != "claim" || Controller().IsClosing()) return;
   Utilities::AddRegular(regularDatas, true);
   CloseWindow();

@@ -4,7 +4,9 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "frame/clock/cooldown_manager.h"
+#include "frame/core.h"
 #include "frame/save/save_manager.h"
+#include "ui/balances/currency_managers.h"
 #include "ui/booster_shop/booster_shop_item_container.h"
 #include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/kit/parts.h"
@@ -36,6 +38,9 @@ void BoosterShopController::Build(Node& node) {
   Kit::AddRibbon(body, "Title", {{0, -18}, {430, 104}, Anchor::kTop},
                  {"booster_shop_title", "Weekend Deals"});
   shop.timeText = Kit::AddCounter(body, "Time", {{10, -108}, {240, 54}, Anchor::kTop}, "clock");
+  // The top bar is away while the shop shows.
+  shop.gemsText = Kit::AddCounter(body, "Gems", {{10, 92}, Kit::kCounterSize, Anchor::kTop}, "gem");
+  Core::Instance().gemsManager->OnValueUpdated.Subscribe(shop, [&shop] { shop.ShowPrices(); });
 
   const Vec2 cardSize{kCardWidth, BoosterShopItemContainer::kHeight};
   ScrollView& strip = Kit::AddGroup(body, "Offers", {{0, -32}, cardSize}).Add<ScrollView>(Axis::Horizontal);
@@ -80,13 +85,18 @@ void BoosterShopController::ScrollTo(int index) {
   scrollRect->GlideTo(static_cast<float>(index) * kCardWidth, kScrollSeconds);
 }
 
+void BoosterShopController::ShowPrices() {
+  gemsText->Show(Core::Instance().gemsManager->GetValueText());
+  for (auto* card : body->GetAllInChildren<BoosterShopItemContainer>()) card->UpdateView();
+}
+
 void BoosterShopController::TweenIn() {
   autoScrollCounter = 0;
   isShowing = true;
   body->SetActive(true);
   scrollRect->SetOffset(0);
   UpdateIndicators();
-  for (auto* card : body->GetAllInChildren<BoosterShopItemContainer>()) card->UpdateView();
+  ShowPrices();
   SlideTo(kShownX, {});
 }
 

@@ -24,6 +24,7 @@ class BoosterShopController : public Component {
 
  private:
   void SlideTo(float x, Action onComplete);
+  void ShowPrices();
   void UpdateCooldown();
   void UpdateIndicators();
   void ScrollTo(int index);
@@ -32,6 +33,7 @@ class BoosterShopController : public Component {
   Ref<Node> body;  // off while the carousel is out
   Ref<ScrollView> scrollRect;
   Ref<Label> timeText;
+  Ref<Label> gemsText;
   std::vector<Ref<Image>> allIndicatorImage;
   Tween slide;
   int autoScrollCounter = 0;

@@ -82,7 +82,7 @@ void BoosterShopItemContainer::Buy() {
   Utilities::AddRegular(Utilities::ParseRegular(data->items), true, GetNode().Position());
   BoosterShopManager::BoughtOffer(currentIndex);
   if (window) window->UpdateView();
-  for (auto* card : GetNode().Parent()->GetAllInChildren<BoosterShopItemContainer>()) card->UpdateView();
+  UpdateView();
   WrapperClass::LogEvent("shop_" + data->id);
 }
 

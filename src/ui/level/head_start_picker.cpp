@@ -28,26 +28,16 @@ constexpr float kItemSize = 216;
 constexpr float kTooltipWidth = 350;
 constexpr Color kChallengeColor{1, 0.19f, 0.19f, 1};
 
-AmuletID IdOf(const BoosterDataRow& row) { return static_cast<AmuletID>(row.idx); }
 int Owned(const BoosterDataRow& row) {
-  return Core::Instance().amuletsManager->GetCurrentAmuletOwned(IdOf(row));
-}
-
-// The number of levels to play first: 15 from "game_level:>= 15".
-int UnlockAtLevel(const BoosterDataRow& row) {
-  for (const std::string& requirement : row.requirements) {
-    if (ToLower(requirement).starts_with("game_level:"))
-      return ParseInt(Split(requirement, " ").back()).value_or(0);
-  }
-  return 0;
+  return Core::Instance().amuletsManager->GetCurrentAmuletOwned(row.Id());
 }
 
 double UnlimitedSecondsLeft(const BoosterDataRow& row) {
   const PrivateData& data = SaveManager::privateData();
   DateTime end;
-  if (IdOf(row) == AmuletID::DoubleDrill) end = data.infiniteDrillEndDate;
-  if (IdOf(row) == AmuletID::DoubleBomb) end = data.infiniteBombEndDate;
-  if (IdOf(row) == AmuletID::DoubleBattery) end = data.infiniteBatteryEndDate;
+  if (row.Id() == AmuletID::DoubleDrill) end = data.infiniteDrillEndDate;
+  if (row.Id() == AmuletID::DoubleBomb) end = data.infiniteBombEndDate;
+  if (row.Id() == AmuletID::DoubleBattery) end = data.infiniteBatteryEndDate;
   return (end - Core::Instance().timeManager->GetCurrentTime()).TotalSeconds();
 }
 
@@ -71,7 +61,7 @@ HeadStartPicker& HeadStartPicker::Build(Node& frame, float y) {
   well.Add<RowLayout>(44);
   auto& picker = well.Add<HeadStartPicker>();
   for (const BoosterDataRow& row : BoosterData::Instance().Rows) {
-    if (row.type == "HeadStartBooster") picker.AddItem(row);
+    if (row.IsHeadStart()) picker.AddItem(row);
   }
   return picker;
 }
@@ -151,7 +141,7 @@ void HeadStartPicker::UpdateItem(const Item& item) const {
 void HeadStartPicker::BoosterClick(const Item& item) {
   PlayClickSound();
   const bool selected = Contains(selectedBoosters, item.row);
-  const int unlockAt = UnlockAtLevel(*item.row);
+  const int unlockAt = item.row->UnlockAtLevel();
   if (!selected && SaveManager::publicData().currentLevelPlayed < unlockAt) {
     return ExplainLock(item.face->GetNode(), unlockAt);
   }
@@ -174,7 +164,7 @@ void HeadStartPicker::BoosterClick(const Item& item) {
 std::vector<const BoosterDataRow*> HeadStartPicker::Spend() const {
   for (const Item& item : items) {
     if (item.isInfinite || !Contains(selectedBoosters, item.row)) continue;
-    Core::Instance().amuletsManager->DecreaseCurrentAmuletOwned(IdOf(*item.row));
+    Core::Instance().amuletsManager->DecreaseCurrentAmuletOwned(item.row->Id());
   }
   LevelData::AddLevelSpendingData(LevelSpendingType::HeadStartBooster,
                                   static_cast<int>(selectedBoosters.size()));

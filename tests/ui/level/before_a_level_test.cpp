@@ -116,6 +116,7 @@ TEST_F(BeforeALevel, TheWeekendShopSellsEachPackOnceAStock) {
   EXPECT_EQ(Saved().privateData.totalGems, 62);
   EXPECT_EQ(Saved().privateData.currentAmulet[5], 6);
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"Bought", "6"}));
+  EXPECT_EQ(Scene::Find("Booster Shop")->Child("Gems/Text").Require<Label>().GetText(), "62");
 
   // The carousel moves on by itself, to a pack that is too dear.
   Wait(2.5);
