@@ -95,6 +95,7 @@ TEST_F(DebugPanelTest, GivesStarsInTheHubAndEndsALevelEitherWay) {
   Do("tap close");
   Do("hub");
   Open();
+  Grant("gem", "12");
   Grant("Star", "");
   EXPECT_GE(LevelStar::CurrentStar(), 100);
   Wait(4);

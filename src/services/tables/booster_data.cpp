@@ -6,7 +6,8 @@ namespace tilenook {
 
 int BoosterDataRow::UnlockAtLevel() const {
   for (const std::string& requirement : requirements) {
-    if (ToLower(requirement).starts_with("game_level:")) return ParseInt(Split(requirement, " ").back()).value_or(0);
+    if (ToLower(requirement).starts_with("game_level:"))
+      return ParseInt(Split(requirement, " ").back()).value_or(0);
   }
   return 0;
 }
