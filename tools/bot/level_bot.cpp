@@ -34,13 +34,15 @@ void Require(bool happened) {
 
 LevelBot::LevelBot(Driver& driver) : driver(driver), random(driver.Options().seed) {}
 
-LevelResult LevelBot::Play() {
+LevelResult LevelBot::PlayMoves() {
   if (!SessionAssistant::main || !SessionInfo::current || !Level().rule)
     throw std::runtime_error("No level is running");
   for (WaitForTurn(); SessionInfo::Mode() == PlayingMode::Wait; WaitForTurn()) MakeMove();
+  return {.won = !HasLost(), .movesLeft = Level().GetMovesCount(), .score = Level().GetScore()};
+}
 
-  const LevelResult result{
-      .won = !HasLost(), .movesLeft = Level().GetMovesCount(), .score = Level().GetScore()};
+LevelResult LevelBot::Play() {
+  const LevelResult result = PlayMoves();
   const auto isOver = [&] {
     return result.won ? !SessionInfo::IsPlaying()
                       : SessionAssistant::main->paused && CPanel::uiAnimation == 0;

@@ -20,6 +20,8 @@ class LevelBot {
 
   // Until the win has been paid or the loss page stands. Throws when the level hangs or takes no move.
   LevelResult Play();
+  // The same, but only until the level is decided.
+  LevelResult PlayMoves();
 
  private:
   void MakeMove();

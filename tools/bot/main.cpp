@@ -28,6 +28,7 @@ struct Options {
   std::string file;
   bool each = false;
   bool untilWon = false;
+  bool movesOnly = false;
 };
 
 // Lives in memory that is shared with the child process, which fills in the result.
@@ -40,13 +41,14 @@ struct Game {
   bool failed = false;
 };
 
-int PlayGame(Game& game, const std::string& file) try {
+int PlayGame(Game& game, const Options& options) try {
   Driver driver({.seed = static_cast<uint64_t>(game.seed),
                  .fps = game.fps,
                  .record = fmt::format(R"({{"public": {{"a": "Bot", "b": {}}}}})", game.level - 1),
-                 .level = file.empty() ? std::nullopt : Files::Read(file)});
+                 .level = options.file.empty() ? std::nullopt : Files::Read(options.file)});
   StartLevelAtOnce(driver);
-  game.result = LevelBot(driver).Play();
+  LevelBot bot(driver);
+  game.result = options.movesOnly ? bot.PlayMoves() : bot.Play();
   driver.Quit();
   return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
@@ -68,7 +70,7 @@ void PlayAll(std::span<Game> games, const Options& options) {
     for (; running >= options.jobs; --running) AwaitOne(games);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("Cannot start a process");
-    if (child == 0) std::exit(PlayGame(game, options.file));
+    if (child == 0) std::exit(PlayGame(game, options));
     game.process = child;
     ++running;
   }
@@ -152,6 +154,7 @@ int main(int argc, char** argv) try {
   app.add_option("--fps", options.fps, "Frame rates, which the games take in turn")->delimiter(',');
   app.add_option("--level", options.file, "An XML level file to play instead")->check(CLI::ExistingFile);
   app.add_flag("--each", options.each, "Print each game: level, seed, outcome, moves left, score");
+  app.add_flag("--moves-only", options.movesOnly, "End each game before its end bonus or loss page");
   app.add_flag("--until-won", options.untilWon, "Stop at the first win, and fail without one")
       ->excludes(last);
   CLI11_PARSE(app, argc, argv);
