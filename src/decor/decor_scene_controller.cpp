@@ -36,6 +36,7 @@
 #include "ui/balances/currency_managers.h"
 #include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
+#include "events/quests/quest_manager_v2.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -145,12 +146,14 @@ void DecorSceneController::Init(const RoomSpritesRef& sprites) {
 }
 
 void DecorSceneController::OnStart() {
+  QuestManagerV2::UpdateSteps();
   CheckUIRequirement();
   WrapperClass::LogEvent(SaveManager::privateData().isFreeDecorRoom ? "Enter Contest Room"
                                                                     : "Enter Client Room");
   CheckLoginBonus();
   TweenInAllPanel();
   UpdateView();
+  CallRepeating(1, 1, [this] { UpdateCooldownText(); });
   Core::Instance().boosterShopManager->Init();
   DialogueChannels::DialogueEvent.Raise("scene_loaded");
   StartLiveEvents();

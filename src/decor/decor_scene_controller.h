@@ -92,6 +92,7 @@ class DecorSceneController : public Component, public ButtonHandler, public HubP
   // --- hub_interface.cpp
   void CheckUIRequirement();
   void UpdateStarBox();
+  void UpdateCooldownText();
   void BlockForFlight(bool blocked);
   Routine ShowPlayButtonArrow();
 

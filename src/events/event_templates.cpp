@@ -7,6 +7,7 @@
 #include "events/common/event_panel.h"
 #include "events/daily/w_level_of_the_day.h"
 #include "events/weekend/w_open_event_box.h"
+#include "events/wheel/fortune_wheel_controller.h"
 #include "events/weekend/weekly_event_window.h"
 
 namespace tilenook {
@@ -22,6 +23,7 @@ void BuildEventPanel(Node& root) {
 void RegisterEventTemplates() {
   Templates::Register({
       {"Windows/AllScene/EventPanel", BuildEventPanel},
+      {FortuneWheelController::kTemplate, FortuneWheelController::Build},
       WindowTemplate<WeeklyEventWindow>("AllScene/WWeeklyEvent"),
       WindowTemplate<WWeeklyEventHelp>("Decor/WWeeklyEventHelp"),
       WindowTemplate<WOpenEventBox>("Decor/WOpenEventBox"),

@@ -18,6 +18,7 @@
 #include "rules/boosters/head_start.h"
 #include "rules/goals/goal_preview.h"
 #include "rules/goals/target_panel.h"
+#include "events/quests/quest_manager_v2.h"
 #include "rules/hud/board_notices.h"
 
 namespace tilenook {
@@ -121,11 +122,15 @@ Routine LevelRule::PresentBoard() {
   co_await WaitWhile([preview] { return preview->IsShowing; });
   preview->GetNode().Destroy();
 
-  if (LevelData::Instance().currentLevelType == LevelType::Normal &&
-      Dialogues().CheckForAvailableTutorial()) {
-    BoosterTutorial::main->TutorialBoosterCall(static_cast<DialogueID>(Dialogues().CurrentDialogueId()));
+  if (LevelData::Instance().currentLevelType == LevelType::Normal) {
+    // The level counts as lost until it is won.
+    QuestManagerV2::UpdateSteps();
+    QuestManagerV2::UpdateQuestStatus(QuestStatus::NotWon);
+    if (Dialogues().CheckForAvailableTutorial()) {
+      BoosterTutorial::main->TutorialBoosterCall(static_cast<DialogueID>(Dialogues().CurrentDialogueId()));
+    }
   }
-  co_await HeadStart::main->AddHeadStartBooster();
+  co_await HeadStart::main->AddHeadStartBooster(QuestManagerV2::CurrentSteps());
 }
 
 bool LevelRule::Shuffle(bool immediate) {

@@ -107,6 +107,7 @@ class LevelRule : public ILiveContent {
   Routine CelebrateGoals();
   Routine RunBonus();
   Routine Win();
+  Routine WinNormalLevel();
   void PayNormalWin();
   static Routine Lose();
 

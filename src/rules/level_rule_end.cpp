@@ -28,6 +28,9 @@
 #include "ui/balances/currency_managers.h"
 #include "ui/level/w_level_failed.h"
 #include "ui/lives/life_manager.h"
+#include "events/quests/quest_manager_v2.h"
+#include "rules/hud/quest_results.h"
+#include "ui/level/w_progress_lose_info.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -69,6 +72,17 @@ void RecordTestAttempt(int movesLeft, const std::string& goalsLeft, bool won) {
   }
   TestingManager::UpdateTestingData(SaveManager::publicData().currentLevelPlayed + 1,
                                     {movesLeft, goalsLeft, powerUps, won});
+}
+
+// Tells what the loss would cost in the weekday quest, if anything.
+Routine CheckProgressLoseInfo() {
+  const QuestSteps steps = QuestManagerV2::CurrentSteps();
+  const bool isAtStake = steps.monday > 0 || steps.wednesday > 0;
+  if (!isAtStake || LevelData::Instance().currentLevelType != LevelType::Normal) co_return;
+  const Ref<WProgressLoseInfo> notice = SessionAssistant::main->ProgressLoseWindow;
+  notice->stakes = {steps.wednesday, QuestTotalSteps(QuestType::DaruvezIdadidero), steps.monday};
+  co_await SessionAssistant::main->ShowTournamentOnLoseInfo();
+  co_await WaitWhile([notice] { return notice->IsShowing(); });
 }
 
 }  // namespace
@@ -134,7 +148,7 @@ Routine LevelRule::Win() {
   }
   EndLevel(Project::onLevelComplete);
 
-  if (type == LevelType::Normal) PayNormalWin();
+  if (type == LevelType::Normal) co_await WinNormalLevel();
   if (type == LevelType::LevelOfTheDay) LevelOfTheDay::Instance().CompleteLevel();
   if (type == LevelType::WeeklyEvent) WeeklyEvent::Instance().CompleteLevel(moveLeftBeforeBonus);
 
@@ -142,15 +156,29 @@ Routine LevelRule::Win() {
   Audio::DuckMusic(1);
   screen.AllowLeaving();
   GameStatus::Instance().Add(Status::complete_level, 1);
-  co_return;
+}
+
+Routine LevelRule::WinNormalLevel() {
+  // Before the level is counted: the win that unlocks an event is not yet part of it.
+  const bool fillsJar = QuestManagerV2::IsActive(QuestType::DaruvezIdadidero);
+  const bool climbsLadder = QuestManagerV2::IsActive(QuestType::ZuvaruVuvoda);
+  const QuestSteps steps = QuestManagerV2::CurrentSteps();
+  QuestManagerV2::UpdateQuestStatus(QuestStatus::Won);
+  if (!fillsJar && !climbsLadder) CollectMoves(moveLeftBeforeBonus);
+  PayNormalWin();
+
+  const Ref<Node> screen = Field().winScreen->GetNode();
+  if (fillsJar) {
+    co_await QuestResults::AnimateDaruvezIdadidero(screen, steps.wednesday);
+  } else if (climbsLadder) {
+    co_await QuestResults::AnimateZuvaruVuvoda(screen, steps.monday, true);
+  }
 }
 
 void LevelRule::PayNormalWin() {
   WinScreen& screen = *Field().winScreen;
   bonusCoins = moveLeftBeforeBonus + defaultBonusCoins;
   LifeManager::Instance().ForceChangeLife(1);
-  // Before the level is counted: the win that unlocks the collector adds nothing to it.
-  CollectMoves(moveLeftBeforeBonus);
   if (PaysMoney()) {
     int& played = SaveManager::publicData().currentLevelPlayed;
     if (played > kLevelsBeforeAdOffer &&
@@ -184,6 +212,7 @@ Routine LevelRule::Lose() {
   co_await UIAssistant::WaitForPanels();
   co_await NextFrame();
 
+  if (!TestingManager::TESTING_BUILD()) co_await CheckProgressLoseInfo();
   co_await SessionAssistant::main->Lose();
   co_await WaitWhile([] { return SessionAssistant::main->windowFailed->IsShowing(); });
   co_await WaitWhile([] { return Windows().IsWindowCurrentlyActive("WFreeMoves"); });

@@ -22,6 +22,8 @@
 #include "ui/panels/panel_controller.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/w_confirmation.h"
+#include "events/quests/quest_manager_v2.h"
+#include "events/wheel/fortune_wheel.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -49,7 +51,7 @@ void OnCheatKey(std::string_view key) {
 
 bool DecorSceneController::TakesButtons() const {
   return !Core::Instance().isLoadingScene && !blockClick && !sketchScroll->isAnimatingSketch &&
-         !Windows().CurrentActiveWindow();
+         !Windows().CurrentActiveWindow() && !FortuneWheel::Instance().IsShowingWindow();
 }
 
 void DecorSceneController::OnButtonClicked(std::string_view name) {
@@ -88,6 +90,9 @@ void DecorSceneController::OnButtonClicked(std::string_view name) {
   } else if (name == "login bonus") {
     OpenWithInterfaceOut("Decor/WBonus");
     WrapperClass::LogEvent("Click Login Bonus");
+  } else if (name == "spinwheel") {
+    TweenOutAllUI();
+    FortuneWheel::Instance().ShowSpinWheel();
   } else if (name == "task") {
     Windows().ShowWindow("Decor/WTask");
     alreadyShowWTask = true;
@@ -129,7 +134,7 @@ void DecorSceneController::OnUpdate() {
   if (Core::Instance().BlockInput() || Core::Instance().isLoadingScene) return;
   if (Windows().CurrentActiveWindow()) return;
   if (Settings::cheatActivate) OnCheatKey(Input::TypedText());
-  const bool isBusy = transformInProgress || sketchScroll->isAnimatingSketch || DialogueChannels::IsRunning();
+  const bool isBusy = transformInProgress || sketchScroll->isAnimatingSketch || DialogueChannels::IsRunning() || FortuneWheel::Instance().IsShowingWindow() || QuestManagerV2::IsAnyViewOnScreen();
   if (!isBusy && Input::ConsumeBack()) OnBackKey();
 }
 

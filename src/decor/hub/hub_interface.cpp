@@ -20,6 +20,7 @@
 #include "progression/star_box/level_star.h"
 #include "progression/tasks/task_manager.h"
 #include "ui/panels/panel_controller.h"
+#include "events/wheel/fortune_wheel.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -28,6 +29,7 @@ namespace {
 constexpr float kRestyleSeconds = 0.5f;
 constexpr float kArrowSwingSeconds = 0.5f;
 constexpr int kLastLevelWithoutCalendar = 4;
+constexpr int kLastLevelWithoutWheel = 14;
 constexpr int kLastLineOutdoors = 3;
 
 bool HasStoryReachedRoom() {
@@ -43,9 +45,13 @@ void DecorSceneController::UpdateView() {
   UpdateStarBox();
   loginBonusButton->SetActive(Settings::cheatActivate ||
                               SaveManager::publicData().currentLevelPlayed > kLastLevelWithoutCalendar);
+  wheelButton->GetNode().SetActive(Settings::cheatActivate || SaveManager::publicData().currentLevelPlayed > kLastLevelWithoutWheel);
+  UpdateCooldownText();
   playButton->label->Show(LevelData::Instance().Title(LevelType::Normal));
   if (SaveManager::publicData().currentLevelPlayed == 1) CheckPlayButtonArrow();
 }
+
+void DecorSceneController::UpdateCooldownText() { wheelButton->ShowCooldown(FortuneWheel::GetNextSpinTime()); }
 
 void DecorSceneController::UpdateStarBox() {
   const LevelStar& stars = LevelStar::Instance();

@@ -14,6 +14,8 @@
 #include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/lives/life_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
+#include "events/quests/quest_manager_v2.h"
+#include "ui/level/w_head_start_booster.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -51,7 +53,8 @@ void DecorSceneController::OnPlayButton() {
     return;
   }
   levels.currentLevelType = LevelType::Normal;
-  Windows().ShowWindow("Decor/WHeadStartBooster");
+  auto& window = Windows().ShowWindow("Decor/WHeadStartBooster").Require<WHeadStartBooster>();
+  if (const auto quest = QuestManagerV2::CurrentQuestType()) window.HostQuest(*quest);
 }
 
 void DecorSceneController::PlayM3() {

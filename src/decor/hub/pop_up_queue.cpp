@@ -18,6 +18,10 @@
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_manager.h"
 #include "progression/star_box/level_star.h"
+#include "events/quests/quest_manager_v2.h"
+#include "events/wheel/fortune_wheel.h"
+#include "events/quests/w_quest.h"
+#include "ui/windows/window_manager.h"
 #include "progression/tasks/task_manager.h"
 
 namespace tilenook {
@@ -89,6 +93,24 @@ Routine OfferMovesCollector(Hub hub) {
   WMovesCollector::Open(false);
 }
 
+void OfferQuest(QuestType quest, bool& isFirstTime, std::string_view window) {
+  const bool isWanted = isFirstTime || Core::Instance().popUpVariantValue != 1;
+  if (!isWanted || QuestManagerV2::hasShowPopUp[quest] || !QuestManagerV2::IsActive(quest)) return;
+  isFirstTime = false;
+  SaveManager::SaveGame();
+  Windows().ShowWindow(window);
+}
+
+Routine OfferWednesdayQuest(Hub /*hub*/) {
+  OfferQuest(QuestType::DaruvezIdadidero, SaveManager::privateData().firstTimeUnlockDaruvezIdadidero, WQuest::kWednesdayPath);
+  co_return;
+}
+
+Routine OfferMondayQuest(Hub /*hub*/) {
+  OfferQuest(QuestType::ZuvaruVuvoda, SaveManager::privateData().firstTimeUnlockZuvaruVuvoda, WQuest::kMondayPath);
+  co_return;
+}
+
 Routine OfferTasks(Hub hub) {
   if (hub->alreadyShowWTask || !Tasks().ShouldShowWTask()) co_return;
   hub->OnButtonClicked("task");
@@ -123,6 +145,8 @@ constexpr std::array kSteps = {
     OfferWeekendEvent,    //
     OfferLevelOfTheDay,   //
     OfferMovesCollector,  //
+    OfferWednesdayQuest,  //
+    OfferMondayQuest,  //
     OfferTasks,           //
     RunQueuedActions,     //
     OfferPrestigeReward,  //
@@ -134,7 +158,7 @@ Routine DecorSceneController::RunPopUpQueue() {
   isCheckingPopUp = true;
   for (const auto step : kSteps) {
     co_await step(this);
-    co_await WindowsClosed();
+    co_await WaitWhile([] { return Windows().CurrentActiveWindow() || FortuneWheel::Instance().IsShowingWindow(); });
   }
   isCheckingPopUp = false;
 }

@@ -5,7 +5,11 @@
 #include "engine/scene/templates.h"
 #include "events/quests/daruvez_idadidero.h"
 #include "events/quests/zuvaru_vuvoda.h"
-#include "ui/kit/kit.h"
+#include "events/quests/quest_manager_v2.h"
+#include "events/quests/w_quest.h"
+#include "services/localisation/translation.h"
+#include "ui/kit/sparkles.h"
+#include "ui/kit/parts.h"
 
 namespace tilenook::QuestLook {
 namespace {
@@ -30,7 +34,24 @@ void RegisterTemplates() {
       {kPillowTemplate, BuildPillow},
       {ZuvaruVuvoda::kTemplate, ZuvaruVuvoda::Build},
       {DaruvezIdadidero::kTemplate, DaruvezIdadidero::Build},
+      WindowTemplate<WQuest>(WQuest::kMondayPath),
+      WindowTemplate<WQuest>(WQuest::kWednesdayPath),
   });
+}
+
+Phrase Name(QuestType quest) {
+  if (quest == QuestType::ZuvaruVuvoda) return {"rozudov_erur", "Rozudov Erur"};
+  return {"voruze_rivo", "Voruze Rivo"};
+}
+
+std::string HelpText(QuestType quest) {
+  if (quest == QuestType::ZuvaruVuvoda) return Utilities::GetTranslationText("rozudov_erur_help");
+  return Utilities::GetTranslationText(QuestManagerV2::CurrentStep(quest) == 0 ? "voruzerivo_help" : "voruze_rivo_help_2");
+}
+
+void AddShine(Node& node) {
+  Kit::AddRays(node, "Shine", {.size = {560, 560}}).SetAsFirstSibling();
+  Kit::AddTwinkle(node, 3.2f);
 }
 
 void BuildPillow(Node& node) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/wall_clock.h"
 #include "frame/save/save_manager.h"
+#include "events/wheel/fortune_wheel.h"
 #include "services/analytics/wrapper_class.h"
 
 namespace tilenook {
@@ -31,6 +32,7 @@ void ResetDailyCounters() {
   data.submissionCountToday = 0;
   data.varnelleOfferLimit = 0;
   std::fill(data.limitAdsBonusCounter.begin(), data.limitAdsBonusCounter.end(), 0);
+  FortuneWheel::Instance().GenerateNewRewards();
 }
 
 }  // namespace

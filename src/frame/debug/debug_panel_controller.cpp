@@ -15,6 +15,7 @@
 #include "frame/settings.h"
 #include "rules/level_rule.h"
 #include "services/feedback/button_sound.h"
+#include "events/quests/quest_manager_v2.h"
 #include "ui/panels/panel_controller.h"
 
 namespace tilenook {
@@ -66,6 +67,10 @@ void DebugPanelController::OnButtonClick(std::string_view button) {
     CompleteRunningLevel();
   } else if (button == "reset_cheat_date") {
     DebugGrants::ResetCheatDate();
+  } else if (button == "off _zuvaru_vuvoda") {
+    QuestManagerV2::ForceSetActivation(QuestType::ZuvaruVuvoda, false);
+  } else if (button == "off_daruvez_idadidero") {
+    QuestManagerV2::ForceSetActivation(QuestType::DaruvezIdadidero, false);
   } else if (button == "add") {
     DebugGrants::Grant(addItemDropdown->ChosenText(), addItemInput->GetText());
   }

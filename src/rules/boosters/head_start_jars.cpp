@@ -57,7 +57,7 @@ Routine HeadStart::OpenWednesdayJar(int step, Spots spots) {
   jar->SetOpen(true);
 
   const auto& rewards = QuestRewards(QuestType::DaruvezIdadidero, step);
-  Node& holder = jar->GetNode().Child("Boosters");
+  Node& holder = jar->daruvezIdadideroGO->Child("Boosters");
   QuestLook::LayOutRewards(holder, rewards);
   for (Node* item : holder.Children()) TweenScale(*item, 0, kRiseSeconds).From().SetEase(Ease::OutBack);
   SendRewards(holder, rewards, spots, 0);

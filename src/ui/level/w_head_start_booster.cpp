@@ -14,6 +14,8 @@
 #include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/kit/parts.h"
 #include "ui/tooltips/tooltip_manager.h"
+#include "events/quests/quest_look.h"
+#include "events/quests/quest_view.h"
 #include "ui/widgets/control_helpers.h"
 
 namespace tilenook {
@@ -60,8 +62,14 @@ void WHeadStartBooster::AddTestingController() {
   frame->Child("close").SetActive(TestingManager::pausing);
 }
 
+void WHeadStartBooster::HostQuest(QuestType quest) {
+  hostedQuest = quest;
+  frame->GetRect().SetAnchoredPosition(frame->GetRect().AnchoredPosition() + Vec2{QuestLook::kWindowShift, 0});
+}
+
 void WHeadStartBooster::OnWindowOpen() {
   if (blockClick) return;
+  if (hostedQuest) questView = QuestView::ShowIn(GetNode(), *hostedQuest);
   for (const DialogueID tutorial : {DialogueID::DoubleDrill_Tutorial, DialogueID::DoubleBomb_Tutorial,
                                     DialogueID::DoubleBattery_Tutorial}) {
     if (Dialogues().IsDialogueShown(tutorial)) continue;
@@ -113,7 +121,7 @@ void WHeadStartBooster::OnButtonClick(std::string_view button) {
 }
 
 void WHeadStartBooster::Play() {
-  CloseWindow([boosters = picker->Spend(), isTesting = static_cast<bool>(testingController)] {
+  CloseWithQuest([boosters = picker->Spend(), isTesting = static_cast<bool>(testingController)] {
     LevelData::Instance().usedBoosterID = boosters;
     if (isTesting) {
       TestingController::PlayM3();
@@ -124,8 +132,13 @@ void WHeadStartBooster::Play() {
 }
 
 void WHeadStartBooster::Close() {
-  CloseWindow();
+  CloseWithQuest();
   if (auto* hub = DecorSceneController::Find()) hub->TweenInAllUI();
+}
+
+void WHeadStartBooster::CloseWithQuest(Action onClosed) {
+  if (questView) return questView->CloseThis(std::move(onClosed));
+  CloseWindow(std::move(onClosed));
 }
 
 }  // namespace tilenook

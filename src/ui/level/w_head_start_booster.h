@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "events/quests/quest_rewards.h"
 #include "ui/level/head_start_picker.h"
 #include "ui/windows/window_base.h"
 
 namespace tilenook {
 
+class QuestView;
 class TestingController;
 
 // The window before a level: its name, the head-start boosters, and Play.
@@ -18,6 +22,8 @@ class WHeadStartBooster : public WindowBase {
 
   // Slides the weekend shop in beside the window, unless the window is leaving.
   void ShowBoosterShop();
+  // Makes room for a weekday quest's view, which slides in once the window is open.
+  void HostQuest(QuestType quest);
   void UpdateView() { picker->UpdateView(); }
 
  private:
@@ -27,10 +33,13 @@ class WHeadStartBooster : public WindowBase {
   void IntroduceMovesCollector();
   void Play();
   void Close();
+  void CloseWithQuest(Action onClosed = {});
 
   Ref<Node> frame;
   Ref<HeadStartPicker> picker;
   Ref<TestingController> testingController;
+  std::optional<QuestType> hostedQuest;
+  Ref<QuestView> questView;
   bool blockClick = false;  // each window answers one press
 };
 

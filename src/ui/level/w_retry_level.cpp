@@ -9,12 +9,16 @@
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
 #include "ui/level/attempt.h"
+#include "events/quests/quest_manager_v2.h"
+#include "rules/hud/quest_results.h"
+#include "events/quests/quest_look.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace tilenook {
 namespace {
 
 constexpr float kLossY = 262;
+constexpr float kMakeWaySeconds = 0.3f;
 
 }  // namespace
 
@@ -39,6 +43,14 @@ void WRetryLevel::OnCreate() {
   Audio::PlaySound("Sounds/SFX/life_lost");
 }
 
+void WRetryLevel::OnWindowOpen() {
+  const int step = QuestManagerV2::CurrentStep(QuestType::ZuvaruVuvoda);
+  if (blockClick || step == 0 || LevelData::Instance().currentLevelType != LevelType::Normal) return;
+  questLayer = Kit::AddLayer(GetNode(), "Quest");
+  TweenAnchoredMoveX(*frame, QuestLook::kWindowShift, kMakeWaySeconds);
+  StartRoutine(QuestResults::AnimateZuvaruVuvoda(questLayer, step, false));
+}
+
 void WRetryLevel::OnUpdate() {
   if (ConsumeBackKey()) OnButtonClick("quit");
 }
@@ -46,6 +58,7 @@ void WRetryLevel::OnUpdate() {
 void WRetryLevel::OnButtonClick(std::string_view button) {
   if (std::exchange(blockClick, true)) return;
   PlayClickSound();
+  if (questLayer) questLayer->Destroy();
   if (button == "quit") return SessionAssistant::main->Quit();
   CloseWindow([boosters = picker->Spend()] {
     LevelData::Instance().usedBoosterID = boosters;

@@ -10,6 +10,7 @@ class WRetryLevel : public WindowBase {
  public:
   void Build(Node& root) override;
   void OnButtonClick(std::string_view button) override;
+  void OnWindowOpen() override;
   void OnWindowClosed() override;
 
  private:
@@ -18,6 +19,7 @@ class WRetryLevel : public WindowBase {
 
   Ref<Node> frame;
   Ref<HeadStartPicker> picker;
+  Ref<Node> questLayer;  // holds the Monday ladder while it steps down
   bool blockClick = false;
 };
 

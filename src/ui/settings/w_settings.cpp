@@ -16,6 +16,7 @@
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/w_confirmation.h"
 #include "ui/windows/w_loading.h"
+#include "events/wheel/fortune_wheel.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -131,6 +132,7 @@ void WSettings::ResetGame() {
   record.muteSound = old.muteSound;
   record.isWindowed = old.isWindowed;
   record.disableCustomCursor = old.disableCustomCursor;
+  FortuneWheel::Instance().GenerateNewRewards();
   Core::Instance().ReAddAllInternetRequiredManagers();
 }
 
