@@ -21,6 +21,7 @@
 #include "events/collector/moves_collector.h"
 #include "events/common/event_panel.h"
 #include "events/daily/level_of_the_day.h"
+#include "events/quests/quest_manager_v2.h"
 #include "events/weekend/weekly_event.h"
 #include "frame/clock/time_manager.h"
 #include "frame/constants.h"
@@ -36,7 +37,6 @@
 #include "ui/balances/currency_managers.h"
 #include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
-#include "events/quests/quest_manager_v2.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {

@@ -7,8 +7,8 @@
 #include "events/common/event_panel.h"
 #include "events/daily/w_level_of_the_day.h"
 #include "events/weekend/w_open_event_box.h"
-#include "events/wheel/fortune_wheel_controller.h"
 #include "events/weekend/weekly_event_window.h"
+#include "events/wheel/fortune_wheel_controller.h"
 
 namespace tilenook {
 namespace {

@@ -12,13 +12,13 @@
 #include "board/scene/ui_assistant.h"
 #include "board/session/project.h"
 #include "board/session/session_info.h"
+#include "events/quests/quest_manager_v2.h"
 #include "progression/dialogue/dialogue_manager.h"
 #include "rules/boosters/booster_assistant.h"
 #include "rules/boosters/booster_tutorial.h"
 #include "rules/boosters/head_start.h"
 #include "rules/goals/goal_preview.h"
 #include "rules/goals/target_panel.h"
-#include "events/quests/quest_manager_v2.h"
 #include "rules/hud/board_notices.h"
 
 namespace tilenook {

@@ -31,9 +31,10 @@ class FortuneWheelTest : public HubTest {
 
   // With slots of 101 to 108 money, so that a payment names its slot.
   void OpenWheel(int spinsInBox) {
-    EnterHub(fmt::format(R"({{"public": {{"b": 15}}, "private": {{"aj": {{"a": {}, "c": ["101 money", "102 money",
+    EnterHub(
+        fmt::format(R"({{"public": {{"b": 15}}, "private": {{"aj": {{"a": {}, "c": ["101 money", "102 money",
         "103 money", "104 money", "105 money", "106 money", "107 money", "108 money"]}}}}}})",
-                         spinsInBox));
+                    spinsInBox));
     Windows().CloseAllWindow();
     TapAndSettle("spinwheel");
   }

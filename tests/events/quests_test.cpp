@@ -1,9 +1,8 @@
-#include "events/quests/quest_manager_v2.h"
-
 #include <fmt/format.h>
 
 #include "board/kit/content.h"
 #include "board/level/level_data.h"
+#include "events/quests/quest_manager_v2.h"
 #include "events/quests/quest_view.h"
 #include "frame/settings.h"
 #include "rules/level_rule.h"
@@ -26,7 +25,8 @@ class QuestsTest : public EventTest {
   QuestsTest() {
     options.clock = kMonday;
     options.fps = 30;
-    options.level = Compile("moves 9\ngoal Crate all\ngrid\ng y p c g -\ny p c g y -\nb b g y p -\nr r CR c g -");
+    options.level =
+        Compile("moves 9\ngoal Crate all\ngrid\ng y p c g -\ny p c g y -\nb b g y p -\nr r CR c g -");
   }
 
   void EnterHub(int levelsWon, std::string_view privateData = "{}") {

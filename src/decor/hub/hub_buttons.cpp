@@ -8,6 +8,8 @@
 #include "decor/shop/decor_shop_manager.h"
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
+#include "events/quests/quest_manager_v2.h"
+#include "events/wheel/fortune_wheel.h"
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/save/save_manager.h"
@@ -22,8 +24,6 @@
 #include "ui/panels/panel_controller.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/w_confirmation.h"
-#include "events/quests/quest_manager_v2.h"
-#include "events/wheel/fortune_wheel.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -134,7 +134,9 @@ void DecorSceneController::OnUpdate() {
   if (Core::Instance().BlockInput() || Core::Instance().isLoadingScene) return;
   if (Windows().CurrentActiveWindow()) return;
   if (Settings::cheatActivate) OnCheatKey(Input::TypedText());
-  const bool isBusy = transformInProgress || sketchScroll->isAnimatingSketch || DialogueChannels::IsRunning() || FortuneWheel::Instance().IsShowingWindow() || QuestManagerV2::IsAnyViewOnScreen();
+  const bool isBusy = transformInProgress || sketchScroll->isAnimatingSketch ||
+                      DialogueChannels::IsRunning() || FortuneWheel::Instance().IsShowingWindow() ||
+                      QuestManagerV2::IsAnyViewOnScreen();
   if (!isBusy && Input::ConsumeBack()) OnBackKey();
 }
 

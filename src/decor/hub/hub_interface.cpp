@@ -13,6 +13,7 @@
 #include "engine/scene/templates.h"
 #include "engine/widgets/canvas_group.h"
 #include "events/bonus/daily_reward.h"
+#include "events/wheel/fortune_wheel.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
@@ -20,7 +21,6 @@
 #include "progression/star_box/level_star.h"
 #include "progression/tasks/task_manager.h"
 #include "ui/panels/panel_controller.h"
-#include "events/wheel/fortune_wheel.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -45,13 +45,16 @@ void DecorSceneController::UpdateView() {
   UpdateStarBox();
   loginBonusButton->SetActive(Settings::cheatActivate ||
                               SaveManager::publicData().currentLevelPlayed > kLastLevelWithoutCalendar);
-  wheelButton->GetNode().SetActive(Settings::cheatActivate || SaveManager::publicData().currentLevelPlayed > kLastLevelWithoutWheel);
+  wheelButton->GetNode().SetActive(Settings::cheatActivate ||
+                                   SaveManager::publicData().currentLevelPlayed > kLastLevelWithoutWheel);
   UpdateCooldownText();
   playButton->label->Show(LevelData::Instance().Title(LevelType::Normal));
   if (SaveManager::publicData().currentLevelPlayed == 1) CheckPlayButtonArrow();
 }
 
-void DecorSceneController::UpdateCooldownText() { wheelButton->ShowCooldown(FortuneWheel::GetNextSpinTime()); }
+void DecorSceneController::UpdateCooldownText() {
+  wheelButton->ShowCooldown(FortuneWheel::GetNextSpinTime());
+}
 
 void DecorSceneController::UpdateStarBox() {
   const LevelStar& stars = LevelStar::Instance();

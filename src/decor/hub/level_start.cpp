@@ -6,16 +6,16 @@
 #include "decor/hub/level_cover.h"
 #include "decor/shop/decor_shop_manager.h"
 #include "events/common/event_panel.h"
+#include "events/quests/quest_manager_v2.h"
 #include "frame/core.h"
 #include "frame/device/screenshot.h"
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "ui/balances/currency_managers.h"
 #include "ui/booster_shop/booster_shop_manager.h"
+#include "ui/level/w_head_start_booster.h"
 #include "ui/lives/life_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
-#include "events/quests/quest_manager_v2.h"
-#include "ui/level/w_head_start_booster.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {

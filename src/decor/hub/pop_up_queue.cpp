@@ -12,17 +12,17 @@
 #include "events/collector/w_moves_collector.h"
 #include "events/daily/level_of_the_day.h"
 #include "events/daily/w_level_of_the_day.h"
+#include "events/quests/quest_manager_v2.h"
+#include "events/quests/w_quest.h"
 #include "events/weekend/weekly_event.h"
 #include "events/weekend/weekly_event_window.h"
+#include "events/wheel/fortune_wheel.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "progression/dialogue/dialogue_manager.h"
 #include "progression/star_box/level_star.h"
-#include "events/quests/quest_manager_v2.h"
-#include "events/wheel/fortune_wheel.h"
-#include "events/quests/w_quest.h"
-#include "ui/windows/window_manager.h"
 #include "progression/tasks/task_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
@@ -102,12 +102,14 @@ void OfferQuest(QuestType quest, bool& isFirstTime, std::string_view window) {
 }
 
 Routine OfferWednesdayQuest(Hub /*hub*/) {
-  OfferQuest(QuestType::DaruvezIdadidero, SaveManager::privateData().firstTimeUnlockDaruvezIdadidero, WQuest::kWednesdayPath);
+  OfferQuest(QuestType::DaruvezIdadidero, SaveManager::privateData().firstTimeUnlockDaruvezIdadidero,
+             WQuest::kWednesdayPath);
   co_return;
 }
 
 Routine OfferMondayQuest(Hub /*hub*/) {
-  OfferQuest(QuestType::ZuvaruVuvoda, SaveManager::privateData().firstTimeUnlockZuvaruVuvoda, WQuest::kMondayPath);
+  OfferQuest(QuestType::ZuvaruVuvoda, SaveManager::privateData().firstTimeUnlockZuvaruVuvoda,
+             WQuest::kMondayPath);
   co_return;
 }
 
@@ -146,7 +148,7 @@ constexpr std::array kSteps = {
     OfferLevelOfTheDay,   //
     OfferMovesCollector,  //
     OfferWednesdayQuest,  //
-    OfferMondayQuest,  //
+    OfferMondayQuest,     //
     OfferTasks,           //
     RunQueuedActions,     //
     OfferPrestigeReward,  //
@@ -158,7 +160,8 @@ Routine DecorSceneController::RunPopUpQueue() {
   isCheckingPopUp = true;
   for (const auto step : kSteps) {
     co_await step(this);
-    co_await WaitWhile([] { return Windows().CurrentActiveWindow() || FortuneWheel::Instance().IsShowingWindow(); });
+    co_await WaitWhile(
+        [] { return Windows().CurrentActiveWindow() || FortuneWheel::Instance().IsShowingWindow(); });
   }
   isCheckingPopUp = false;
 }

@@ -44,7 +44,8 @@ void AddStepRows(Node& parent) {
     Node& holder = Kit::AddGroup(row, "Boosters", {{-56, 4}});
     QuestLook::LayOutRewards(holder, QuestRewards(QuestType::DaruvezIdadidero, step));
     holder.SetLocalScale(0.72f);
-    for (Node* item : holder.Children()) item->GetRect().SetAnchoredPosition(Vec2(128 * item->SiblingIndex(), 0));
+    for (Node* item : holder.Children())
+      item->GetRect().SetAnchoredPosition(Vec2(128 * item->SiblingIndex(), 0));
   }
 }
 
@@ -66,9 +67,9 @@ void DaruvezIdadidero::AddJar() {
   cookiesParent = Kit::AddGroup(jar, "cookies", {});
   for (int i = 0; i < TotalSteps(); ++i) {
     const Place place{{0, kLayerHeight * static_cast<float>(i) - 112}, {280, 120}};
-    Node& layer = Kit::AddPicture(*cookiesParent, fmt::format("Block {}", i + 1), place,
-                                  "AllScene/quest/cookie_layer")
-                      .GetNode();
+    Node& layer =
+        Kit::AddPicture(*cookiesParent, fmt::format("Block {}", i + 1), place, "AllScene/quest/cookie_layer")
+            .GetNode();
     lines.emplace_back(layer);
   }
   Node& front = Kit::AddPicture(jar, "jar_front", {{}, kJarSize}, "AllScene/quest/jar_front").GetNode();
@@ -83,7 +84,8 @@ void DaruvezIdadidero::AddJar() {
 }
 
 void DaruvezIdadidero::AddTitlePanel() {
-  Node& panel = Kit::AddSurface(GetNode(), "Title Container", {{kShownAt.x, kTitleOutY}, {450, 540}, Anchor::kBottomRight}, Surface::Panel);
+  Node& panel = Kit::AddSurface(GetNode(), "Title Container",
+                                {{kShownAt.x, kTitleOutY}, {450, 540}, Anchor::kBottomRight}, Surface::Panel);
   titleContainerGO = panel;
   panel.SetActive(false);
   AddStepRows(Kit::AddGroup(panel, "All Step", {{0, -66}}));
@@ -102,7 +104,8 @@ void DaruvezIdadidero::ShowJar(int step, bool showTitle) {
 
   titleContainerGO->SetActive(true);
   if (step > 0) {
-    titleContainerGO->Child("All Step").Child(RowName(step)).Require<Image>().sprite = Kit::SurfaceSprite(Surface::GoldCard);
+    titleContainerGO->Child("All Step").Child(RowName(step)).Require<Image>().sprite =
+        Kit::SurfaceSprite(Surface::GoldCard);
   }
   TweenAnchoredMoveY(*titleContainerGO, kTitleY, kAnimDuration);
 }
@@ -137,7 +140,8 @@ void DaruvezIdadidero::InitCustomTooltip() {
   customTooltip = Kit::AddSurface(*titleContainerGO, "Help", {.size = {420, 354}}, Surface::Card);
   customTooltip->GetRect().SetPivot(Anchor::kTop).SetAnchoredPosition({0, 108});
   customTooltip->SetLocalScale({1, 0});
-  Kit::AddLabel(*customTooltip, "Text", {.size = {370, 310}}, Style::kBody.Sized(36)).Show(QuestLook::HelpText(quest));
+  Kit::AddLabel(*customTooltip, "Text", {.size = {370, 310}}, Style::kBody.Sized(36))
+      .Show(QuestLook::HelpText(quest));
 }
 
 Routine DaruvezIdadidero::TweenCustomTooltip() {

@@ -4,12 +4,12 @@
 
 #include "engine/scene/templates.h"
 #include "events/quests/daruvez_idadidero.h"
-#include "events/quests/zuvaru_vuvoda.h"
 #include "events/quests/quest_manager_v2.h"
 #include "events/quests/w_quest.h"
+#include "events/quests/zuvaru_vuvoda.h"
 #include "services/localisation/translation.h"
-#include "ui/kit/sparkles.h"
 #include "ui/kit/parts.h"
+#include "ui/kit/sparkles.h"
 
 namespace tilenook::QuestLook {
 namespace {
@@ -46,7 +46,8 @@ Phrase Name(QuestType quest) {
 
 std::string HelpText(QuestType quest) {
   if (quest == QuestType::ZuvaruVuvoda) return Utilities::GetTranslationText("rozudov_erur_help");
-  return Utilities::GetTranslationText(QuestManagerV2::CurrentStep(quest) == 0 ? "voruzerivo_help" : "voruze_rivo_help_2");
+  return Utilities::GetTranslationText(QuestManagerV2::CurrentStep(quest) == 0 ? "voruzerivo_help"
+                                                                               : "voruze_rivo_help_2");
 }
 
 void AddShine(Node& node) {

@@ -23,7 +23,8 @@ void WQuest::Build(Node& root) {
   QuestLook::BuildPillow(prize);
   QuestLook::LayOutRewards(prize.Child("Boosters"), QuestRewards(Quest(), QuestTotalSteps(Quest())));
 
-  Kit::AddLabel(frame, "Description", {{195, 55}, {610, 370}}, Style::kBody).Show(QuestLook::HelpText(Quest()));
+  Kit::AddLabel(frame, "Description", {{195, 55}, {610, 370}}, Style::kBody)
+      .Show(QuestLook::HelpText(Quest()));
   Kit::AddButton(frame, "ok", {{0, -235}, {420, 140}}, Tone::Green, {"got_it", "Got it!"});
 }
 

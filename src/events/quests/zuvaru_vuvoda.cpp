@@ -35,8 +35,9 @@ float HeightOf(float step) { return kGroundY + kStepHeight * step; }
 
 // Step 0 is a bare cushion.
 Node& AddStep(Node& ladder, int step) {
-  Node& container = Kit::AddGroup(ladder, fmt::format("Step {}", step),
-                                  {.at = {kShelfX, HeightOf(static_cast<float>(step))}, .anchor = Anchor::kBottom});
+  Node& container =
+      Kit::AddGroup(ladder, fmt::format("Step {}", step),
+                    {.at = {kShelfX, HeightOf(static_cast<float>(step))}, .anchor = Anchor::kBottom});
   const Place glass{{0, 20}, {310, 310}};
   Kit::AddPicture(container, "Shelf", {{0, -170}, {370, 70}}, "AllScene/quest/shelf");
   if (step > 0) Kit::AddPicture(container, "Glass Back", glass, "AllScene/quest/glass_back");
@@ -78,7 +79,8 @@ void ZuvaruVuvoda::AddLadder() {
 
 void ZuvaruVuvoda::AddPanels() {
   const float x = -kWidth / 2;
-  topContainerRT = Kit::AddGroup(GetNode(), "Top Container", {.at = {x, -kPanelOutY}, .anchor = Anchor::kTopRight});
+  topContainerRT =
+      Kit::AddGroup(GetNode(), "Top Container", {.at = {x, -kPanelOutY}, .anchor = Anchor::kTopRight});
   AddTitle(*topContainerRT, {});
 
   BottomContainer =

@@ -99,7 +99,8 @@ void FortuneWheel::ClaimWheelBox() {
 
 void FortuneWheel::ShowSpinWheel() {
   if (wheelController) return;
-  wheelController = Templates::Instantiate(FortuneWheelController::kTemplate).Require<FortuneWheelController>();
+  wheelController =
+      Templates::Instantiate(FortuneWheelController::kTemplate).Require<FortuneWheelController>();
   wheelController->Show();
 }
 

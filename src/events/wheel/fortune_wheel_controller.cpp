@@ -42,7 +42,8 @@ void FortuneWheelController::Build(Node& root) {
   Node& row = Kit::AddLayer(screen, "Top Row");
   window.topRow = row;
   Kit::AddRibbon(row, "Title", {{kPanelX, 420}, {760, 150}}, {"fortune_wheel_title", "Fortune Wheel"});
-  Kit::AddRoundButton(row, "close", {{-88, -84}, Kit::kRoundButtonSize, Anchor::kTopRight}, Tone::Red, "close");
+  Kit::AddRoundButton(row, "close", {{-88, -84}, Kit::kRoundButtonSize, Anchor::kTopRight}, Tone::Red,
+                      "close");
 }
 
 void FortuneWheelController::AddWheel(Node& screen) {
@@ -90,7 +91,8 @@ void FortuneWheelController::UpdateView() {
   adsButton->interactable = isFree && !isSpinning;
   adsButton->SetTone(adsButton->interactable ? Tone::Green : Tone::Grey);
   blockerCanvas->SetActive(!isFree);
-  if (!isFree) timeLeftText->Show(CooldownManager::GetCooldownTextFromTimeLeft(FortuneWheel::GetNextSpinTime()));
+  if (!isFree)
+    timeLeftText->Show(CooldownManager::GetCooldownTextFromTimeLeft(FortuneWheel::GetNextSpinTime()));
 }
 
 void FortuneWheelController::OnUpdate() {

@@ -108,8 +108,9 @@ Routine SpinningWheel::SpinTo(int slot) {
   }
   co_await WaitSeconds(kFullSpeedSeconds);
   co_await RunDown(slotAngle);
-  co_await TweenNumber(*this, velocity, 1, kSettleSeconds, [this](float speed) { Drive(speed); })
-      .SetEase(Ease::Linear);
+  co_await TweenNumber(*this, velocity, 1, kSettleSeconds, [this](float speed) {
+    Drive(speed);
+  }).SetEase(Ease::Linear);
 
   // Without the brake it would creep off the slot, a degree each second.
   spinningWheelHingeJoint->motor = kBrake;

@@ -86,8 +86,11 @@ void WheelBox::SetReady(bool ready) {
 }
 
 void WheelBox::UpdateBoxFill() {
-  const float fill = InverseLerp(0, FortuneWheel::BOX_TARGET, static_cast<float>(FortuneWheel::CurrentClaimCount()));
-  TweenFill(*boxFill, fill, TWEEN_FILL_DURATION).OnComplete([this] { SetReady(FortuneWheel::BoxCanClaim()); });
+  const float fill =
+      InverseLerp(0, FortuneWheel::BOX_TARGET, static_cast<float>(FortuneWheel::CurrentClaimCount()));
+  TweenFill(*boxFill, fill, TWEEN_FILL_DURATION).OnComplete([this] {
+    SetReady(FortuneWheel::BoxCanClaim());
+  });
 }
 
 void WheelBox::AddSpinFrom(Vec2 position) {

@@ -5,8 +5,8 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/platform/wall_clock.h"
-#include "frame/save/save_manager.h"
 #include "events/wheel/fortune_wheel.h"
+#include "frame/save/save_manager.h"
 #include "services/analytics/wrapper_class.h"
 
 namespace tilenook {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
+#include "events/quests/quest_manager_v2.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/debug/debug_grants.h"
@@ -15,7 +16,6 @@
 #include "frame/settings.h"
 #include "rules/level_rule.h"
 #include "services/feedback/button_sound.h"
-#include "events/quests/quest_manager_v2.h"
 #include "ui/panels/panel_controller.h"
 
 namespace tilenook {

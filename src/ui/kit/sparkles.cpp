@@ -40,13 +40,13 @@ ParticleSystem& AddSparkleTrail(Node& parent, std::vector<Color> colors) {
 
 void AddTwinkle(Node& parent, float width) {
   ParticleSystem& twinkle = AddSparkles(parent, {.colors = {Palette::kGold, Color::White()},
-                              .rate = 9,
-                              .duration = 1,
-                              .looping = true,
-                              .shape = EmitterShape::Disc,
-                              .area = {width, width},
-                              .lifetime = {0.5f, 0.9f},
-                              .size = {0.3f, 0.65f}});
+                                                 .rate = 9,
+                                                 .duration = 1,
+                                                 .looping = true,
+                                                 .shape = EmitterShape::Disc,
+                                                 .area = {width, width},
+                                                 .lifetime = {0.5f, 0.9f},
+                                                 .size = {0.3f, 0.65f}});
   twinkle.spec.playOnEnable = true;
   twinkle.Play();
 }

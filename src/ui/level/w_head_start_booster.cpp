@@ -5,6 +5,8 @@
 #include "events/collector/moves_collector.h"
 #include "events/collector/moves_collector_button.h"
 #include "events/common/event_panel.h"
+#include "events/quests/quest_look.h"
+#include "events/quests/quest_view.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "frame/testing/testing_controller.h"
@@ -14,8 +16,6 @@
 #include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/kit/parts.h"
 #include "ui/tooltips/tooltip_manager.h"
-#include "events/quests/quest_look.h"
-#include "events/quests/quest_view.h"
 #include "ui/widgets/control_helpers.h"
 
 namespace tilenook {
@@ -64,7 +64,8 @@ void WHeadStartBooster::AddTestingController() {
 
 void WHeadStartBooster::HostQuest(QuestType quest) {
   hostedQuest = quest;
-  frame->GetRect().SetAnchoredPosition(frame->GetRect().AnchoredPosition() + Vec2{QuestLook::kWindowShift, 0});
+  frame->GetRect().SetAnchoredPosition(frame->GetRect().AnchoredPosition() +
+                                       Vec2{QuestLook::kWindowShift, 0});
 }
 
 void WHeadStartBooster::OnWindowOpen() {

@@ -5,13 +5,13 @@
 #include "engine/audio/audio.h"
 #include "events/daily/level_of_the_day.h"
 #include "events/daily/loss_marks.h"
+#include "events/quests/quest_look.h"
+#include "events/quests/quest_manager_v2.h"
 #include "frame/core.h"
+#include "rules/hud/quest_results.h"
 #include "services/feedback/button_sound.h"
 #include "ui/kit/parts.h"
 #include "ui/level/attempt.h"
-#include "events/quests/quest_manager_v2.h"
-#include "rules/hud/quest_results.h"
-#include "events/quests/quest_look.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace tilenook {

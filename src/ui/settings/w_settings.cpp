@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "engine/platform/app.h"
+#include "events/wheel/fortune_wheel.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
@@ -16,7 +17,6 @@
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/w_confirmation.h"
 #include "ui/windows/w_loading.h"
-#include "events/wheel/fortune_wheel.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
