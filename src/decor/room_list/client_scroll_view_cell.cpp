@@ -148,7 +148,7 @@ void ClientScrollViewCell::ShowProgress() {
   const std::string word =
       isComplete ? GetTranslationText("total", "Total") : GetTranslationText("complete", "Complete");
   progressBar->ShowCount(count.bought, count.total);
-  progressBar->label->Show(fmt::format("{}: {}/{}", word, count.bought, count.total));
+  progressBar->label->Show(InReadingOrder({word, ":", " ", fmt::format("{}/{}", count.bought, count.total)}));
 }
 
 void ClientScrollViewCell::OnDownloadingUI(bool downloading) {
@@ -163,8 +163,8 @@ void ClientScrollViewCell::OnDecorDataBundleDownload(float progress) {
   OnDownloadingUI(true);
   progressBar->GetNode().SetActive(true);
   progressBar->SetValue(progress);
-  progressBar->label->Show(
-      fmt::format("{} {}%", GetTranslationText("loading_txt", "LOADING..."), FloorToInt(progress * 100)));
+  progressBar->label->Show(LabelWithValue(GetTranslationText("loading_txt", "LOADING..."),
+                                          fmt::format("{}%", FloorToInt(progress * 100))));
 }
 
 void ClientScrollViewCell::OnDownloadClick() {

@@ -27,10 +27,11 @@ void AddTexts(Node& row, const std::string& id, const DailyRewardItem& item) {
   Kit::AddLabel(row, "Title", {{-10, 80}, {480, 60}}, Style::kHeading.Sized(48).Left())
       .Show(GetTranslationText(id, name));
   Kit::AddLabel(row, "Description", {{-10, 2}, {480, 96}}, Style::kCaption.Sized(32).Left())
-      .Show(fmt::format("{} : {}\n{} : {}", GetTranslationText("reward_per_day", "Reward / Day"),
-                        DailyReward::GetDailyRewardString(item),
-                        GetTranslationText("reward_left", "Reward(s) left"),
-                        DailyReward::GetRewardLeftString(item)));
+      .Show(InReadingOrder({GetTranslationText("reward_per_day", "Reward / Day"), " : ",
+                            DailyReward::GetDailyRewardString(item)}) +
+            "\n" +
+            InReadingOrder({GetTranslationText("reward_left", "Reward(s) left"), " : ",
+                            DailyReward::GetRewardLeftString(item)}));
 }
 
 // The days claimed in green, over those that wait in gold.
@@ -45,8 +46,8 @@ void AddGauges(Node& row, const DailyRewardItem& item) {
   ProgressBar& done = Kit::AddProgressBar(row, "Claimed", place);
   done.GetNode().Require<Image>().color = Color::Clear();
   done.SetValue(share(claimed));
-  done.label->Show(
-      FillPhrase(GetTranslationText("day_txt", "Day {0}"), " : " + DailyReward::GetDayString(item)));
+  done.label->Show(InReadingOrder(
+      {FillPhrase(GetTranslationText("day_txt", "Day {0}"), ""), " : ", DailyReward::GetDayString(item)}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "frame/clock/cooldown_manager.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
-#include "services/localisation/arabic_text.h"
+#include "services/localisation/translation.h"
 
 namespace tilenook::Schedule {
 
@@ -18,8 +18,7 @@ DateTime Next(Weekday day) {
 double SecondsUntil(DateTime date) { return (date - Now()).TotalSeconds(); }
 
 std::string TimeLine(const std::string& label, double seconds) {
-  const std::string time = CooldownManager::GetCooldownTextFromTimeLeft(seconds);
-  return Utilities::IsArabicString(label) ? time + " : " + label : label + " : " + time;
+  return InReadingOrder({label, " : ", CooldownManager::GetCooldownTextFromTimeLeft(seconds)});
 }
 
 }  // namespace tilenook::Schedule

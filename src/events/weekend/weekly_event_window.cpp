@@ -105,8 +105,8 @@ void WeeklyEventWindow::UpdateView() {
   const bool needsRefill = IsPlayable() && EventBypass::IsCharging();
   lockIcon->SetActive(!IsPlayable());
   playButton->SetTone(!IsPlayable() ? Tone::Grey : needsRefill ? Tone::Blue : Tone::Green);
-  playButton->label->Show(needsRefill ? fmt::format("{} - {}{}", GetTranslationText("refill"),
-                                                    EventBypass::REFILL_COST, Utilities::GetIcon("gem"))
+  const std::string price = std::to_string(EventBypass::REFILL_COST) + Utilities::GetIcon("gem");
+  playButton->label->Show(needsRefill ? InReadingOrder({GetTranslationText("refill"), " - ", price})
                                       : GetTranslationText("play"));
   timeLeftText->Show(TimerText());
 }

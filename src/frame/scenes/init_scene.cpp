@@ -92,7 +92,8 @@ Routine InitSceneController::DownloadData() {
     if (dataCount.value_or(0) <= dataDownloaded) return;
     loadingStatus.decorData = static_cast<float>(++dataDownloaded) / static_cast<float>(*dataCount);
     const std::string updating = Utilities::GetTranslationText("updating_content", "UPDATING CONTENT...");
-    loadingText->Show(fmt::format("{}     {} / {}", updating, dataDownloaded, *dataCount));
+    loadingText->Show(
+        InReadingOrder({updating, "     ", fmt::format("{} / {}", dataDownloaded, *dataCount)}));
   });
   ContentLoader::DownloadAssetBundleData(IfAlive([this](int count) { dataCount = count; }));
   co_await WaitUntil([this] { return dataCount && dataDownloaded >= *dataCount; });

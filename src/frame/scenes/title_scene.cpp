@@ -125,7 +125,8 @@ void TitleSceneController::UpdateText() {
   const PublicData& player = SaveManager::publicData();
   const std::string name =
       player.playerName.empty() ? GetTranslationText("guest", "Guest") : player.playerName;
-  playerNameText->Show(GetTranslationText("hello_txt", "Hello") + " " + Markup::Literal(name) + "!");
+  playerNameText->Show(
+      InReadingOrder({GetTranslationText("hello_txt", "Hello"), " ", Markup::Literal(name), "!"}));
   profileFace->sprite = Core::Instance().WindowSprite(player.profileFaceName);
 }
 

@@ -101,7 +101,8 @@ void BoosterButton::OnClick() {
 void BoosterButton::ExplainLock() const {
   const int level = BoosterRow(booster->itemID).UnlockAtLevel() + 1;
   Core::Instance().tooltipManager->ShowTooltip({
-      .description = Utilities::GetTranslationText("unlock_booster_game_level") + " " + std::to_string(level),
+      .description =
+          LabelWithValue(Utilities::GetTranslationText("unlock_booster_game_level"), std::to_string(level)),
       .position = GetNode().LocalToWorld({-kSize.x / 4, 0}),
       .arrow = TooltipArrow::LEFT,
       .width = kTooltipWidth,

@@ -86,12 +86,12 @@ void WBuyBoosters::Fill(const BoosterDataRow& row, bool adsOffer) {
   amountText->Show(fmt::format("x{}", isShowingAdsOffer ? 1 : row.amount));
   adsIcon->GetNode().SetActive(isShowingAdsOffer);
   if (isShowingAdsOffer) {
-    descText->Show(fmt::format("{} {}?", GetTranslationText("watch_short_ad"), name));
+    descText->Show(InReadingOrder({GetTranslationText("watch_short_ad"), " ", name, "?"}));
     buyBtn->label->Show(GetTranslationText("watch"));
   } else {
     descText->Show(GetTranslationText("booster_" + ToLower(row.name) + "_desc", row.description));
-    buyBtn->label->Show(
-        fmt::format("{} {} {}", GetTranslationText("buy"), Utilities::GetIcon("gem"), row.price));
+    buyBtn->label->Show(LabelWithValue(GetTranslationText("buy"),
+                                       fmt::format("{} {}", Utilities::GetIcon("gem"), row.price)));
   }
   UpdateView();
 }

@@ -7,8 +7,13 @@
 
 namespace tilenook {
 
-std::string LabelWithValue(const std::string& label, const std::string& value) {
-  return Utilities::IsArabicString(label) ? value + " " + label : label + " " + value;
+std::string InReadingOrder(std::initializer_list<std::string_view> pieces) {
+  const bool isArabic = Utilities::IsArabicString(*pieces.begin());
+  std::string text;
+  for (const std::string_view piece : pieces) {
+    text.insert(isArabic ? 0 : text.size(), isArabic && piece == "?" ? "؟" : piece);
+  }
+  return text;
 }
 
 std::string FillPhrase(std::string_view phrase, std::initializer_list<std::string_view> values) {

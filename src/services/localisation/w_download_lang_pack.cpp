@@ -14,7 +14,8 @@ namespace tilenook {
 namespace {
 
 std::string Description() {
-  return Utilities::GetTranslationText("download_language_pack", "Downloading language pack") + "...";
+  return InReadingOrder(
+      {Utilities::GetTranslationText("download_language_pack", "Downloading language pack"), "..."});
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void WDownloadLangPack::InitAndDownload(std::string language) {
 }
 
 void WDownloadLangPack::OnProgressChanged(float progress) {
-  txtDescription->Show(fmt::format("{}   {}%", Description(), static_cast<int>(progress * 100)));
+  txtDescription->Show(
+      InReadingOrder({Description(), "   ", fmt::format("{}%", static_cast<int>(progress * 100))}));
   downloadBar->SetValue(progress);
 }
 

@@ -13,7 +13,9 @@ constexpr float kRowPitch = 70;
 
 std::string OrDash(const std::string& text) { return text.empty() ? "-" : Markup::Literal(text); }
 
-std::string LevelCaption() { return GetTranslationText("level", "Level") + " : "; }
+std::string Caption(std::string_view key, std::string_view fallback, std::string_view value = {}) {
+  return InReadingOrder({GetTranslationText(key, fallback), " : ", value});
+}
 
 // A caption and a dash on the next free line.
 Node& AddRow(Node& rows, std::string name, std::string caption) {
@@ -40,14 +42,14 @@ void WProfile::Build(Node& root) {
   Kit::AddLabel(card, "Team", {{-250, -215}, {180, 60}}, Style::kCaption.Left()).Show("-");
 
   Node& rows = Kit::AddSurface(card, "Rows", {{205, -25}, {680, 470}}, Surface::Inset);
-  const Node& level = AddRow(rows, "Level", LevelCaption());
+  const Node& level = AddRow(rows, "Level", Caption("level", "Level"));
   levelLabel = level.Child("Label").Require<Label>();
   levelValue = level.Child("Value").Require<Label>();
   AddRow(rows, "Room", FillPhrase(GetTranslationText("current_room", "Current Room : {0}"), ""));
-  AddRow(rows, "Played Since", GetTranslationText("played_since", "Played Since") + " : ");
-  AddRow(rows, "Last Login", GetTranslationText("last_login", "Last Login") + " : ");
-  AddRow(rows, "Members", GetTranslationText("team_members", "Members") + " : ");
-  AddRow(rows, "Required Level", GetTranslationText("team_required_level", "Required Level") + " : ");
+  AddRow(rows, "Played Since", Caption("played_since", "Played Since"));
+  AddRow(rows, "Last Login", Caption("last_login", "Last Login"));
+  AddRow(rows, "Members", Caption("team_members", "Members"));
+  AddRow(rows, "Required Level", Caption("team_required_level", "Required Level"));
 }
 
 void WProfile::InitWithData(const std::any& data) {
@@ -63,7 +65,7 @@ void WProfile::InitWithData(const std::any& data) {
 void WProfile::UpdateView(const WProfileData& data) {
   profileData = data;
   playerName->Show(Markup::Literal(data.playerName));
-  levelLabel->Show(LevelCaption() + Markup::Literal(data.playerLevel));
+  levelLabel->Show(Caption("level", "Level", Markup::Literal(data.playerLevel)));
   playerImage->sprite = data.playerImage;
 }
 

@@ -83,9 +83,10 @@ void WDownloadBundle::LoadRoomPictures() {
 }
 
 void WDownloadBundle::ShowProgress(int done, int total) {
-  downloadingText->Show(fmt::format(
-      "{}\n{} {}%", GetTranslationText("download_wait", "Please wait while we fetch new content for you."),
-      GetTranslationText("downloading", "Downloading"), done * 100 / total));
+  downloadingText->Show(
+      GetTranslationText("download_wait", "Please wait while we fetch new content for you.") + "\n" +
+      LabelWithValue(GetTranslationText("downloading", "Downloading"),
+                     fmt::format("{}%", done * 100 / total)));
   downloadBar->SetValue(static_cast<float>(done) / static_cast<float>(total));
 }
 

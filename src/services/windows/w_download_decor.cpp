@@ -64,8 +64,8 @@ void WDownloadDecor::OnButtonClick(std::string_view button) {
 void WDownloadDecor::OnDecorDataBundleDownload(int /*roomIdx*/, float progress) {
   currentDownloadProgress = progress;
   if (progress >= 1) return Invoke(OnDownloadComplete);
-  downloadPanelText->Show(fmt::format("{} {}%", GetTranslationText("downloading", "Downloading"),
-                                      static_cast<int>(progress * 100)));
+  downloadPanelText->Show(LabelWithValue(GetTranslationText("downloading", "Downloading"),
+                                         fmt::format("{}%", static_cast<int>(progress * 100))));
   downloadBar->SetValue(progress);
 }
 

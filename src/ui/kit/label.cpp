@@ -49,7 +49,10 @@ void Label::Refresh() {
   SetText(shown);
   rightToLeft = false;
   alignment.x = styleAlignment;
-  if (Utilities::IsArabicString(shown)) Utilities::CheckArabicMultiline(*this, false);
+  // In another language, Arabic letters are a player's name inside a sentence that runs from the left.
+  if (PhraseTable::CurrentLanguage() == "AR" && Utilities::IsArabicString(shown)) {
+    Utilities::CheckArabicMultiline(*this, false);
+  }
 }
 
 }  // namespace tilenook

@@ -73,8 +73,8 @@ void WMoreLives::UpdateView() {
                              : GetTranslationText("full_live_notif"));
 
   refillButton->GetNode().SetActive(isRegaining);
-  refillButton->label->Show(GetTranslationText("refill") + " " + Utilities::GetIcon("gem") +
-                            std::to_string(REFILL_COST));
+  refillButton->label->Show(
+      LabelWithValue(GetTranslationText("refill"), Utilities::GetIcon("gem") + std::to_string(REFILL_COST)));
   refillButton->SetTone(Core::Instance().gemsManager->HasAmount(REFILL_COST) ? Tone::Green : Tone::Red);
 }
 

@@ -56,7 +56,6 @@ TEST_F(TitleTest, ANewPlayerGetsTheSystemsLanguageAndKeepsIt) {
 }
 
 TEST_F(TitleTest, RefusingTheJapaneseFontsFallsBackToEnglish) {
-  PhraseTable::Add("JP", {{"hello_txt", "Konnichiwa"}});
   options.language = "ja";
   driver = std::make_unique<Driver>(options);
   for (const char* command : {"until AllScene/WInfo", "back", "wait 2"}) Do(command);

@@ -1,5 +1,8 @@
+#include "engine/core/lists.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/arabic.h"
 #include "engine/text/font.h"
+#include "engine/text/utf8.h"
 #include "frame/settings.h"
 #include "services/localisation/language_file_loader.h"
 #include "services/localisation/language_pack.h"
@@ -13,12 +16,9 @@ using testing::Contains;
 
 class LanguageWindowsTest : public GameTest {
  protected:
-  // "XX" needs no fonts; Korean needs the pack.
+  // Korean stands for a downloaded language that needs the pack.
   LanguageWindowsTest() {
-    options.configure = [] {
-      LanguageFileLoader{"play = Xplay", "XX"}.LoadFromSource();
-      LanguageFileLoader{"play = 시작", "KO"}.LoadFromSource();
-    };
+    options.configure = [] { LanguageFileLoader{"play = 시작", "KO"}.LoadFromSource(); };
   }
 
   void Press(const std::string& button) {
@@ -28,17 +28,48 @@ class LanguageWindowsTest : public GameTest {
   Json OpenWindows() { return Do("state")["windows"]; }
 };
 
-TEST_F(LanguageWindowsTest, AChoiceShowsAtOnceAndSurvivesARestart) {
+TEST_F(LanguageWindowsTest, EachShippedLanguageReplacesEveryWordAtOnceAndSurvivesARestart) {
+  const auto switchTo = [&](const std::string& language) {
+    Do("hub");
+    const std::vector<std::string> before = Texts();
+    Press("settings");
+    Press("language");
+    Press(language);
+    if (language == "JP") {
+      Press("pos");
+      Wait(2);
+    }
+    EXPECT_EQ(PhraseTable::CurrentLanguage(), language);
+    EXPECT_EQ(Texts().size(), before.size());
+    for (const std::string& text : Texts()) {
+      const bool isFigures = text.find_first_not_of("0123456789 ,/+!") == std::string::npos;
+      EXPECT_TRUE(isFigures || !tilenook::Contains(before, text)) << text << " stays in " << language;
+      for (const char32_t letter : FromUtf8(text)) EXPECT_TRUE(Fonts::For(letter)->Has(letter)) << text;
+    }
+  };
+  const auto restartShows = [&](const std::string& play) {
+    Start();
+    EXPECT_THAT(Texts(), Contains(play));
+  };
+
   EarlierRun([&] {
     StartReturning();
     Press("language");
     Press("EN");
-    Press("XX");
-    EXPECT_TRUE(OpenWindows().empty());
-    EXPECT_THAT(Texts(), Contains("Xplay"));
+    EXPECT_EQ(OpenWindows().size(), 1) << "the current language is no choice";
+    Press("close");
+    switchTo("ES");
   });
-  Start();
-  EXPECT_THAT(Texts(), Contains("Xplay"));
+  EarlierRun([&] {
+    restartShows("Jugar");
+    switchTo("AR");
+  });
+  EarlierRun([&] {
+    restartShows(ShapeArabic("العب"));
+    switchTo("JP");
+  });
+  restartShows("プレイ");
+  EXPECT_TRUE(LanguagePack::IsInstalledFor("JP"));
 }
 
 TEST_F(LanguageWindowsTest, ThePackIsAskedForInstalledAndReloadedAtTheNextStart) {
@@ -77,7 +108,6 @@ TEST_F(LanguageWindowsTest, AFailedDownloadSaysSoAndReturnsToTheList) {
 
 TEST_F(LanguageWindowsTest, DecliningThePackAtStartUpPlaysInEnglish) {
   options.language = "ja";
-  options.configure = [] { LanguageFileLoader{"play = プレイ", "JP"}.LoadFromSource(); };
   driver = std::make_unique<Driver>(options);
   Do("until AllScene/WInfo");
   Press("neg");
