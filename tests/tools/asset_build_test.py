@@ -134,6 +134,22 @@ class AssetBuildTest(unittest.TestCase):
                 self.assertIn(f"{path}:2: ", message)
         self.build()
 
+    def test_a_translation_must_match_english(self):
+        self.write("assets/languages/EN/a.txt", "ok = OK // not {1}\nday = <color=red>Day</color> {0}\n")
+        sound = "ok = はい\nday = {0}<color=red>日目</color>\n"
+        for old, new, complaint in [
+            ("ok = はい", "", 'EN/a.txt:1: "ok" is missing from languages/JP'),
+            ("ok = はい", "ok = はい\nko = いいえ", 'JP/a.txt:2: "ko" is not an English key'),
+            ("{0}", "{1}", 'JP/a.txt:2: "day" needs the slots and tags'),
+            ("</color>", "", 'JP/a.txt:2: "day" needs the slots and tags'),
+            ("はい", "你好", 'JP/a.txt:1: "ok" has "你"'),
+        ]:
+            with self.subTest(complaint):
+                self.write("assets/languages/JP/a.txt", sound.replace(old, new))
+                self.assertIn(complaint, self.build(succeeds=False))
+        self.write("assets/languages/JP/a.txt", sound)
+        self.build()
+
 
 if __name__ == "__main__":
     unittest.main()

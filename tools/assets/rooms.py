@@ -34,7 +34,7 @@ def write_tables(step, rooms):
         else:
             step.write_package_asset(name, f"{name}.json", as_json(rows), first=True)
 
-    phrases = read_language(step.source / "languages" / "EN")
+    phrases = {key: phrase.text for key, phrase in read_language(step.source / "languages" / "EN").items()}
     clients = [client_row(room, previous, phrases) for room, previous in zip(rooms, [None, *rooms])]
     write("client_data", clients[:SHIPPED_ROOMS], True)
     write("client_data", clients[SHIPPED_ROOMS:], False)

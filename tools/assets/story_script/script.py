@@ -140,8 +140,7 @@ def read_script(paths):
 
 
 def phrases_of(events):
-    phrases = {}
+    """Each phrase's key and English text, with the line that it comes from."""
     for line in (line for event in events for line in event.lines):
-        phrases[line["CharName"]] = line.speaker
-        phrases[line["Text_Key"]] = line.text
-    return phrases
+        yield line["CharName"], line.speaker, line
+        yield line["Text_Key"], line.text, line
