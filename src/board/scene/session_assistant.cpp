@@ -53,7 +53,7 @@ void SelectLevel() {
 
 bool CanInterrupt() {
   return SessionInfo::IsPlaying() && SessionInfo::Mode() == PlayingMode::Wait &&
-         !FieldAssistant::main->isAddingHeadStartBooster;
+         !FieldAssistant::main->isAddingHeadStartBooster && !SessionInfo::current->mBooster;
 }
 
 void ReleaseLockers() {
@@ -191,6 +191,8 @@ Routine SessionAssistant::ShowPage(std::string page) {
 
 Routine SessionAssistant::ShowField() {
   co_await UIAssistant::WaitForPanels();
+  // A booster picked up meanwhile has the board, and resumes play itself.
+  if (SessionInfo::current && SessionInfo::current->mBooster) co_return;
   UIAssistant::main->ShowPage("Field");
   paused = false;
   Audio::DuckMusic(1);  // play may be going on after a loss

@@ -141,6 +141,17 @@ TEST_F(BoosterTest, HastyTapsAndTheBackKeyLeaveALevelThatGoesOn) {
   ExpectPlayable();
 }
 
+// As when a window and the back key both resume play, and the second has to wait for a page to fade.
+TEST_F(BoosterTest, ALateResumeLeavesTheBoardToTheBoosterInHand) {
+  Begin();
+  Press("Hammer");
+  SessionAssistant::main->Continue();
+  Wait(2);
+  Press("Hammer");
+  EXPECT_EQ(Scene::FindComponent<IBooster>(), nullptr);
+  ExpectPlayable();
+}
+
 TEST_F(BoosterTest, TheStoreSellsOnePackForItsPriceAndResumesPlay) {
   Begin(30, 0, 50);
   Press("Saw");
