@@ -15,6 +15,7 @@
 #include "frame/core.h"
 #include "rules/hud/win_screen.h"
 #include "services/feedback/button_sound.h"
+#include "services/localisation/phrase_table.h"
 #include "services/localisation/translation.h"
 #include "ui/booster_shop/booster_shop_manager.h"
 #include "ui/kit/parts.h"
@@ -74,6 +75,7 @@ void MovesCollectorButton::OnCreate() {
   DelayedCall(*this, kFirstRefreshSeconds, [this] {
     UpdateView();
     DelayedCall(*this, 1, [this] { UpdateView(); }).SetLoops(kEndless);
+    PhraseTable::OnLanguageChanged().Subscribe(*this, [this] { UpdateView(); });
   });
 }
 

@@ -5,6 +5,7 @@
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "services/feedback/button_sound.h"
+#include "services/localisation/phrase_table.h"
 #include "services/localisation/translation.h"
 #include "ui/tooltips/tooltip_manager.h"
 
@@ -32,6 +33,7 @@ void EventButton::OnCreate() {
   // Not inline: the hub has yet to start the events.
   DelayedCall(*this, 0, [this] { UpdateView(); }).Unscaled();
   DelayedCall(*this, kRefreshSeconds, [this] { UpdateView(); }).SetLoops(kEndless).Unscaled();
+  PhraseTable::OnLanguageChanged().Subscribe(*this, [this] { UpdateView(); });
 }
 
 void EventButton::ShowTimeLeft(double seconds) {

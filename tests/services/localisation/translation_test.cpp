@@ -7,6 +7,7 @@
 #include "services/localisation/arabic_text.h"
 #include "services/localisation/language_file_loader.h"
 #include "services/localisation/phrase_table.h"
+#include "ui/kit/label.h"
 
 namespace tilenook {
 namespace {
@@ -100,6 +101,18 @@ TEST(Translation, WrappedArabicStartsOnTheTopLine) {
   Utilities::CheckArabicMultiline(narrow);
   EXPECT_FALSE(narrow.rightToLeft);
   EXPECT_EQ(narrow.alignment, Anchor::kTopLeft);
+}
+
+TEST(Translation, AnArabicNameDoesNotTurnAnEnglishSentenceRound) {
+  Label& label = Node::Create("Words").Add<Label>();
+  label.GetRect().SetSize({400, 900});
+  label.Show("There you are, " + ShapeArabic(kFirst) + "! We already have a client.");
+  ASSERT_GT(label.LineCount(), 1);
+  EXPECT_FALSE(label.rightToLeft);
+
+  PhraseTable::SetCurrentLanguage("AR");
+  label.Show(Phrase{"room_desc_0", ""});
+  EXPECT_TRUE(label.rightToLeft);
 }
 
 }  // namespace
