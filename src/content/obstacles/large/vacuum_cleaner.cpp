@@ -94,6 +94,7 @@ class VacuumCleaner final : public Colored<IChip>,
 
   Routine Destroying() override {
     Perform("Destroying");
+    FillBar();  // it leaves before the last chips have arrived
     SessionInfo::current->AddScorePoint(1);
     for (SpriteRenderer* part : GetNode().GetAllInChildren<SpriteRenderer>()) part->sortingLayer = "Effects";
     exhaust->SetActive(true);
