@@ -1,5 +1,6 @@
 #include "support/loopback_server.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <chrono>
@@ -13,6 +14,25 @@
 namespace tilenook {
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// Its certificate is right for the address and in date, but nobody vouches for it.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("127.0.0.1"), -1, -1,
+                             0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
   struct Answer {
@@ -50,8 +70,8 @@ struct LoopbackServer::State {
 
   static constexpr const char* kType = "application/octet-stream";
 
-  httplib::Server server;
-  int port = 0;
+  std::unique_ptr<httplib::Server> server;
+  std::string url;
   std::thread thread;
   std::promise<void> stop;
   std::shared_future<void> stopped = stop.get_future();
@@ -61,15 +81,17 @@ struct LoopbackServer::State {
   std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Kind kind) : state(std::make_unique<State>()) {
+  state->server = kind == Kind::Plain ? std::make_unique<httplib::Server>() : SelfSignedServer();
   setenv("no_proxy", "127.0.0.1", 1);
   const auto respond = [this](const auto& request, auto& response) { state->Respond(request, response); };
-  state->server.Get(".*", respond);
-  state->server.Post(".*", httplib::Server::Handler(respond));
-  state->server.Patch(".*", httplib::Server::Handler(respond));
-  state->port = state->server.bind_to_any_port("127.0.0.1");
-  state->thread = std::thread([this] { state->server.listen_after_bind(); });
-  while (!state->server.is_running()) std::this_thread::sleep_for(1ms);
+  state->server->Get(".*", respond);
+  state->server->Post(".*", httplib::Server::Handler(respond));
+  state->server->Patch(".*", httplib::Server::Handler(respond));
+  state->url = fmt::format("{}://127.0.0.1:{}/", kind == Kind::Plain ? "http" : "https",
+                           state->server->bind_to_any_port("127.0.0.1"));
+  state->thread = std::thread([this] { state->server->listen_after_bind(); });
+  while (!state->server->is_running()) std::this_thread::sleep_for(1ms);
 }
 
 LoopbackServer::~LoopbackServer() { Stop(); }
@@ -77,11 +99,11 @@ LoopbackServer::~LoopbackServer() { Stop(); }
 void LoopbackServer::Stop() {
   if (!state->thread.joinable()) return;
   state->stop.set_value();
-  state->server.stop();
+  state->server->stop();
   state->thread.join();
 }
 
-std::string LoopbackServer::Url() const { return "http://127.0.0.1:" + std::to_string(state->port) + "/"; }
+std::string LoopbackServer::Url() const { return state->url; }
 
 void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
   state->Set(path, {.status = status, .body = std::move(body)});

@@ -19,7 +19,9 @@ class LoopbackServer {
     std::string authorization;
   };
 
-  LoopbackServer();
+  enum class Kind { Plain, SelfSigned };
+
+  explicit LoopbackServer(Kind kind = Kind::Plain);
   ~LoopbackServer();
 
   // Ends with "/".

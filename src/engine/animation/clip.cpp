@@ -112,11 +112,6 @@ Clip& Clip::Size(std::string path, Keyframes<Vec2> keys) {
                   [](Node& node, Vec2 size) { node.GetRect().SetSizeDelta(size); });
 }
 
-Clip& Clip::Tint(std::string path, Keyframes<Color> keys) {
-  return AddTrack(std::move(path), std::move(keys),
-                  [](Node& node, Color color) { node.Require<Drawable>().SetColor(color); });
-}
-
 Clip& Clip::Alpha(std::string path, Keyframes<float> keys) {
   return Value(std::move(path), std::move(keys),
                [](Node& node, float alpha) { FaderOf(node).SetAlpha(Clamp01(alpha)); });

@@ -40,7 +40,6 @@ class Clip {
   Clip& ScaleXY(std::string path, Keyframes<Vec2> keys);
   Clip& Rotation(std::string path, Keyframes<float> keys);
   Clip& Size(std::string path, Keyframes<Vec2> keys);  // the size delta
-  Clip& Tint(std::string path, Keyframes<Color> keys);
   // Of the node's canvas group when it has one, otherwise of its sprite or graphic.
   Clip& Alpha(std::string path, Keyframes<float> keys);
   // These two change at each key. Pictures are named by resource path.

@@ -18,9 +18,8 @@ constexpr float kNever = std::numeric_limits<float>::infinity();
 
 float Roll(Between range) { return Random::Cosmetic().Range(range.min, range.max); }
 
-template <typename T>
-T OverLife(const std::vector<T>& stops, float life, T whenEmpty) {
-  if (stops.empty()) return whenEmpty;
+float OverLife(const std::vector<float>& stops, float life) {
+  if (stops.empty()) return 1;
   const int last = Count(stops) - 1;
   const float place = Clamp01(life) * static_cast<float>(last);
   const int index = FloorToInt(place);
@@ -125,13 +124,13 @@ void ParticleSystem::Draw(Painter& painter) {
   for (const Particle& particle : particles) {
     const Sprite& picture = particle.sprite ? *particle.sprite : SoftDot();
     const float life = particle.age / particle.lifetime;
-    const float width = particle.size * OverLife(spec.sizeOverLife, life, 1.0f);
+    const float width = particle.size * OverLife(spec.sizeOverLife, life);
     const float height =
         width * picture.size.y / picture.size.x * std::cos(ToRadians(particle.tumble * particle.age));
     const float heading = spec.faceMotion ? AngleOf(particle.velocity) : 0;
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
-    Color tint = particle.color * OverLife(spec.colorOverLife, life, Color());
-    tint.a *= OverLife(spec.alphaOverLife, life, 1.0f);
+    Color tint = particle.color;
+    tint.a *= OverLife(spec.alphaOverLife, life);
     painter.SetTransform(Affine::From(origin + particle.position, rotation, {width, height}));
     painter.Stretched(picture, {-picture.pivot, 1.0f - picture.pivot}, tint);
   }

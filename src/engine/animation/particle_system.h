@@ -54,7 +54,6 @@ struct ParticleSpec {
   // Factors, spread evenly from birth to death.
   std::vector<float> sizeOverLife;
   std::vector<float> alphaOverLife{1, 1, 0};
-  std::vector<Color> colorOverLife;
 
   bool faceMotion = false;  // the sprite's right side leads
   bool worldSpace = false;  // particles stay behind when the node moves

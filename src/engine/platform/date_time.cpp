@@ -118,7 +118,6 @@ int DateTime::DaysInMonth(int year, int month) {
 int DateTime::Year() const { return static_cast<int>(CalendarOf(*this).year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarOf(*this).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarOf(*this).day())); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 Weekday DateTime::DayOfWeek() const {
   return static_cast<Weekday>(chrono::weekday(DayOf(*this)).c_encoding());
 }

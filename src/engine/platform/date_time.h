@@ -42,7 +42,6 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int DayOfYear() const;
   Weekday DayOfWeek() const;
   // Midnight at the start of this day.
   DateTime Date() const;

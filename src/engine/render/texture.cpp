@@ -39,9 +39,11 @@ bool Premultiply(Bitmap& bitmap) {
 }  // namespace
 
 TextureRef Texture::FromPng(std::string bytes) {
+  // Unless the header is the first chunk, the size that is checked here is not the one that is decoded.
+  constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
   constexpr size_t kWidthOffset = 16;
   constexpr size_t kHeightOffset = 20;
-  if (bytes.size() < kHeightOffset + 4 || !bytes.starts_with("\x89PNG")) return nullptr;
+  if (bytes.size() < kHeightOffset + 4 || !bytes.starts_with(kStart)) return nullptr;
   const uint32_t width = BigEndianAt(bytes, kWidthOffset);
   const uint32_t height = BigEndianAt(bytes, kHeightOffset);
   if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return nullptr;

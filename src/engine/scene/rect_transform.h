@@ -34,8 +34,6 @@ class RectTransform final : public Component {
   RectTransform& SetSize(Vec2 newSize);
 
   // The corners, measured from the corners of the anchor box.
-  Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
   RectTransform& SetOffsets(Vec2 min, Vec2 max);
   // Fills the parent, less a margin on each side.
   RectTransform& Stretch(Vec2 margin = {});

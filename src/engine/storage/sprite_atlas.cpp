@@ -29,9 +29,10 @@ std::vector<Vec2> ReadOutline(const Json& polygons, const Sprite& sprite, Vec2 p
 SpriteRef ReadSprite(const Json& json, const std::vector<TextureRef>& pages) {
   const auto sprite = std::make_shared<Sprite>();
   sprite->name = json.at("name").get<std::string>();
-  sprite->texture = pages.at(json.at("page").get<size_t>());
+  sprite->texture = pages.at(ValueOf<int>(json.at("page")));
 
-  const auto [x, y, width, height] = json.at("rect").get<std::array<int, 4>>();
+  const auto rect = ValueOf<std::vector<int>>(json.at("rect"));
+  const auto [x, y, width, height] = std::array{rect.at(0), rect.at(1), rect.at(2), rect.at(3)};
   if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > sprite->texture->Width() - x ||
       height > sprite->texture->Height() - y) {
     throw std::runtime_error("The sprite " + sprite->name + " lies outside its page");

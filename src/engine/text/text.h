@@ -33,7 +33,7 @@ struct CharacterRange {
 };
 
 // Shows UTF-8 text, with the tags of markup.h, in its node's rectangle. Every query reflects the present
-// fields. For text among sprites, put it on or under a WorldCanvas.
+// fields.
 class Text : public Graphic, public Measurable {
  public:
   explicit Text(std::string text = {}, float fontSize = 40);

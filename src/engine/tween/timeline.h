@@ -40,7 +40,6 @@ class Timeline {
   Loop loopType = Loop::Restart;
   Ease ease = Ease::OutQuad;
   bool unscaled = false;
-  bool relative = false;
   bool paused = false;
   bool killed = false;
   bool isPart = false;

@@ -50,7 +50,6 @@ Tween Tween::SetDelay(float seconds) const {
 }
 Tween Tween::SetId(TweenKey id) const { return Set(timeline, &Timeline::id, std::move(id)); }
 Tween Tween::Unscaled(bool unscaled) const { return Set(timeline, &Timeline::unscaled, unscaled); }
-Tween Tween::Relative() const { return Set(timeline, &Timeline::relative, true); }
 Tween Tween::OnStart(Action action) const { return Set(timeline, &Timeline::onStart, std::move(action)); }
 Tween Tween::OnUpdate(Action action) const { return Set(timeline, &Timeline::onUpdate, std::move(action)); }
 Tween Tween::OnLoop(Action action) const { return Set(timeline, &Timeline::onLoop, std::move(action)); }
@@ -97,13 +96,6 @@ Sequence Sequence::Join(const Tween& tween) const {
   return *this;
 }
 
-Sequence Sequence::Insert(float time, const Tween& tween) const {
-  Edit(timeline, [&](Timeline& self) {
-    if (const auto part = tween.timeline.lock()) self.AddPart(time, part);
-  });
-  return *this;
-}
-
 Sequence Sequence::AppendInterval(float seconds) const {
   Edit(timeline, [&](Timeline& self) {
     self.lastAppended = self.duration;
@@ -114,10 +106,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
 
 Sequence Sequence::AppendCallback(Action action) const {
   return IsActive() ? Append(DelayedCall(0, std::move(action))) : *this;
-}
-
-Sequence Sequence::InsertCallback(float time, Action action) const {
-  return IsActive() ? Insert(time, DelayedCall(0, std::move(action))) : *this;
 }
 
 Sequence TweenSequence(const Object& owner) {

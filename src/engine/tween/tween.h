@@ -54,8 +54,7 @@ class Tween {
   Tween SetLoops(int count, Loop type = Loop::Restart) const;
   Tween SetId(TweenKey id) const;
   Tween Unscaled(bool unscaled = true) const;  // ignores the time scale
-  Tween Relative() const;                      // the given value is added to the start value
-  // Jumps to the given value at once and runs to the present one. Call it after Relative.
+  // Jumps to the given value at once and runs to the present one.
   Tween From() const;
 
   // Wrap a callback in IfAlive when what it captures may die before the target does.
@@ -86,10 +85,8 @@ class Sequence : public Tween {
 
   Sequence Append(const Tween& tween) const;  // after everything so far
   Sequence Join(const Tween& tween) const;    // together with what was appended last
-  Sequence Insert(float time, const Tween& tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(Action action) const;
-  Sequence InsertCallback(float time, Action action) const;
 };
 
 Sequence TweenSequence(const Object& owner);
@@ -101,8 +98,6 @@ Tween DelayedCall(float seconds, Action action);
 // --- Placement. The target of all of these is the node. Unprefixed moves are in world space.
 
 Tween TweenMove(Node& node, Vec2 to, float seconds);
-Tween TweenMoveX(Node& node, float to, float seconds);
-Tween TweenMoveY(Node& node, float to, float seconds);
 Tween TweenLocalMove(Node& node, Vec2 to, float seconds);
 Tween TweenLocalMoveX(Node& node, float to, float seconds);
 Tween TweenLocalMoveY(Node& node, float to, float seconds);

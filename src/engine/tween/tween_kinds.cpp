@@ -34,7 +34,6 @@ class PropertyTimeline final : public Timeline {
  private:
   void Capture(bool swapEnds) override {
     start = property.get();
-    if (relative) end = start + end;
     if (swapEnds) std::swap(start, end);
   }
 
@@ -135,8 +134,6 @@ Vec2 PointAlong(const std::vector<Vec2>& line, float fraction) {
 }  // namespace
 
 Tween TweenMove(Node& node, Vec2 to, float seconds) { return Make(node, Position(node), to, seconds); }
-Tween TweenMoveX(Node& node, float to, float seconds) { return Make(node, X(Position(node)), to, seconds); }
-Tween TweenMoveY(Node& node, float to, float seconds) { return Make(node, Y(Position(node)), to, seconds); }
 Tween TweenLocalMove(Node& node, Vec2 to, float seconds) {
   return Make(node, LocalPosition(node), to, seconds);
 }

@@ -12,7 +12,6 @@ void Button::OnPressChanged() {
   if (Image* image = face ? face.Get() : GetNode().Get<Image>()) {
     image->overrideSprite = IsPressed() ? pressedSprite : nullptr;
   }
-  (IsPressed() ? onPress : onRelease).Raise();
 }
 
 }  // namespace tilenook

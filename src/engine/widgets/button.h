@@ -14,8 +14,6 @@ class Button : public Control {
   void OnPointerClick(const PointerEvent& event) override;
 
   Event<> onClick;
-  Event<> onPress;
-  Event<> onRelease;  // Also when the press is cancelled.
 
   SpriteRef pressedSprite;  // Optional: what `face` shows while the button is pressed.
   Ref<Image> face;          // When unset, the image on the button's own node.

@@ -90,9 +90,4 @@ void ScreenCanvas::Pin() {
   if (node.GetRect().Size() != size) node.GetRect().SetSize(size);
 }
 
-void WorldCanvas::OnAttach() {
-  Canvas::OnAttach();
-  GetNode().SetLocalScale(1 / kPixelsPerUnit);
-}
-
 }  // namespace tilenook

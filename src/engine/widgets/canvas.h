@@ -63,13 +63,4 @@ class ScreenCanvas : public Canvas {
   CanvasFit fit = CanvasFit::Both;
 };
 
-// A root canvas that moves with a sprite object, at 100 interface units to the world unit.
-class WorldCanvas : public Canvas {
- public:
-  using Canvas::Canvas;
-
- protected:
-  void OnAttach() override;
-};
-
 }  // namespace tilenook

@@ -86,7 +86,6 @@ void InputField::ReadKeys() {
 
 bool InputField::Accepts(char32_t character) const {
   if (characterLimit > 0 && Count(characters) >= characterLimit) return false;
-  if (digitsOnly) return character >= U'0' && character <= U'9';
   return character >= U' ' && character != U'\x7f';
 }
 

@@ -22,7 +22,6 @@ class InputField : public Control {
   void SetText(std::string_view text);
   Text& Display() const { return *display; }
 
-  bool IsFocused() const { return focused; }
   void Focus();
 
   void OnPointerDown(const PointerEvent& event) override;
@@ -30,7 +29,6 @@ class InputField : public Control {
   void OnDeselect() override;
 
   int characterLimit = 0;  // 0: none.
-  bool digitsOnly = false;
 
   Event<const std::string&> onChanged;
   Event<> onFocus;

@@ -174,7 +174,7 @@ bool ContentFitter::SizeSelf() {
   auto* content = GetNode().Get<Measurable>();
   if (!content) return false;
   RectTransform& rect = GetNode().GetRect();
-  const auto wanted = [&] { return glm::clamp(content->PreferredSize(), minSize, maxSize); };
+  const auto wanted = [&] { return glm::min(content->PreferredSize(), maxSize); };
   // The width comes first, as the height may depend on it.
   bool changed = fit != Fit::Height && Resize(rect, {wanted().x, rect.Size().y});
   changed |= fit != Fit::Width && Resize(rect, {rect.Size().x, wanted().y});

@@ -117,7 +117,6 @@ class ContentFitter : public Layout {
   explicit ContentFitter(Fit fit = Fit::Both) : fit(fit) {}
 
   Fit fit;
-  Vec2 minSize;
   Vec2 maxSize{std::numeric_limits<float>::max()};  // A text wraps at this width.
 
  protected:

@@ -15,7 +15,6 @@ class RecyclingList : public ScrollView {
   RecyclingList(Axis axis, Vec2 cellSize, Builder buildCell)
       : ScrollView(axis), cellSize(cellSize), buildCell(std::move(buildCell)) {}
 
-  int EntryCount() const { return count; }
   // Shows this many entries from the first, filling the cells inside the call.
   void SetEntryCount(int newCount);
   // Fills the cells in sight again.

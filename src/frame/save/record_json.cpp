@@ -88,14 +88,14 @@ struct Writer {
 struct Reader {
   template <Plain T>
   static void Read(const Json& json, T& value) {
-    if (!json.is_null()) json.get_to(value);
+    if (!json.is_null()) value = ValueOf<T>(json);
   }
 
   static void Read(const Json& json, DateTime& date) {
     if (json.is_string()) {
       date = DateTime::ParseIso(json.get<std::string>()).value();
     } else {
-      const int64_t count = json.is_null() ? 0 : json.get<int64_t>();
+      const int64_t count = json.is_null() ? 0 : ValueOf<int64_t>(json);
       date = DateTime::FromUnixMilliseconds(count);
       if (date.UnixMilliseconds() != count) date = DateTime::Epoch();  // It lies outside the calendar.
     }

@@ -28,8 +28,9 @@ Results Parse(std::string_view text) {
   const Json file = ParseJson(text);
   for (const auto& [level, attempts] : file.items()) {
     for (const Json& attempt : attempts) {
-      results[level].push_back({attempt.at("moveLeft").get<int>(), attempt.at("goalLeft").get<std::string>(),
-                                attempt.at("boosterCreated").get<int>(), attempt.at("complete").get<bool>()});
+      results[level].push_back(
+          {ValueOf<int>(attempt.at("moveLeft")), attempt.at("goalLeft").get<std::string>(),
+           ValueOf<int>(attempt.at("boosterCreated")), attempt.at("complete").get<bool>()});
     }
   }
   return results;

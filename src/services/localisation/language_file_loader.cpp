@@ -1,12 +1,14 @@
 #include "services/localisation/language_file_loader.h"
 
 #include "engine/core/strings.h"
-#include "services/localisation/phrase_table.h"
 
 namespace tilenook {
 
 void LanguageFileLoader::LoadFromSource() const {
-  if (source.empty() || sourceLanguage.empty()) return;
+  if (!sourceLanguage.empty()) PhraseTable::Add(sourceLanguage, Parse());
+}
+
+PhraseTable::Phrases LanguageFileLoader::Parse() const {
   PhraseTable::Phrases phrases;
   for (const std::string& line : Split(ReplaceAll(source, "\r", "\n"), "\n")) {
     const size_t split = line.find(separator);
@@ -15,7 +17,7 @@ void LanguageFileLoader::LoadFromSource() const {
     if (const size_t note = text.rfind(comment); note != std::string::npos) text = Trim(text.substr(0, note));
     phrases[Trim(line.substr(0, split))] = std::move(text);
   }
-  PhraseTable::Add(sourceLanguage, std::move(phrases));
+  return phrases;
 }
 
 }  // namespace tilenook

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "services/localisation/phrase_table.h"
+
 namespace tilenook {
 
 // Reads a language file into the phrase table. A line is "key = text // comment", and "\n" in a text breaks
@@ -9,6 +11,7 @@ namespace tilenook {
 struct LanguageFileLoader {
   // Adds to the language's phrases; a key that is there already gets the new text.
   void LoadFromSource() const;
+  PhraseTable::Phrases Parse() const;
 
   std::string source;
   std::string sourceLanguage;

@@ -52,7 +52,7 @@ std::optional<FriendUser> FriendUser::DeserializeJSON(std::string_view json) {
     ReadMember(profile, "name", user.name);
     const Json scores = profile.value("score", Json::object());
     for (const auto& [level, score] : scores.items())
-      score.get_to(user.sessions[ParseInt(level).value()].bestScore);
+      user.sessions[ParseInt(level).value()].bestScore = ValueOf<int>(score);
     return user;
   } catch (const std::exception&) {
     Log::CurrentException();

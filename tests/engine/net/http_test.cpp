@@ -44,6 +44,14 @@ TEST(Http, FollowsARedirectButOnlyToTheWeb) {
   EXPECT_TRUE(Send({.url = server.Url() + "loop"}).IsNetworkError());
 }
 
+TEST(Http, SendsNothingToAServerThatCannotProveWhoItIs) {
+  LoopbackServer server(LoopbackServer::Kind::SelfSigned);
+  server.Serve("here", "found");
+
+  EXPECT_THAT(Send({.url = server.Url() + "here"}).error, testing::HasSubstr("certificate"));
+  EXPECT_THAT(server.Requests(), testing::IsEmpty());
+}
+
 TEST(Http, GivesUpOnSilenceAndOnTooMuch) {
   LoopbackServer server;
   server.Stall("silent");

@@ -100,6 +100,8 @@ TEST_F(RendererTest, APngIsShownUprightThroughTheCameraAndFlips) {
 
 TEST_F(RendererTest, ADamagedPngIsRefusedOrStaysBlank) {
   EXPECT_EQ(Texture::FromPng("not a picture at all, only text"), nullptr);
+  // A chunk in front of the header could pass for a small size.
+  EXPECT_EQ(Texture::FromPng(Quarters().EncodePng().replace(12, 4, "prVt")), nullptr);
   Show(Sprite::FromTexture(Texture::FromPng(Quarters().EncodePng().substr(0, 40))));
   const ExpectErrors once(1);
   EXPECT_EQ(PixelAt({}), kBlack);

@@ -89,6 +89,16 @@ TEST(Json, RefusesNestingThatWouldOverflowTheStack) {
   EXPECT_NO_THROW(ParseJson("\"\\\"" + std::string(1000, '[') + "\""));
 }
 
+TEST(Json, ANumberTooLargeForItsFieldBecomesTheNearestThatFits) {
+  const Json json = ParseJson(R"({"list": [3e9, 4294967297, -1e300, 7.9], "huge": 1e300})");
+  std::vector<int> list;
+  ReadMember(json, "list", list);
+  EXPECT_THAT(list, testing::ElementsAre(INT_MAX, INT_MAX, INT_MIN, 7));
+  EXPECT_EQ(ValueOf<int64_t>(json["huge"]), INT64_MAX);
+  EXPECT_EQ(ValueOf<float>(json["huge"]), std::numeric_limits<float>::max());
+  EXPECT_ANY_THROW(ValueOf<int>("7"));
+}
+
 TEST(Resources, AreFoundOnlyThroughTheIndex) {
   ASSERT_TRUE(Resources::IsAvailable());
   EXPECT_THAT(Resources::LoadText("Sounds/SFX/button_click"), testing::StartsWith("OggS"));

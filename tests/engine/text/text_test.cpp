@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
+#include "engine/storage/packages.h"
 #include "engine/text/arabic.h"
 #include "engine/text/utf8.h"
 #include "engine/widgets/image.h"
@@ -146,6 +147,25 @@ TEST_F(TextTest, LooksTheSameAfterTheAtlasHasFilledUpAndStartedAfresh) {
   flood.GetNode().Destroy();
   RunFrames();
   EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
+}
+
+TEST_F(TextTest, AShownTextTakesItsMissingLettersFromFallbacksWhileThereAreAny) {
+  const auto picture = [&](std::string letter) {
+    text.SetText(std::move(letter));
+    return Renderer::Capture().pixels;
+  };
+  const auto missing = picture("ก");
+  ASSERT_TRUE(picture("ข") == missing);
+
+  std::vector<FontRef> fonts;
+  const PackageRef package = Package::FromBytes("font", Files::Read(Packages::LocalPath("font")).value());
+  for (const auto& [name, bytes] : package->fonts) fonts.push_back(Font::FromBytes(name, bytes));
+  Fonts::SetFallbacks(fonts);
+  const auto shown = picture("ข");
+  EXPECT_FALSE(shown == missing || shown == picture("ก") || shown == picture(""));
+
+  Fonts::SetFallbacks({});
+  EXPECT_TRUE(picture("ข") == missing);
 }
 
 TEST(FontTest, DamagedBytesAreRefusedAndShippedFontsOutliveAReplacedFallbackList) {

@@ -68,7 +68,7 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeIsFrozen) {
 }
 
 TEST_F(TweenTest, StartValueIsTakenAfterTheDelayExceptWithFrom) {
-  TweenLocalMoveX(node, 5, 1).Relative().SetDelay(1).OnStart(Note('s'));
+  TweenLocalMoveX(node, 20, 2).SetEase(Ease::Linear).SetDelay(1).OnStart(Note('s'));
   TweenLocalMoveY(node, 9, 1).From().SetDelay(1);
   RunSeconds(0.5);
   EXPECT_EQ(notes, "");
@@ -146,15 +146,14 @@ TEST_F(TweenTest, SequenceOrdersItsPartsAndPassesOverDeadOnes) {
       .AppendInterval(1)
       .AppendCallback(Note('c'))
       .Append(TweenLocalMoveX(node, 4, 1).SetEase(Ease::Linear))
-      .InsertCallback(0.5f, Note('a'))
       .OnComplete(Note('d'));
   doomed.Destroy();
   RunSeconds(2.9);
-  EXPECT_EQ(notes, "ab");
+  EXPECT_EQ(notes, "b");
   RunSeconds(0.6);
   EXPECT_NEAR(X(), 3, 1e-4f);
   RunSeconds(0.5);
-  EXPECT_EQ(notes, "abcd");
+  EXPECT_EQ(notes, "bcd");
   EXPECT_EQ(X(), 4);
 }
 

@@ -45,6 +45,17 @@ TEST_F(ImageTest, KeepAspectFitsInsideTheRectangle) {
   EXPECT_EQ(PixelAt({1.9f, 1.1f}), kBlack);
 }
 
+TEST_F(ImageTest, TilesRepeatAtTheirScale) {
+  Bitmap topHalf(100, 100, kWhite);
+  std::fill_n(topHalf.pixels.begin(), 100 * 50, kRed);
+  Box(root, {400, 400}).Add<Image>(SpriteOf(topHalf), ImageMode::Tiled).borderScale = 2;
+  for (const float y : {1.5f, -0.5f}) {
+    EXPECT_EQ(PixelAt({1.5f, y}), kRed);
+    EXPECT_EQ(PixelAt({-1.5f, y - 1}), kWhite);
+  }
+  EXPECT_EQ(PixelAt({2.1f, 1.5f}), kBlack);
+}
+
 TEST_F(ImageTest, MasksCutAndGroupsFade) {
   Bitmap topHalf(64, 64);
   std::fill_n(topHalf.pixels.begin(), 64 * 32, kRed);

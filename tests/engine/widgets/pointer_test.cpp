@@ -126,7 +126,12 @@ TEST_F(PointerTest, WhatAMaskHidesCannotBeTapped) {
 }
 
 TEST_F(PointerTest, ATapThatDestroysItsWindowStillCountsAsOnTheInterface) {
-  button.onPress.Subscribe(Forever(), [this] { panel.DestroyNow(); });
+  struct Closer : Component, PointerHandler {
+    explicit Closer(Node& window) : window(window) {}
+    void OnPointerDown(const PointerEvent&) override { window.DestroyNow(); }
+    Node& window;
+  };
+  button.GetNode().Add<Closer>(panel);
   PressAt({});
   EXPECT_TRUE(Pointer::IsOverInterface());
   RunFrames();

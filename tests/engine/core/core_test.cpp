@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/maths.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/strings.h"
+#include "support/frames.h"
+
+namespace tilenook {
+namespace {
+
+TEST(Numbers, HalvesRoundToEvenAndOnlyAWholeNumberParses) {
+  EXPECT_THAT((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(2.5), RoundToInt(-2.5f)}),
+              testing::ElementsAre(0, 2, 2, -2));
+  EXPECT_EQ(ParseFloat(" +1.5 "), 1.5f);
+  for (const char* text : {"", "1,5", "1x", "+-1", "nan", "inf", "1e99"})
+    EXPECT_FALSE(ParseFloat(text)) << text;
+  EXPECT_FALSE(ParseInt("2147483648"));
+}
+
+TEST(OrderedMap, KeepsTheOrderOfInsertion) {
+  OrderedMap<int, char> map;
+  for (const int key : {3, 1, 2, 3}) map[key] = 'x';
+  map.erase(1);
+  map[1] = 'y';
+  EXPECT_THAT(std::vector(map.begin(), map.end()),
+              testing::ElementsAre(testing::Pair(3, 'x'), testing::Pair(2, 'x'), testing::Pair(1, 'y')));
+}
+
+TEST(MainThreadQueue, RunsInTheFrameAllThatOtherThreadsPostMeanwhile) {
+  constexpr int kPosts = 2000;
+  int ran = 0;
+  const auto post = [&, main = std::this_thread::get_id()] {
+    for (int i = 0; i < kPosts; ++i)
+      MainThreadQueue::Post([&ran, main] { ran += std::this_thread::get_id() == main; });
+  };
+  {
+    const std::jthread first(post), second(post);
+    RunFrames(100);
+  }
+  RunFrames();
+  EXPECT_EQ(ran, 2 * kPosts);
+}
+
+}  // namespace
+}  // namespace tilenook
