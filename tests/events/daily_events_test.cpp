@@ -222,6 +222,14 @@ TEST_F(DailyEventsTest, ADamagedConfigurationLeavesOutOnlyWhatIsDamaged) {
   EXPECT_TRUE(Collector().IsAnyEventAvailable());
 }
 
+TEST_F(DailyEventsTest, TheShippedPackageHasALevelForTheLastDayOfALongMonth) {
+  LevelOfTheDay::TESTING_MODE = false;
+  Launch(31, 10, R"({"public": {"b": 100}})");
+  ASSERT_THAT(OpenWindows(), ElementsAre("Decor/WLevelOfTheDay"));
+  EnterFromDailyWindow();
+  EXPECT_EQ(Level().design.number, 31);
+}
+
 TEST_F(DailyEventsTest, ThePopUpsOfTheOtherVariantLeadBackToTheHub) {
   popUpVariant = 2;
   Launch(11, 10, R"({"public": {"b": 100}, "private": {"ex": false}})");
