@@ -26,6 +26,16 @@ std::string_view NextTag(std::string_view text, size_t from) {
   return end == std::string_view::npos ? std::string_view() : text.substr(start, end - start + 1);
 }
 
+// In one pass: a tag may hold the marks of later ones, and replacing those in turn could double it each time.
+std::string WithTagsForMarks(std::string_view text, const std::vector<std::string>& tags) {
+  std::string result;
+  for (const char32_t code : FromUtf8(text)) {
+    const int index = static_cast<int>(code) - static_cast<int>(kFirstTagMark);
+    result += InRange(tags, index) ? tags[index] : ToUtf8({&code, 1});
+  }
+  return result;
+}
+
 // Lets `reorder` work on the text with one character standing for each tag, then puts the tags back.
 std::string ReorderAroundTags(std::string_view text, std::string (*reorder)(std::string_view)) {
   if (!IsContainHtmlTag(text)) return reorder(text);
@@ -45,8 +55,7 @@ std::string ReorderAroundTags(std::string_view text, std::string (*reorder)(std:
       if (result.find(marks[i]) < result.find(marks[opening])) std::swap(tags[i], tags[opening]);
     }
   }
-  for (int i = 0; i < Count(tags); ++i) result = ReplaceAll(result, marks[i], tags[i]);
-  return result;
+  return WithTagsForMarks(result, tags);
 }
 
 std::string MirrorBrackets(std::string_view text) {

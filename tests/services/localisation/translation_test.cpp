@@ -25,6 +25,10 @@ Text& MakeField(const std::string& text, float width) {
   return field;
 }
 
+TEST(Translation, ATagThatHoldsTheStandInOfAnotherDoesNotGrow) {
+  EXPECT_EQ(Utilities::ReverseEachLine("<\u2901\u2901>ab<c>"), "<c>ba<\u2901\u2901>");
+}
+
 TEST(Translation, ReadsLanguageFiles) {
   LanguageFileLoader{"a = one // note\r\nb = x // y // z\rc = up\\ndown\n\nd=no\ne = old\n e  = p = q \nf = ",
                      "XX"}
