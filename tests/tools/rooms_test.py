@@ -20,7 +20,7 @@ from room_art.room import read_room
 from room_art.tables import decor_rows
 from step import BuildError
 
-MONEY_AT_START, MONEY_PER_WIN = 55, 57
+MONEY_AT_START, MONEY_PER_WIN = 55, 80  # with star boxes and other rewards
 DISCOUNTS = (0.5, 0.5, 0.35, 0.2)
 
 
@@ -69,7 +69,7 @@ class RoomsTest(unittest.TestCase):
             self.assertEqual({row["Category"]: paid(row) for row in rows_of(room) if row["VariantIdx"]}, described)
             costs.append(sum(described.values()))
         self.assertAlmostEqual((costs[0] - MONEY_AT_START) / MONEY_PER_WIN, 20, delta=2)
-        self.assertAlmostEqual((sum(costs) - MONEY_AT_START) / MONEY_PER_WIN, 115, delta=6)
+        self.assertAlmostEqual((sum(costs) - MONEY_AT_START) / MONEY_PER_WIN, 105, delta=6)
 
     def test_the_first_win_and_nothing_less_buys_the_sofa(self):
         for row in (row for row in rows_of(0) if row["VariantIdx"] and not row["Requirements"]):

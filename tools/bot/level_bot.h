@@ -22,9 +22,10 @@ class LevelBot {
   LevelResult Play();
   // The same, but only until the level is decided.
   LevelResult PlayMoves();
+  // One move, while the board waits for it.
+  void MakeMove();
 
  private:
-  void MakeMove();
   void WaitForTurn();
 
   Driver& driver;

@@ -4,8 +4,6 @@
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "drive/objects.h"
-#include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -15,15 +13,6 @@
 
 namespace tilenook {
 namespace {
-
-bool IsVisible(const DrawItem& item) {
-  const Drawable& drawable = *item.drawable;
-  const Rect view = Camera::Main().View();
-  const Rect window = view.Intersection(item.state.clip.value_or(view));
-  const Vec2 scale = drawable.GetNode().Scale();
-  return !drawable.maskOnly && drawable.color.a * item.state.alpha > 0 && scale.x * scale.y != 0 &&
-         drawable.Bounds().Overlaps(window);
-}
 
 // Left, top, width and height.
 Json PixelRect(const Rect& world) {
@@ -37,10 +26,9 @@ Json PixelRect(const Rect& world) {
 // Lists what is drawn, and what takes taps for something drawn, such as a button whose picture is its child.
 void ScreenCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
   std::unordered_map<const Node*, std::string> visibleTexts;
-  for (const DrawItem& item : CollectDrawItems()) {
-    if (!IsVisible(item)) continue;
-    std::string& shown = visibleTexts[&item.drawable->GetNode()];
-    if (const auto* text = dynamic_cast<const Text*>(item.drawable)) shown = text->PlainText();
+  for (const Drawable* drawable : VisibleDrawables()) {
+    std::string& shown = visibleTexts[&drawable->GetNode()];
+    if (const auto* text = dynamic_cast<const Text*>(drawable)) shown = text->PlainText();
   }
 
   Json& objects = answer["objects"] = Json::array();

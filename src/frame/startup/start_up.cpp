@@ -85,7 +85,7 @@ void LoadAtlases(Core& core) {
   Markup::SetSpriteLookup([](const std::string& name) {
     SpriteRef icon = Core::Instance().Icon(name);
     if (!icon) icon = Core::Instance().WindowSprite(name);
-    return icon ? icon : Resources::FindSprite("M3/chips/" + name);
+    return icon ? icon : Resources::LoadSprite("M3/chips/" + name);
   });
 }
 

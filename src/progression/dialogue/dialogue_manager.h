@@ -31,6 +31,7 @@ class DialogueManager : public Component, public ButtonHandler {
   // Both are -1 when idle. The counter is the event's line, from 0.
   int CurrentDialogueId() const { return DialogueChannels::currentDialogueId; }
   int CurrentDialogueCounter() const { return currentDialogueCounter; }
+  DialogueRowRef CurrentLine() const { return LineAt(currentDialogueCounter); }
 
   // Starts the first event that is due, and says whether it did. `force` counts those already shown.
   bool CheckForAvailableTutorial(bool force = false);
@@ -61,7 +62,6 @@ class DialogueManager : public Component, public ButtonHandler {
 
   // False when it was passed over because the player skips tutorials.
   bool Start(const DialogueEventDataRow& event, bool force);
-  DialogueRowRef CurrentLine() const { return LineAt(currentDialogueCounter); }
   DialogueRowRef FollowingLine() const { return LineAt(currentDialogueCounter + 1); }
   DialogueRowRef LineAt(int counter) const;
   bool TakesTaps(const DialogueDataRow& line) const;

@@ -33,7 +33,9 @@ std::string FillPhrase(std::string_view phrase, std::initializer_list<std::strin
 
 std::string Utilities::GetTranslationText(std::string_view key, std::string_view fallback) {
   std::string text = PhraseTable::GetTranslationText(key);
-  return text.empty() ? TryFixArabicText(fallback) : text;
+  if (!text.empty()) return text;
+  if (!key.empty()) Log::Warning("No phrase \"" + std::string(key) + "\"");
+  return TryFixArabicText(fallback);
 }
 
 void Utilities::CheckArabicMultiline(Text& field, bool isRightAlignment) {

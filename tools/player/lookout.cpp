@@ -1,0 +1,58 @@
+#include "player/lookout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "drive/objects.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+
+namespace tilenook {
+namespace {
+
+// The game gives these warnings when all is well.
+bool IsRoutine(std::string_view warning) {
+  constexpr std::array kBeginnings{"[LevelData] Level A/B Test", "ALL BUNDLE NAME",
+                                   "Show tooltip when downloading", "[TaskManager] reset shown refresh tasks",
+                                   "Generate New Fortune Reward"};
+  return std::ranges::any_of(kBeginnings, [&](const char* text) { return warning.starts_with(text); });
+}
+
+// An image without a sprite shows its colour, and nobody asks for a plain white box.
+bool LacksSprite(const Drawable& drawable) {
+  if (const auto* image = dynamic_cast<const Image*>(&drawable))
+    return !image->sprite && image->color == Color::White();
+  const auto* renderer = dynamic_cast<const SpriteRenderer*>(&drawable);
+  return renderer && !renderer->sprite;
+}
+
+bool IsUnfinished(const std::string& text) { return text.find_first_of("_{}") != std::string::npos; }
+
+}  // namespace
+
+Lookout::Lookout() {
+  Log::SetListener([this](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Warning && !IsRoutine(message)) flaws.emplace(message);
+  });
+}
+
+Lookout::~Lookout() { Log::SetListener({}); }
+
+void Lookout::CheckScreen() {
+  for (Drawable* drawable : VisibleDrawables()) {
+    const Node& node = drawable->GetNode();
+    if (LacksSprite(*drawable)) flaws.insert(node.Path() + " has no sprite");
+    auto* text = dynamic_cast<Text*>(drawable);
+    if (!text) continue;
+    if (text->Overflows())
+      flaws.insert(fmt::format("\"{}\" does not fit {}", text->PlainText(), node.Path()));
+    if (IsUnfinished(text->PlainText()))
+      flaws.insert(fmt::format("{} shows \"{}\"", node.Path(), text->PlainText()));
+  }
+}
+
+}  // namespace tilenook

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace tilenook {
+
+// Gathers the flaws that the game passes over without an error: whatever it warns of, such as a missing
+// phrase, and what looks wrong on the screen. It takes the log's listener, so make it once the game has
+// started.
+class Lookout {
+ public:
+  Lookout();
+  ~Lookout();
+  Lookout(const Lookout&) = delete;
+  Lookout& operator=(const Lookout&) = delete;
+
+  // Notes pictures without a sprite, and texts that do not fit or still hold a key or a slot.
+  void CheckScreen();
+
+  std::set<std::string> flaws;
+};
+
+}  // namespace tilenook
