@@ -64,7 +64,10 @@ TEST_P(WheelOnEachClock, ASpinAcrossMidnightPaysTheSlotShownOnceAndThenMakesTheP
   Do(fmt::format("skip {}", (DateTime(2030, 1, 9) - WallClock::UtcNow()).TotalSeconds() - 3));
   const double money = Owned("1 money");
   for (const char* command : {"tap spin", "tap spin", "back", "tap close", "wait 1", "tap spin"}) Do(command);
+  FortuneWheelController::Stop();
+  EXPECT_TRUE(Wheel().hasWatchedAds);
   AwaitSpin();
+  EXPECT_FALSE(Wheel().hasWatchedAds);
   Wait(20);
   EXPECT_EQ(AmountUnderPointer(), fmt::format("{}", Owned("1 money") - money));
   EXPECT_EQ(Saved().privateData.fortuneWheelData.todayRewards.at(0), "6 gem");

@@ -2,6 +2,7 @@
 
 #include "board/kit/content.h"
 #include "board/level/level_data.h"
+#include "events/quests/daruvez_idadidero.h"
 #include "events/quests/quest_manager_v2.h"
 #include "events/quests/quest_view.h"
 #include "frame/settings.h"
@@ -142,6 +143,12 @@ TEST_F(QuestsTest, TheJarSurvivesARestartButNotAnAbandonedLevel) {
   Start();
   GoToHub();
   EXPECT_EQ(Saved().privateData.daruvezIdadideroStep, 0);
+
+  SkipPopUps();
+  DaruvezIdadidero::ShowCustomHeadStartBooster();
+  Wait(1);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Play", "0 / 3"}));
+  EXPECT_THAT(Texts(), testing::Not(Contains("Voruze Rivo")));
 }
 
 TEST_F(QuestsTest, AViewLeavesWithItsWindowAndNothingElse) {

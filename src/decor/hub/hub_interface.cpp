@@ -20,6 +20,7 @@
 #include "progression/dialogue/dialogue_manager.h"
 #include "progression/star_box/level_star.h"
 #include "progression/tasks/task_manager.h"
+#include "services/analytics/wrapper_class.h"
 #include "ui/panels/panel_controller.h"
 #include "ui/windows/window_manager.h"
 
@@ -95,7 +96,12 @@ void DecorSceneController::SetInterfaceVisible(bool visible) {
 void DecorSceneController::TweenInAllPanel() {
   isUIAnimatingIn = true;
   topPanel->TweenIn();
-  leftPanel->TweenIn([this] { SetRocking(*loginBonusButton, DailyReward::AnyRewardToClaim()); });
+  leftPanel->TweenIn([this] {
+    SetRocking(*loginBonusButton, DailyReward::AnyRewardToClaim());
+    if (WrapperClass::IsAdReady(AdsID::Neutral, AdsTarget::SpinWheel) ||
+        FortuneWheel::Instance().hasWatchedAds)
+      wheelButton->RestartTurning();
+  });
   rightPanel->TweenIn();
   bottomPanel->TweenIn([this] {
     isUIAnimatingIn = false;

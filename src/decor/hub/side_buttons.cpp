@@ -96,6 +96,10 @@ void WheelButton::ShowCooldown(double secondsLeft) {
   }
 }
 
+void WheelButton::RestartTurning() const {
+  if (turning.IsActive()) turning.Rewind().Play();
+}
+
 TaskButton& TaskButton::Create(Node& column) {
   Node& node = Kit::AddPictureButton(column, "task", {.size = kHubButtonSize},
                                      Resources::LoadSprite("DecorScene/hub/tasks"))

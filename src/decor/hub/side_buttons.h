@@ -47,6 +47,8 @@ class WheelButton : public TaggedButton {
  public:
   // Call it every second. The wheel turns when no time is left, and is grey until then.
   void ShowCooldown(double secondsLeft);
+  // From upright, if it turns.
+  void RestartTurning() const;
 
  private:
   Tween turning;

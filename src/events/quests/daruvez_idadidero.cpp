@@ -9,6 +9,8 @@
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
 #include "ui/kit/parts.h"
+#include "ui/level/w_head_start_booster.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
@@ -56,6 +58,11 @@ void DaruvezIdadidero::Build(Node& node) {
   auto& view = node.Add<DaruvezIdadidero>();
   view.AddJar();
   view.AddTitlePanel();
+}
+
+void DaruvezIdadidero::ShowCustomHeadStartBooster() {
+  auto& window = Windows().ShowWindow("Decor/WHeadStartBooster").Require<WHeadStartBooster>();
+  window.HostQuest(QuestType::DaruvezIdadidero, false);
 }
 
 void DaruvezIdadidero::AddJar() {

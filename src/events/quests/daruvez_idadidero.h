@@ -15,6 +15,8 @@ class DaruvezIdadidero final : public QuestView {
 
   DaruvezIdadidero() : QuestView(QuestType::DaruvezIdadidero) {}
   static void Build(Node& node);
+  // Opens the pre-level window with the bare jar beside it.
+  static void ShowCustomHeadStartBooster();
 
   // Slides up, filled to a step. The title panel lists what each step gives.
   void ShowJar(int step, bool showTitle = false);

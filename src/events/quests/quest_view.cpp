@@ -15,15 +15,15 @@
 
 namespace tilenook {
 
-QuestView& QuestView::ShowIn(Node& window, QuestType quest, bool animateScroll) {
+QuestView& QuestView::ShowIn(Node& window, QuestType quest, bool animateScroll, bool showTitle) {
   const int step = QuestManagerV2::CurrentStep(quest);
   if (quest == QuestType::DaruvezIdadidero) {
     auto& jar = Templates::Instantiate(DaruvezIdadidero::kTemplate, &window).Require<DaruvezIdadidero>();
-    jar.ShowJar(step, true);
+    jar.ShowJar(step, showTitle);
     return jar;
   }
   auto& bar = Templates::Instantiate(ZuvaruVuvoda::kTemplate, &window).Require<ZuvaruVuvoda>();
-  bar.ShowBar(step, animateScroll, true);
+  bar.ShowBar(step, animateScroll, showTitle);
   return bar;
 }
 

@@ -14,8 +14,8 @@ class QuestView : public Component, public ButtonHandler {
  public:
   explicit QuestView(QuestType quest) : quest(quest) {}
 
-  // Slides a quest's view, with its title, into a window.
-  static QuestView& ShowIn(Node& window, QuestType quest, bool animateScroll = false);
+  // Slides a quest's view into a window.
+  static QuestView& ShowIn(Node& window, QuestType quest, bool animateScroll, bool showTitle = true);
 
   // Slides out, and closes the window that it is in, if any. A second call does nothing.
   void CloseThis(Action onComplete = {});

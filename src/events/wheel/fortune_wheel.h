@@ -42,6 +42,7 @@ class FortuneWheel : public Singleton<FortuneWheel> {
 
   std::vector<std::string> currentRewards;  // such as "6 gem"
   Ref<FortuneWheelController> wheelController;
+  bool hasWatchedAds = false;  // a spin has been granted and has yet to pay
 
  private:
   void OnCreate() override;

@@ -108,8 +108,10 @@ void FortuneWheelController::OnButtonClick(std::string_view button) {
   if (button == "box" && box->CanOpen()) StartRoutine(box->Open());
 }
 
+void FortuneWheelController::Stop() { PlayClickSound(); }
+
 void FortuneWheelController::OnAdsButtonClick() {
-  isSpinning = true;
+  isSpinning = FortuneWheel::Instance().hasWatchedAds = true;
   WrapperClass::LogEvent("Watch FortuneWheel Ad");
   UpdateView();
   targetIndex = FortuneWheel::RandomSpinReward();
@@ -125,12 +127,12 @@ Routine FortuneWheelController::Spin() {
 void FortuneWheelController::OnSpinComplete() {
   const Vec2 prizeAt = spinWheelGO->GetNode().LocalToWorld(kPrizeAt);
   Audio::PlaySound("Sounds/SFX/win_prize");
-  Utilities::AddRegular({slots.at(targetIndex)}, true, prizeAt);
   if (!FortuneWheel::BoxCanClaim()) box->AddSpinFrom(prizeAt);
   FortuneWheel::OnSpinComplete();
+  Utilities::AddRegular({slots.at(targetIndex)}, true, prizeAt);
   WrapperClass::LogEvent("Complete SpinWheel");
 
-  isSpinning = false;
+  isSpinning = FortuneWheel::Instance().hasWatchedAds = false;
   UpdateView();
   if (auto* hub = DecorSceneController::Find()) hub->UpdateView();
 }

@@ -22,6 +22,8 @@ class FortuneWheelController : public Component, public ButtonHandler {
   // Slides out, is destroyed, and brings the hub's interface back.
   void Hide();
   void OnButtonClick(std::string_view button) override;
+  // Only clicks: a spin cannot be cut short.
+  static void Stop();
 
   bool isSpinning = false;
   int targetIndex = 0;

@@ -133,8 +133,8 @@ void WheelBox::Claim() {
   confettiPS->SetActive(true);
   gemPS->Play();
   const char* reward = FortuneWheel::BOX_REWARD_LIST.at(FortuneWheel::RandomBoxReward());
-  Utilities::AddRegular(Utilities::ParseRegular(reward), true, boxImg->Position());
   FortuneWheel::ClaimWheelBox();
+  Utilities::AddRegular(Utilities::ParseRegular(reward), true, boxImg->Position());
   fade.Play();
   UpdateBoxFill();
   if (auto* hub = DecorSceneController::Find()) hub->UpdateView();

@@ -62,15 +62,16 @@ void WHeadStartBooster::AddTestingController() {
   frame->Child("close").SetActive(TestingManager::pausing);
 }
 
-void WHeadStartBooster::HostQuest(QuestType quest) {
+void WHeadStartBooster::HostQuest(QuestType quest, bool showTitle) {
   hostedQuest = quest;
+  showsQuestTitle = showTitle;
   frame->GetRect().SetAnchoredPosition(frame->GetRect().AnchoredPosition() +
                                        Vec2{QuestLook::kWindowShift, 0});
 }
 
 void WHeadStartBooster::OnWindowOpen() {
   if (blockClick) return;
-  if (hostedQuest) questView = QuestView::ShowIn(GetNode(), *hostedQuest);
+  if (hostedQuest) questView = QuestView::ShowIn(GetNode(), *hostedQuest, false, showsQuestTitle);
   for (const DialogueID tutorial : {DialogueID::DoubleDrill_Tutorial, DialogueID::DoubleBomb_Tutorial,
                                     DialogueID::DoubleBattery_Tutorial}) {
     if (Dialogues().IsDialogueShown(tutorial)) continue;

@@ -23,7 +23,7 @@ class WHeadStartBooster : public WindowBase {
   // Slides the weekend shop in beside the window, unless the window is leaving.
   void ShowBoosterShop();
   // Makes room for a weekday quest's view, which slides in once the window is open.
-  void HostQuest(QuestType quest);
+  void HostQuest(QuestType quest, bool showTitle = true);
   void UpdateView() { picker->UpdateView(); }
 
  private:
@@ -39,6 +39,7 @@ class WHeadStartBooster : public WindowBase {
   Ref<HeadStartPicker> picker;
   Ref<TestingController> testingController;
   std::optional<QuestType> hostedQuest;
+  bool showsQuestTitle = true;
   Ref<QuestView> questView;
   bool blockClick = false;  // each window answers one press
 };
