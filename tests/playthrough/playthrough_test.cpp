@@ -76,22 +76,28 @@ class Playthrough : public GameTest {
     };
   }
 
+  void PlayUntil(const std::function<bool()>& condition) {
+    player->PlayUntil([&] {
+      NotePurchase();
+      return condition();
+    });
+  }
+
+  void NotePurchase() {
+    if (std::ssize(diary["purchases"]) == Player::CategoriesOwned()) return;
+    diary["purchases"].push_back(Player::LevelsWon());
+    if (Decor().IsAllDecorCategoryBought(CurrentRoom())) diary["rooms"].push_back(Player::LevelsWon());
+  }
+
   // Ends in the following level, so that whatever the last win has paid for is bought.
   void WinLevels(int total) {
-    player->PlayUntil([&] {
-      Json& purchases = diary["purchases"];
-      if (std::ssize(purchases) < Player::CategoriesOwned()) {
-        purchases.push_back(Player::LevelsWon());
-        if (Decor().IsAllDecorCategoryBought(CurrentRoom())) diary["rooms"].push_back(Player::LevelsWon());
-      }
-      return Player::LevelsWon() >= total && Player::IsMoveDue();
-    });
+    PlayUntil([total] { return Player::LevelsWon() >= total && Player::IsMoveDue(); });
   }
 
   void GiveUpEveryLife() {
     const LifeManager& lives = LifeManager::Instance();
     player->givesUp = true;
-    player->PlayUntil([&] {
+    PlayUntil([&] {
       if (lives.IsInfiniteLife()) Do(fmt::format("skip {}", lives.GetInfiniteLiveTimeLeft() + 1));
       return Windows().IsWindowCurrentlyActive("WMoreLives");
     });
@@ -149,9 +155,9 @@ TEST_F(Playthrough, OfTheWholeGame) {
   const std::vector<int> purchases = diary["purchases"];
   fmt::print("Wins at each purchase: {}\nWins at each finished room: {}\n", purchases, rooms);
   ASSERT_EQ(Count(rooms), kRooms);
-  EXPECT_THAT(rooms.front(), AllOf(Ge(14), Le(25)));
+  EXPECT_THAT(rooms.front(), AllOf(Ge(13), Le(25)));
   // Challenge levels pay no money.
-  EXPECT_THAT(rooms.back(), AllOf(Ge(90), Le(kLevels)));
+  EXPECT_THAT(rooms.back(), AllOf(Ge(85), Le(kLevels)));
   EXPECT_LE(LongestGap(purchases), 4);
 }
 
