@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "board/level/level_data.h"
 #include "drive/commands.h"
 #include "drive/stand_in_ads.h"
+#include "drive/temporary_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/frame_loop.h"
@@ -31,12 +31,6 @@ namespace {
 
 constexpr double kPressSeconds = 0.05;
 constexpr double kDragSeconds = 0.2;
-
-std::string MakeTemporaryFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "tilenook-XXXXXX";
-  if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make a temporary folder");
-  return path;
-}
 
 Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
 

@@ -95,6 +95,7 @@ void Player::Act() {
 }
 
 bool Player::TakeTurn() {
+  if (Scene::CurrentName() == "InitScene") return Tap({"pos"});  // a language pack is offered
   if (!Core::alreadyInit || Core::Instance().isLoadingScene) return false;
   if (Dialogues().IsShowing()) return FollowDialogue();
   if (const WindowController* window = Windows().activeController.Get())
@@ -151,6 +152,7 @@ bool Player::PlayLevel() {
     if (IsMoveDue()) bot.MakeMove();
     return true;
   }
+  if (const auto marks = FindObjects("Cancel Mark"); !marks.empty()) return Tap({marks[0]->Parent()->name});
   if (!FindObjects("giveup").empty()) {
     // Gems go on a level only once it has been lost before.
     const bool playsOn = LevelData::Instance().currentLevelFailCount > 0 &&
