@@ -58,6 +58,8 @@ void Start(std::span<char*> arguments) {
   // Never destroyed: libFuzzer leaves from anywhere.
   static auto* game = new Driver({.home = work + "/home", .data = Option(arguments, "--data=")});
   game->RunUntil([] { return Scene::CurrentName() == "TitleScene"; }, kStartSeconds);
+  // The game keeps each log line for its next frame, and none will come.
+  Log::SetListener({});
 
   std::filesystem::create_directories(work + "/corpus");
   int number = 0;
