@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "board/session/session_info.h"
 #include "drive/driver.h"
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -20,7 +22,8 @@ constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 constexpr float kCellChance = 0.6f;
 constexpr float kExitChance = 0.03f;
-constexpr float kDrawChance = 0.002f;
+constexpr float kDrawChance = 0.0005f;
+constexpr float kChangeOfMoodChance = 0.01f;
 
 void PushPointer(InputEvent::Type type, Vec2 pixel) {
   Input::Push({.type = type, .position = {pixel.x, Screen::Size().y - pixel.y}});
@@ -28,15 +31,29 @@ void PushPointer(InputEvent::Type type, Vec2 pixel) {
 
 }  // namespace
 
+// Most sittings stay within a day or two, or the day's events would be over before the monkey got far in
+// them.
+Monkey::Monkey(Driver& driver, Random& random) : driver(driver), random(random), finger(driver, random) {
+  constexpr std::array kFarthest{10 * kMinute, kHour, kHour, 6 * kHour, 3 * kDay};
+  farthestJump = random.Pick(kFarthest);
+}
+
 void Monkey::Act() {
+  if (random.Value() < kDrawChance) Renderer::Capture();
+  if (random.Value() < kChangeOfMoodChance) isKeen = !isKeen;
+  if (!isKeen || !PressOn()) FollowHabit();
+  Linger();
+}
+
+void Monkey::FollowHabit() {
   struct Habit {
     int percent;
     void (Monkey::*act)();
   };
-  static constexpr std::array<Habit, 12> kHabits{{{36, &Monkey::Tap},
+  static constexpr std::array<Habit, 12> kHabits{{{44, &Monkey::Tap},
                                                   {10, &Monkey::DoubleTap},
                                                   {5, &Monkey::TapAnywhere},
-                                                  {28, &Monkey::Play},
+                                                  {20, &Monkey::Play},
                                                   {6, &Monkey::Drag},
                                                   {2, &Monkey::Hold},
                                                   {1, &Monkey::Scroll},
@@ -45,11 +62,9 @@ void Monkey::Act() {
                                                   {1, &Monkey::Resize},
                                                   {2, &Monkey::Pause},
                                                   {1, &Monkey::SetClock}}};
-  if (random.Value() < kDrawChance) Renderer::Capture();
   int lot = random.Range(0, 100);
   const Habit& habit = *std::ranges::find_if(kHabits, [&](const Habit& h) { return (lot -= h.percent) < 0; });
   (this->*habit.act)();
-  Linger();
 }
 
 void Monkey::Linger() {
@@ -88,12 +103,24 @@ void Monkey::DoubleTap() {
 
 void Monkey::TapAnywhere() { finger.Tap(finger.Anywhere()); }
 
-// Left to chance, few levels would be begun and none won.
 void Monkey::Play() {
-  if (finger.Move()) return;
-  const auto leadsOn = [](const Node& node) { return node.name == "play" || node.name == "confirm"; };
-  const std::optional<Target> onward = random.Value() < 0.3f ? finger.FindControl(leadsOn) : std::nullopt;
-  finger.Tap(onward ? *onward : Aim());
+  if (!finger.Move()) Tap();
+}
+
+// Left to chance, few levels would be begun and none won. False when it has left this input to chance.
+bool Monkey::PressOn() {
+  constexpr std::array<std::string_view, 7> kOnward{"play",  "resume", "back", "confirm",
+                                                    "claim", "ok",     "box"};
+  const auto isBoardBusy = [] {
+    return SessionInfo::IsPlaying() && SessionInfo::Mode() != PlayingMode::Wait;
+  };
+  if (random.Value() < 0.05f) return false;
+  if (finger.FindCell()) driver.RunUntil(std::not_fn(isBoardBusy), 2);
+  if (finger.Move()) return true;
+  if (random.Value() < 0.5f) return false;
+  const auto onward = finger.FindControl([&](const Node& node) { return Contains(kOnward, node.name); });
+  if (onward) finger.Tap(*onward);
+  return onward.has_value();
 }
 
 void Monkey::Drag() {
@@ -141,17 +168,13 @@ void Monkey::Resize() {
   driver.Step();
 }
 
-void Monkey::Pause() {
-  constexpr std::array kLongest{5,     5,     5,     kMinute, kMinute, kMinute,
-                                kHour, kHour, kHour, kDay,    kDay,    8 * kDay};
-  finger.Do(fmt::format("skip {}", random.Range(1, random.Pick(kLongest))));
-}
+int Monkey::PickJump() { return random.Range(1, random.Value() < 0.2f ? farthestJump : kMinute); }
+
+void Monkey::Pause() { finger.Do(fmt::format("skip {}", PickJump())); }
 
 // The device's clock is changed while the game runs.
 void Monkey::SetClock() {
-  constexpr std::array kFarthest{kMinute, kHour, kHour, 2 * kDay};
-  const int farthest = random.Pick(kFarthest);
-  const int seconds = random.Range(-farthest, farthest);
+  const int seconds = PickJump() * (random.Value() < 0.5f ? -1 : 1);
   Log::Info(fmt::format("> clock {:+}", seconds));
   WallClock::Advance(seconds);
   driver.Step();
