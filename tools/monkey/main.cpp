@@ -23,7 +23,7 @@ namespace tilenook {
 namespace {
 
 constexpr int kLongestSitting = 4000;  // inputs
-constexpr int kInputsBetweenRests = 50;
+constexpr int kInputsBetweenRests = 5;
 constexpr float kKillChance = 0.3f;
 constexpr unsigned kHangSeconds = 300;  // real ones, for one input or for the way into a level
 
