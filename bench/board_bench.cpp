@@ -1,12 +1,6 @@
-// A 9x9 board through cascades and battery combinations. Fails when the game's own work (update, layout,
-// batching) takes over 2 ms a frame at the 99th percentile, a frame needs over 40 draw calls, or an undrawn
-// level runs at under 50 times real time.
+// A 9x9 board through cascades and battery combinations.
 
-#include <benchmark/benchmark.h>
-
-#include <ctime>
-#include <vector>
-
+#include "bare_frame.h"
 #include "board/field/field_assistant.h"
 #include "board/field/slot.h"
 #include "board/kit/content.h"
@@ -19,32 +13,15 @@
 #include "engine/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
+#include "measure.h"
 #include "rules/swap/match_three_swap_rule.h"
 
 namespace tilenook {
 namespace {
 
-constexpr double kMostMilliseconds = 2;
-constexpr int kMostDrawCalls = 40;
-constexpr double kLeastSpeed = 50;
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kFramesBetweenMixes = 600;
-
-bool withinBudget = true;
-Driver* driver = nullptr;
-
-// This thread's processor time, which leaves out waiting for a software renderer's threads.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double SecondsOf(const Action& work) {
-  const double start = ThreadSeconds();
-  work();
-  return ThreadSeconds() - start;
-}
+constexpr int kFrames = 800;
+constexpr int kFramesBetweenMixes = 400;
 
 void Swap(bool withBattery) {
   auto& rule = *SessionInfo::current->rule.As<MatchThreeSwapRule>();
@@ -58,57 +35,47 @@ void Swap(bool withBattery) {
   }
 }
 
-void BusyFrame(benchmark::State& state) {
-  StartLevelAtOnce(*driver);
-  Renderer::Draw();  // Uploads the textures.
-  std::vector<double> milliseconds;
+void MeasureBusyBoard(Driver& driver) {
+  StartLevelAtOnce(driver);
+  std::vector<double> ownWork;
   int drawCalls = 0;
   int lastMoves = 0;
   size_t nextMix = 0;
-  while (state.KeepRunning()) {
+  BareFrame().Compare("Busy board", kFrames, 3, [&] {
     const int moves = SessionInfo::current->GetMovesCount();
     if (SessionInfo::Mode() == PlayingMode::Wait && std::exchange(lastMoves, moves) != moves) {
-      const bool mixes = milliseconds.size() >= nextMix;
-      if (mixes) nextMix = milliseconds.size() + kFramesBetweenMixes;
+      const bool mixes = ownWork.size() >= nextMix;
+      if (mixes) nextMix = ownWork.size() + kFramesBetweenMixes;
       Swap(mixes);
     }
     double submitting = 0;
+    const auto submit = [&] { drawCalls = std::max(drawCalls, Renderer::Submit().drawCalls); };
     const auto draw = [&] {
       Renderer::Prepare();
-      submitting = SecondsOf([&] { drawCalls = std::max(drawCalls, Renderer::Submit().drawCalls); });
+      submitting = MillisecondsOf(submit, ThreadSeconds);
     };
-    const double whole = SecondsOf([&] { FrameLoop::Tick(kFrameSeconds, draw); });
-    state.SetIterationTime(whole - submitting);
-    milliseconds.push_back((whole - submitting) * 1000);
-  }
-  std::ranges::sort(milliseconds);
-  const double p99 = milliseconds[milliseconds.size() * 99 / 100];
-  state.counters["p99_ms"] = p99;
-  state.counters["draw_calls"] = drawCalls;
-  state.counters["score"] = SessionInfo::current->GetScore();
-  withinBudget &= p99 <= kMostMilliseconds && drawCalls <= kMostDrawCalls;
+    const double whole = MillisecondsOf([&] { FrameLoop::Tick(kFrameSeconds, draw); }, ThreadSeconds);
+    ownWork.push_back(whole - submitting);
+  });
+  Report::AtMost("Busy board: own work, ms at the 99th percentile", Percentile(ownWork, 99), 2);
+  Report::AtMost("Busy board: draw calls", drawCalls, 40);
 }
-BENCHMARK(BusyFrame)->UseManualTime()->Iterations(1800)->Unit(benchmark::kMillisecond);
 
-void UndrawnLevel(benchmark::State& state) {
-  StartLevelAtOnce(*driver);
+void MeasureUndrawnLevel(Driver& driver) {
+  StartLevelAtOnce(driver);
   const double start = Time::Now();
-  double seconds = 0;
-  while (state.KeepRunning()) seconds = SecondsOf([] { LevelBot(*driver).Play(); });
-  const double speed = (Time::Now() - start) / seconds;
-  state.counters["times_real_time"] = speed;
-  withinBudget &= speed >= kLeastSpeed;
+  const double seconds = MillisecondsOf([&] { LevelBot(driver).Play(); }, ThreadSeconds) / 1000;
+  Report::AtLeast("Undrawn level: times real time", (Time::Now() - start) / seconds, 50);
 }
-BENCHMARK(UndrawnLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilenook
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  tilenook::Log::SetConsoleLevel(tilenook::LogLevel::Error);
-  tilenook::Driver driver({.level = tilenook::Files::Read(BENCH_LEVEL).value()});
-  tilenook::driver = &driver;
-  benchmark::RunSpecifiedBenchmarks();
-  return tilenook::withinBudget && tilenook::Log::ErrorCount() == 0 ? 0 : 1;
+int main() {
+  using namespace tilenook;
+  Log::SetConsoleLevel(LogLevel::Error);
+  Driver driver({.level = Files::Read(BENCH_LEVEL).value()});
+  MeasureBusyBoard(driver);
+  MeasureUndrawnLevel(driver);
+  return Report::ExitStatus();
 }

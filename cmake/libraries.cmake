@@ -15,7 +15,7 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 freetype2 harfbuzz fribidi box2d libcrypto libcurl libzip)
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::PLATFORM Threads::Threads)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::PLATFORM png Threads::Threads)
 
 pkg_check_modules(SAVE_FILE REQUIRED IMPORTED_TARGET liblz4 libcrypto)
 add_library(game_libraries INTERFACE)

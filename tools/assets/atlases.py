@@ -1,6 +1,7 @@
 """Turns symbols into pictures and pictures into atlases, through a cache that build folders can share."""
 
 import json
+import math
 import os
 import subprocess
 import tempfile
@@ -13,6 +14,8 @@ from step import BuildError, digest, write_file
 
 HERE = Path(__file__).resolve().parent
 SYMBOLS_PER_RUN = 12
+# A page is decoded whole, so a larger sprite is packed alone: it then takes memory only if it is shown.
+MOST_PIXELS_TO_SHARE = 100_000
 
 
 def cache_folder():
@@ -106,23 +109,26 @@ class Studio:
         return packed
 
     def _atlas(self, symbols):
-        if not symbols:
-            return Atlas([], json.dumps({"pages": [], "sprites": []}), {})
-        packed = self._pack(symbols)
-        pages, sprites, files = [], [], {}
-        for line in (packed / "layout").read_text().splitlines():
-            kind, *words = line.split()
-            values = [int(word) for word in words]
-            if kind == "page":
-                name = f"sprites_{len(pages)}.png"
-                files[name] = packed / f"{len(pages)}.png"
-                pages.append({"file": name, "size": values})
-            elif kind == "sprite":
-                sprites.append(describe(symbols[len(sprites)], *values))
-            else:
-                sprites[-1]["outline"].append(values)
-        description = json.dumps({"pages": pages, "sprites": sprites}, separators=(",", ":"))
-        return Atlas([symbol.name for symbol in symbols], description, files)
+        large = [symbol for symbol in symbols if math.prod(symbol.pixels) > MOST_PIXELS_TO_SHARE]
+        small = [symbol for symbol in symbols if symbol not in large]
+        pages, sprites, files = [], {}, {}
+        for group in filter(None, [small, *([symbol] for symbol in large)]):
+            packed, first_page, unplaced = self._pack(group), len(pages), iter(group)
+            for line in (packed / "layout").read_text().splitlines():
+                kind, *words = line.split()
+                values = [int(word) for word in words]
+                if kind == "page":
+                    name = f"sprites_{len(pages)}.png"
+                    files[name] = packed / f"{len(pages) - first_page}.png"
+                    pages.append({"file": name, "size": values})
+                elif kind == "sprite":
+                    symbol = next(unplaced)
+                    sprites[symbol.name] = describe(symbol, first_page + values[0], *values[1:])
+                else:
+                    sprites[symbol.name]["outline"].append(values)
+        names = [symbol.name for symbol in symbols]
+        description = json.dumps({"pages": pages, "sprites": [sprites[name] for name in names]}, separators=(",", ":"))
+        return Atlas(names, description, files)
 
 
 def describe(symbol, page, x, y):

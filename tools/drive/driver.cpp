@@ -9,6 +9,7 @@
 
 #include "board/level/level_data.h"
 #include "drive/commands.h"
+#include "drive/frame_runner.h"
 #include "drive/stand_in_ads.h"
 #include "drive/temporary_folder.h"
 #include "engine/core/log.h"
@@ -112,7 +113,7 @@ void Driver::Step() {
   const double seconds = 1.0 / options.fps;
   // The network runs in real time, and so must a game that is waiting for it.
   if (HttpTransfer::IsAnyRunning()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  FrameLoop::Tick(seconds);
+  frameRunner(seconds);
   if (App::IsQuitRequested()) Quit();
 }
 

@@ -55,8 +55,8 @@ class Archive {
 
 void AddAsset(Package& package, Archive& archive, const std::string& file) {
   if (file.ends_with(".atlas")) {
-    const auto sprites =
-        ReadSpriteAtlas(archive.Read(file), [&](const std::string& page) { return archive.Read(page); });
+    const auto sprites = ReadSpriteAtlas(
+        archive.Read(file), [&](const std::string& page) { return Texture::FromPng(archive.Read(page)); });
     package.sprites.insert(package.sprites.end(), sprites.begin(), sprites.end());
     return;
   }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
+#include "engine/render/texture_memory.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_io.h"
 #include "engine/storage/sprite_atlas.h"
@@ -74,7 +75,7 @@ const std::vector<SpriteRef>& SpritesOf(Atlas& atlas) {
     atlas.sprites.emplace();
     RunGuarded([&] {
       atlas.sprites = ReadSpriteAtlas(ReadOrThrow(atlas.file), [&](const std::string& page) {
-        return ReadOrThrow(fmt::format("{}/{}", FolderOf(atlas.file), page));
+        return TextureMemory::FromPngFile(fmt::format("{}/{}", FolderOf(atlas.file), page));
       });
     });
   }

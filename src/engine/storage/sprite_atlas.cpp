@@ -49,12 +49,12 @@ SpriteRef ReadSprite(const Json& json, const std::vector<TextureRef>& pages) {
 }  // namespace
 
 std::vector<SpriteRef> ReadSpriteAtlas(std::string_view description,
-                                       const std::function<std::string(const std::string& file)>& readPage) {
+                                       const std::function<TextureRef(const std::string& file)>& loadPage) {
   const Json json = ParseJson(description);
   std::vector<TextureRef> pages;
   for (const Json& page : json.at("pages")) {
     const auto file = page.at("file").get<std::string>();
-    pages.push_back(Texture::FromPng(readPage(file)));
+    pages.push_back(loadPage(file));
     if (!pages.back()) throw std::runtime_error("The page " + file + " is not a usable PNG");
   }
   std::vector<SpriteRef> sprites;

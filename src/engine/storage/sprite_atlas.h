@@ -9,9 +9,9 @@
 
 namespace tilenook {
 
-// Makes the sprites of an atlas description, as tools/assets/atlases.py writes it. `readPage` gives the
-// PNG bytes of a page by file name. Throws for a description or a page that is not sound.
+// Makes the sprites of an atlas description, as tools/assets/atlases.py writes it. `loadPage` gives a
+// page by file name, or null. Throws for a description or a page that is not sound.
 std::vector<SpriteRef> ReadSpriteAtlas(std::string_view description,
-                                       const std::function<std::string(const std::string& file)>& readPage);
+                                       const std::function<TextureRef(const std::string& file)>& loadPage);
 
 }  // namespace tilenook

@@ -3,7 +3,9 @@
 #include "board/scene/session_assistant.h"
 #include "decor/prestige/prestige_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/render/texture_memory.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/resources.h"
 #include "frame/core.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "ui/panels/loading_controller.h"
@@ -28,6 +30,18 @@ Routine WaitUntilAllowed(std::shared_ptr<SceneLoad> load, SceneChange change) {
     if (load->progress >= SceneLoad::kHeld && (!change.canProceed || change.canProceed())) break;
     co_await NextFrame();
   }
+}
+
+// Behind the loading screen the old scene's pictures make way, and a level's are decoded before play needs
+// them.
+void ExchangePictures(SceneID scene) {
+  std::vector<TextureRef> pages;
+  if (scene == SceneID::Match3Scene) {
+    for (const char* folder : {"M3", "AllScene/AllScene", "AllScene/icons"}) {
+      for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);
+    }
+  }
+  TextureMemory::KeepOnly(std::move(pages));
 }
 
 Routine StartMusic(SceneID scene) {
@@ -56,6 +70,7 @@ Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
   co_await LoadingScreenAtRest();
   load->allowActivation = true;
   co_await WaitUntil([load] { return load->isDone; });
+  ExchangePictures(scene);
 
   co_await StartMusic(scene);
   if (change.withLoadingScreen) core->loadingController->playAnimOut();

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_memory.h"
 #include "engine/scene/scene.h"
 #include "support/expect_errors.h"
 #include "support/frames.h"
@@ -70,6 +71,26 @@ TEST_F(RendererTest, SortsByLayerThenOrderThenHierarchy) {
   EXPECT_EQ(PixelAt({}), kGreen);
   green.GetNode().SetActive(false);
   EXPECT_EQ(PixelAt({}), kBlack);
+}
+
+TEST_F(RendererTest, PicturesOutOfSightGiveTheirMemoryBackAndReturnWhole) {
+  const auto fromPng = [] { return Texture::FromPng(Quarters().EncodePng()); };
+  Show(Sprite::FromTexture(fromPng()), {1, 1});
+  Node& leaving = Show(Sprite::FromTexture(fromPng())).GetNode();
+  leaving.SetLocalScale(0.4f);  // It needs its reduced copies back as well.
+  const Bitmap before = Renderer::Capture();
+  EXPECT_EQ(PixelAt(before, {1.25f, 0.51f}), kWhite);
+  leaving.SetActive(false);
+  const auto decodedAfterKeeping = [](std::vector<TextureRef> textures) {
+    TextureMemory::KeepOnly(std::move(textures));
+    Renderer::Draw();
+    return TextureMemory::DecodedCount();
+  };
+  EXPECT_EQ(decodedAfterKeeping({}), 1);
+  const TextureRef coming = fromPng();
+  EXPECT_EQ(decodedAfterKeeping({coming}), 2);
+  leaving.SetActive(true);
+  EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
 }
 
 TEST_F(RendererTest, AGroupSortsAsOneAndACanvasOnlyMovesItsFollowers) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/render/gl/shaders.h"
+#include "engine/render/texture_memory.h"
 
 namespace tilenook {
 namespace {
@@ -78,6 +79,10 @@ BatchPlayer::BatchPlayer() {
 }
 
 RenderStats BatchPlayer::Play(const Batch& batch, const RenderTarget& target) {
+  for (const Batch::Command& command : batch.commands) {
+    TextureMemory::Spare(command.material.texture);
+    TextureMemory::Spare(command.material.secondTexture);
+  }
   Texture::FreeAbandoned();
   Upload(batch);
   target.Bind();
