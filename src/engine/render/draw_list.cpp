@@ -89,8 +89,12 @@ void Flatten(Scope& scope, const std::vector<Drawable*>& outerMasks, std::vector
 }  // namespace
 
 std::vector<DrawItem> CollectDrawItems() {
+  static size_t lastCount = 0;
   Scope scene;
+  scene.items.reserve(lastCount * 5 / 4);
+  scene.entries.reserve(scene.items.capacity());
   Collect(Scene::Top(), {}, scene);
+  lastCount = scene.items.size();
   std::vector<DrawItem> list;
   list.reserve(scene.items.size());
   Flatten(scene, {}, list);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -20,20 +21,44 @@ constexpr int kLargestSide = 8192;
 constexpr int kLastMipLevel = 2;
 
 constexpr size_t kPngHeaderBytes = 24;
+// Beyond this, what is out of sight gives its memory back even within a scene.
+constexpr int64_t kMostDecodedPixels = 13'000'000;
+// However much is on show, small pictures that take turns stay decoded.
+constexpr int64_t kPixelsAllowedIdle = 1'500'000;
 
 struct Ledger {
   // Deleted with the next drawing, as static textures die when OpenGL may be gone.
   std::vector<GLuint> abandonedNames;
   std::map<const Texture*, std::string> files;
-  std::set<Texture*> decoded;
-  // A KeepOnly that waits for the next drawing.
-  std::optional<std::vector<TextureRef>> toKeep;
-  std::set<const Texture*> spared;
+  // The textures from PNGs that hold graphics memory, each with the last drawing that showed it.
+  std::map<Texture*, int64_t> decoded;
+  int64_t drawing = 0;
+  std::set<const Texture*> aboutToBeDrawn;
+  std::set<TextureRef> kept;
+  bool keepsOnlyThose = false;
 };
 
 Ledger& GetLedger() {
   static auto* ledger = new Ledger;
   return *ledger;
+}
+
+// The decoded textures that have to go, which are those that were shown longest ago.
+std::vector<Texture*> Surplus(const Ledger& ledger) {
+  const auto pixelsOf = [](const Texture* texture) { return int64_t{texture->Width()} * texture->Height(); };
+  std::set<const Texture*> needed = ledger.aboutToBeDrawn;
+  for (const TextureRef& texture : ledger.kept) needed.insert(texture.get());
+  int64_t room = kMostDecodedPixels;
+  for (const Texture* texture : needed) room -= pixelsOf(texture);
+  room = ledger.keepsOnlyThose ? 0 : std::max(room, kPixelsAllowedIdle);
+
+  std::vector<Texture*> idle;
+  for (const auto& [texture, drawing] : ledger.decoded) {
+    if (!needed.contains(texture)) idle.push_back(texture);
+  }
+  std::ranges::sort(idle, {}, [&](Texture* texture) { return ledger.decoded.at(texture); });
+  while (!idle.empty() && (room -= pixelsOf(idle.back())) >= 0) idle.pop_back();
+  return idle;
 }
 
 uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
@@ -95,21 +120,21 @@ Texture::~Texture() {
 
 void Texture::FreeAbandoned() {
   Ledger& ledger = GetLedger();
-  const auto toKeep = std::exchange(ledger.toKeep, std::nullopt);
-  if (toKeep) {
-    for (const TextureRef& texture : *toKeep) ledger.spared.insert(texture.get());
-    std::erase_if(ledger.decoded, [&](Texture* texture) {
-      if (ledger.spared.contains(texture)) return false;
-      ledger.abandonedNames.push_back(std::exchange(texture->glName, 0));
-      texture->hasReducedCopies = texture->usesReducedCopies = false;
-      return true;
-    });
-    ledger.spared.clear();
+  // Only a newcomer pushes others out: a picture that merely blinks is not decoded over and over.
+  const bool makesRoom =
+      ledger.keepsOnlyThose ||
+      std::ranges::any_of(ledger.aboutToBeDrawn, [](const Texture* texture) { return texture->glName == 0; });
+  for (Texture* texture : makesRoom ? Surplus(ledger) : std::vector<Texture*>{}) {
+    ledger.decoded.erase(texture);
+    ledger.abandonedNames.push_back(std::exchange(texture->glName, 0));
+    texture->hasReducedCopies = texture->usesReducedCopies = false;
   }
   glDeleteTextures(static_cast<GLsizei>(ledger.abandonedNames.size()), ledger.abandonedNames.data());
   ledger.abandonedNames.clear();
-  if (!toKeep) return;
-  for (const TextureRef& texture : *toKeep) texture->Bind(true);  // Its reduced copies are made ahead too.
+  ledger.aboutToBeDrawn.clear();
+  ++ledger.drawing;
+  if (!std::exchange(ledger.keepsOnlyThose, false)) return;
+  for (const TextureRef& texture : ledger.kept) texture->Bind(true);  // With its reduced copies.
 }
 
 Rect Texture::Uv(int x, int y, int regionWidth, int regionHeight) const {
@@ -161,7 +186,7 @@ void Texture::Allocate() {
 
 void Texture::DecodePng() {
   Ledger& ledger = GetLedger();
-  ledger.decoded.insert(this);
+  ledger.decoded[this] = ledger.drawing;
   const auto file = ledger.files.find(this);
   const std::string bytes = file == ledger.files.end() ? png : Files::Read(file->second).value_or("");
   opaque = true;
@@ -182,10 +207,17 @@ TextureRef TextureMemory::FromPngFile(const std::string& path) {
   return texture;
 }
 
-void TextureMemory::KeepOnly(std::vector<TextureRef> textures) { GetLedger().toKeep = std::move(textures); }
+void TextureMemory::KeepOnly(const std::vector<TextureRef>& textures) {
+  GetLedger().kept = {textures.begin(), textures.end()};
+  GetLedger().keepsOnlyThose = true;
+}
 
-void TextureMemory::Spare(const Texture* texture) {
-  if (GetLedger().toKeep) GetLedger().spared.insert(texture);
+void TextureMemory::Spare(Texture* texture) {
+  if (!texture) return;
+  Ledger& ledger = GetLedger();
+  ledger.aboutToBeDrawn.insert(texture);
+  if (const auto entry = ledger.decoded.find(texture); entry != ledger.decoded.end())
+    entry->second = ledger.drawing;
 }
 
 int TextureMemory::DecodedCount() { return static_cast<int>(GetLedger().decoded.size()); }

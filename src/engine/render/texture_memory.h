@@ -6,19 +6,20 @@
 #include "engine/render/texture.h"
 
 // Which pictures take up graphics memory. One that came from a PNG can give it back while it is out of
-// sight, and is decoded again when it is next drawn.
+// sight, and is decoded again when it is next drawn. When too many are decoded, those shown longest ago do
+// so.
 namespace tilenook::TextureMemory {
 
 // Like Texture::FromPng, but the bytes stay on disk.
 TextureRef FromPngFile(const std::string& path);
 
 // At the next drawing, gives back the memory of all that is neither drawn nor listed, and decodes what is
-// listed, so that showing it later holds up no frame.
-void KeepOnly(std::vector<TextureRef> textures);
+// listed, so that showing it later holds up no frame. The list stays decoded until the next call.
+void KeepOnly(const std::vector<TextureRef>& textures);
 
 // For the renderer, before Texture::FreeAbandoned, which carries the above out: this one is about to be
 // drawn.
-void Spare(const Texture* texture);
+void Spare(Texture* texture);
 
 // How many textures from PNGs hold graphics memory.
 int DecodedCount();

@@ -37,11 +37,11 @@ Routine WaitUntilAllowed(std::shared_ptr<SceneLoad> load, SceneChange change) {
 void ExchangePictures(SceneID scene) {
   std::vector<TextureRef> pages;
   if (scene == SceneID::Match3Scene) {
-    for (const char* folder : {"M3", "AllScene/AllScene", "AllScene/icons"}) {
+    for (const char* folder : {"M3", "AllScene/AllScene", "AllScene/Dialogue", "AllScene/icons"}) {
       for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);
     }
   }
-  TextureMemory::KeepOnly(std::move(pages));
+  TextureMemory::KeepOnly(pages);
 }
 
 Routine StartMusic(SceneID scene) {

@@ -54,7 +54,7 @@ class MatchThreeSwapRule : public LevelRule {
 
   void Control(bool isBegan, bool isPress, bool isOverUI, Vec2 point) override;
   bool IsThereAnyMoves() override { return !FindMoves().empty(); }
-  bool IsThereAnySolutions() override { return !FindSolutions().empty(); }
+  bool IsThereAnySolutions() override;
   ColorChoice ColorGeneration(const std::vector<ItemColor>& colors, const NearColors& nears,
                               GenerationType type) override;
 

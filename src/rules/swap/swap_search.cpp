@@ -107,6 +107,12 @@ std::vector<MatchThreeSwapRule::Solution> MatchThreeSwapRule::FindSolutions() co
   return solutions;
 }
 
+// Stops at the first: a shuffle asks up to a hundred times in one frame.
+bool MatchThreeSwapRule::IsThereAnySolutions() {
+  return std::ranges::any_of(Slot::allActive,
+                             [this](const Ref<Slot>& slot) { return MatchAnaliz(*slot).has_value(); });
+}
+
 std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMoves() const {
   std::vector<Move> moves;
   for (const Side side : {Side::Right, Side::Top}) {

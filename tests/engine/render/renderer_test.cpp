@@ -81,8 +81,8 @@ TEST_F(RendererTest, PicturesOutOfSightGiveTheirMemoryBackAndReturnWhole) {
   const Bitmap before = Renderer::Capture();
   EXPECT_EQ(PixelAt(before, {1.25f, 0.51f}), kWhite);
   leaving.SetActive(false);
-  const auto decodedAfterKeeping = [](std::vector<TextureRef> textures) {
-    TextureMemory::KeepOnly(std::move(textures));
+  const auto decodedAfterKeeping = [](const std::vector<TextureRef>& textures) {
+    TextureMemory::KeepOnly(textures);
     Renderer::Draw();
     return TextureMemory::DecodedCount();
   };
@@ -91,6 +91,19 @@ TEST_F(RendererTest, PicturesOutOfSightGiveTheirMemoryBackAndReturnWhole) {
   EXPECT_EQ(decodedAfterKeeping({coming}), 2);
   leaving.SetActive(true);
   EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
+}
+
+TEST_F(RendererTest, ASlideShowDoesNotKeepEveryLargePicture) {
+  const std::string png = Bitmap(2048, 2048, kRed).EncodePng();
+  const TextureRef kept = Texture::FromPng(png);
+  TextureMemory::KeepOnly({kept});
+  std::vector<SpriteRef> slides;
+  SpriteRenderer& screen = Show(nullptr);
+  for (int i = 0; i < 4; ++i) {
+    screen.sprite = slides.emplace_back(Sprite::FromTexture(Texture::FromPng(png)));
+    EXPECT_EQ(PixelAt({}), kRed);
+  }
+  EXPECT_EQ(TextureMemory::DecodedCount(), 3);
 }
 
 TEST_F(RendererTest, AGroupSortsAsOneAndACanvasOnlyMovesItsFollowers) {
