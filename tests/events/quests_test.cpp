@@ -172,6 +172,18 @@ TEST_F(QuestsTest, AViewLeavesWithItsWindowAndNothingElse) {
   EXPECT_TRUE(Quests::IsAnyViewOnScreen());
 }
 
+TEST_F(QuestsTest, NothingPopsUpWhileTheViewLeavesForALevel) {
+  bool poppedUp = false;
+  StartReturning(R"({"public": {"b": 100}, "private": {"es": false, "et": false, "ex": false}})");
+  DecorSceneController::popUpActionList = {[] { DecorSceneController::Find()->OnButtonClicked("play"); },
+                                           [&] { poppedUp = true; }};
+  Do("hub");
+  ASSERT_TRUE(PopsUp("Decor/WHeadStartBooster"));
+  Press("Frame/play");
+  AwaitScene("Match3Scene");
+  EXPECT_FALSE(poppedUp);
+}
+
 TEST_F(QuestsTest, CheatsForceAQuestOnOrOffAndStepsStayOnTheLadder) {
   options.clock = kMonday.AddDays(5);
   Configure(R"({"debug": "MF"})");

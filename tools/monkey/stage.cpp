@@ -61,6 +61,7 @@ void BuyFurniture(Random& random, int pieces) {
   }
 }
 
+// An ending that waits for later events stays due, as after a kill in the middle of it.
 void MarkDueHubDialoguesShown() {
   for (const DialogueEventRowRef& event : DialogueEventData::Instance().AllRows()) {
     std::vector<std::string> requirements = event->requirement;

@@ -123,6 +123,8 @@ void WHeadStartBooster::OnButtonClick(std::string_view button) {
 }
 
 void WHeadStartBooster::Play() {
+  // A quest's view takes longer to leave than this window, and nothing may pop up in between.
+  if (auto* hub = DecorSceneController::Find()) hub->StopPopUps();
   CloseWithQuest([boosters = picker->Spend(), isTesting = static_cast<bool>(testingController)] {
     LevelData::Instance().usedBoosterID = boosters;
     if (isTesting) {
