@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <optional>
 #include <stdexcept>
 
 #include "engine/platform/app.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 
@@ -28,17 +26,8 @@ bool inBackground = false;
   throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
-// Left to itself, the allocator learns to keep blocks of a picture's size, and the system never gets them
-// back.
-void ReturnLargeBlocksWhenFreed() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
-  mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
-}
-
 void CreateWindowAndContext(const std::string& title, int width, int height, Uint32 flags) {
-  ReturnLargeBlocksWhenFreed();
+  Heap::ReturnLargeBlocksWhenFreed();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

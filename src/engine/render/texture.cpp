@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/platform/heap.h"
 #include "engine/render/png_strips.h"
 #include "engine/render/texture_memory.h"
 #include "engine/storage/files.h"
@@ -61,6 +62,18 @@ std::vector<Texture*> Surplus(const Ledger& ledger) {
   return idle;
 }
 
+// A software renderer holds a finished job's textures until that job's place is used again, so it is given
+// a few empty ones. The frame is cleared afterwards in any case.
+void ReleaseDeleted() {
+  glFinish();
+  for (int job = 0; job < 8; ++job) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+  }
+  glFinish();
+  Heap::ReturnFreePages();
+}
+
 uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
   uint32_t value = 0;
   for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<uint8_t>(byte);
@@ -76,6 +89,15 @@ bool Premultiply(Bitmap& bitmap) {
     for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
   }
   return opaque;
+}
+
+// Room for reduced copies that turn out to be wanted later costs a move of the whole picture.
+void SetRoomAside(int width, int height, bool withReducedCopies) {
+  if (withReducedCopies && std::max(width, height) >= 1 << kLastMipLevel) {
+    glTexStorage2D(GL_TEXTURE_2D, kLastMipLevel + 1, GL_RGBA8, width, height);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
 }
 
 void Upload(int x, int y, const Bitmap& bitmap) {
@@ -134,6 +156,7 @@ void Texture::FreeAbandoned() {
   ledger.aboutToBeDrawn.clear();
   ++ledger.drawing;
   if (!std::exchange(ledger.keepsOnlyThose, false)) return;
+  ReleaseDeleted();
   for (const TextureRef& texture : ledger.kept) texture->Bind(true);  // With its reduced copies.
 }
 
@@ -152,6 +175,7 @@ void Texture::Write(int x, int y, Bitmap region) {
 void Texture::Bind(bool shownSmall) {
   if (glName == 0) {
     Allocate();
+    SetRoomAside(width, height, shownSmall && !editable);
     if (!png.empty()) DecodePng();
   }
   glBindTexture(GL_TEXTURE_2D, glName);
@@ -169,7 +193,10 @@ void Texture::UploadWaiting() {
 
 void Texture::UseReducedCopies(bool use) {
   if (std::exchange(usesReducedCopies, use) == use) return;
-  if (!std::exchange(hasReducedCopies, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!std::exchange(hasReducedCopies, true)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glFinish();  // Jobs that pile up keep their textures alive long after: see ReleaseDeleted.
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
@@ -180,8 +207,6 @@ void Texture::Allocate() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // After the filter, or the driver sets room aside for reduced copies that may never be wanted.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 void Texture::DecodePng() {

@@ -83,9 +83,9 @@ RenderStats BatchPlayer::Play(const Batch& batch, const RenderTarget& target) {
     TextureMemory::Spare(command.material.texture);
     TextureMemory::Spare(command.material.secondTexture);
   }
+  target.Bind();
   Texture::FreeAbandoned();
   Upload(batch);
-  target.Bind();
   glClearColor(batch.background.r, batch.background.g, batch.background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
