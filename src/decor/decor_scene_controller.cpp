@@ -23,7 +23,7 @@
 #include "events/daily/level_of_the_day.h"
 #include "events/quests/quest_manager_v2.h"
 #include "events/weekend/weekly_event.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/constants.h"
 #include "frame/core.h"
 #include "frame/rewards/requirements.h"
@@ -56,7 +56,7 @@ void TrackCompleteOnboarding() {
   Log::Info("[DecorSceneController] Track Complete Onboarding");
   PrivateData& record = SaveManager::privateData();
   record.onboardingCheck.emplace_back(Constants::COMPLETE_ONBOARDING);
-  record.completeOnboardingDate = Core::Instance().timeManager->ServerTime();
+  record.completeOnboardingDate = GameTime::Server();
   SaveManager::SaveGame();
   WrapperClass::LogEvent("Complete Onboarding");
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "events/common/schedule.h"
+#include "frame/clock/game_time.h"
 #include "frame/event_bus.h"
 #include "frame/event_bus_data.h"
 #include "frame/rewards/regular_items.h"
@@ -25,7 +25,7 @@ void Claim(const std::string& id) {
   for (auto& rewards : days) rewards = Utilities::ParseRegular(item->reward);
 
   item->count -= static_cast<int>(days.size());
-  item->lastClaim = Schedule::Now();
+  item->lastClaim = GameTime::Now();
   if (item->count <= 0) Items().erase(id);
   for (const auto& rewards : days) Utilities::AddRegular(rewards, true);
   SaveManager::SaveGame();
@@ -50,7 +50,7 @@ void SubscribeToEventBus(const Object& owner) {
 void AddDailyReward(const EventBusData::DailyRewardData& data) {
   Log::Info("DailyReward AddDailyReward Method Execute");
   if (!Items().contains(data.itemId)) {
-    Items()[data.itemId] = {.lastClaim = Schedule::Now().Date().AddDays(-1),
+    Items()[data.itemId] = {.lastClaim = GameTime::Now().Date().AddDays(-1),
                             .id = data.itemId,
                             .reward = Split(data.reward, ",")};
   }
@@ -68,7 +68,7 @@ std::vector<std::string> GetAllActiveDailyReward() {
 }
 
 int ClaimableDays(const DailyRewardItem& item) {
-  return std::max(0, std::min((Schedule::Now().Date() - item.lastClaim.Date()).Days(), item.count));
+  return std::max(0, std::min((GameTime::Now().Date() - item.lastClaim.Date()).Days(), item.count));
 }
 
 bool AnyRewardToClaim() {

@@ -7,7 +7,7 @@
 #include "decor/decor_scene_controller.h"
 #include "engine/audio/audio.h"
 #include "events/cards/bonus_card.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/save/save_manager.h"
@@ -51,7 +51,7 @@ void WDailyBonus::Build(Node& root) {
   Node& frame = Kit::AddWindowFrame(root, {{1420, 800}, {"daily_bonus_title", "Daily Bonus"}, false});
   Node& table = Kit::AddPicture(frame, "Table", {{0, 62}, {1300, 470}}, "Events/cards/table").GetNode();
   for (int i = 0; i < kCards; ++i) {
-    const auto fan = static_cast<float>(i - kCards / 2);
+    const auto fan = static_cast<float>(i) - (kCards - 1) / 2.0f;
     BonusCard& card =
         BonusCard::Create(table, fmt::format("Card {}", i), {fan * 246, 14 - fan * fan * 9}, fan * -4);
     Kit::MakeButton(card.GetNode(), [this, &card] { OnCardClick(card); });
@@ -128,7 +128,7 @@ void WDailyBonus::Claim() {
   Audio::PlaySound("Sounds/SFX/win_prize");
   PopOut(*adsButton);
   PopOut(*claimButton);
-  SaveManager::privateData().lastDailyBonusShowed = Core::Instance().timeManager->ServerTime();
+  SaveManager::privateData().lastDailyBonusShowed = GameTime::Server();
   Utilities::AddRegular(Utilities::ParseRegular(itemGotString), true, infoText->Position());
   SaveManager::SaveGame();
   WrapperClass::LogEvent("Claim DailyLogin");

@@ -66,7 +66,7 @@ void MovesCollector::ReadTargets() {
 
 void MovesCollector::SyncRecord() {
   PrivateData& record = Record();
-  const bool isNewWeek = record.movesCollectorResetDate <= Schedule::Now();
+  const bool isNewWeek = record.movesCollectorResetDate <= GameTime::Now();
   if (!isNewWeek && record.movesCollectorClaimList.size() == targetsMove.size()) return;
   record.movesCollectorClaimList.assign(targetsMove.size(), false);
   if (isNewWeek) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "events/common/schedule.h"
+#include "frame/clock/game_time.h"
 #include "frame/rewards/regular_data.h"
 #include "frame/singleton.h"
 
@@ -17,8 +18,8 @@ class MovesCollector : public Singleton<MovesCollector> {
 
   // One Friday in UTC. Its dates are fixed for the run; on a Saturday it has expired.
   struct MovesCollectorClass {
-    bool HasExpired() const { return endDate < Schedule::Now(); }
-    bool IsReady() const { return startDate < Schedule::Now() && !HasExpired(); }
+    bool HasExpired() const { return endDate < GameTime::Now(); }
+    bool IsReady() const { return startDate < GameTime::Now() && !HasExpired(); }
     double GetEventTimeLeft() const { return HasExpired() ? -1 : Schedule::SecondsUntil(endDate); }
 
     DateTime startDate;

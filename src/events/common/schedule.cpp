@@ -1,21 +1,18 @@
 #include "events/common/schedule.h"
 
 #include "frame/clock/cooldown_manager.h"
-#include "frame/clock/time_manager.h"
-#include "frame/core.h"
+#include "frame/clock/game_time.h"
 #include "services/localisation/translation.h"
 
 namespace tilenook::Schedule {
 
-DateTime Now() { return Core::Instance().timeManager->GetCurrentTime(); }
-
 DateTime Next(Weekday day) {
-  DateTime date = Now().Date();
+  DateTime date = GameTime::Now().Date();
   while (date.DayOfWeek() != day && date < DateTime::Max()) date = date.AddDays(1);
   return date;
 }
 
-double SecondsUntil(DateTime date) { return (date - Now()).TotalSeconds(); }
+double SecondsUntil(DateTime date) { return (date - GameTime::Now()).TotalSeconds(); }
 
 std::string TimeLine(const std::string& label, double seconds) {
   return InReadingOrder({label, " : ", CooldownManager::GetCooldownTextFromTimeLeft(seconds)});

@@ -11,7 +11,6 @@ enum class EventStatus { NotReady, Countdown, OnProgress, Expired };
 
 namespace Schedule {
 
-DateTime Now();
 // 00:00 of the first such weekday, counting from today.
 DateTime Next(Weekday day);
 double SecondsUntil(DateTime date);

@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
 #include "events/remote_event_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
@@ -23,8 +24,7 @@ constexpr char kPackage[] = "leveloftheday_level";
 enum class Occasion { Launch, OpenWindow };
 
 PrivateData& Record() { return SaveManager::privateData(); }
-DateTime Now() { return Core::Instance().timeManager->ServerTime(); }
-int TodaysElement() { return Now().Day() - 1; }
+int TodaysElement() { return GameTime::Server().Day() - 1; }
 
 // Empty, after a warning, unless every tier pays something.
 std::vector<std::vector<RegularData>> ParseTiers(const std::vector<std::string>& texts) {
@@ -48,7 +48,7 @@ std::vector<std::vector<RegularData>> ParseTiers(const std::vector<std::string>&
 // Days count from the moment at which the last new day was first seen. A clock set back changes nothing.
 bool RollOver(Occasion occasion) {
   DateTime& start = Record().levelofthedayStartEventDate;
-  const DateTime now = Now();
+  const DateTime now = GameTime::Server();
   if (start.Date() >= now.Date()) return false;
   const double days = (now - std::exchange(start, now)).TotalDays();
   const bool missedADay = days > 1 && !LevelOfTheDay::IsComplete();
@@ -63,7 +63,7 @@ EventStatus LevelOfTheDay::LevelOfTheDayClass::Status() const {
 }
 
 double LevelOfTheDay::LevelOfTheDayClass::GetEventTimeLeft() {
-  return std::max(Schedule::SecondsUntil(Now().Date().AddDays(1).AddSeconds(-1)), 0.0);
+  return std::max(Schedule::SecondsUntil(GameTime::Server().Date().AddDays(1).AddSeconds(-1)), 0.0);
 }
 
 void LevelOfTheDay::Init() {

@@ -6,6 +6,7 @@
 #include "events/common/schedule.h"
 #include "events/quests/quest_view.h"
 #include "events/remote_event_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
@@ -71,7 +72,7 @@ bool QuestManagerV2::IsQuestAvailable(QuestType quest) {
   if (!EventConfiguration()) return false;
   if (EventConfiguration()->IsForced(RulesOf(quest).debugWord)) return true;
   return CanShowQuest(quest) && Core::Instance().timeManager->IsServerTimeAvailable() &&
-         Contains(RulesOf(quest).activeDays, Schedule::Now().DayOfWeek()) && CanActivateQuest(quest);
+         Contains(RulesOf(quest).activeDays, GameTime::Now().DayOfWeek()) && CanActivateQuest(quest);
 }
 
 std::optional<QuestType> QuestManagerV2::CurrentQuestType() {
@@ -83,7 +84,7 @@ std::optional<QuestType> QuestManagerV2::CurrentQuestType() {
 
 DateTime QuestManagerV2::EndDate(QuestType quest) {
   DateTime& end = _endDate[quest];
-  if (end <= Schedule::Now()) end = Schedule::Next(RulesOf(quest).GOAL);
+  if (end <= GameTime::Now()) end = Schedule::Next(RulesOf(quest).GOAL);
   return end;
 }
 
@@ -97,7 +98,7 @@ QuestSteps QuestManagerV2::CurrentSteps() {
 
 void QuestManagerV2::ResetFinishedPeriod(QuestType quest) {
   DateTime& resetDate = SaveManager::privateData().*RulesOf(quest).resetDate;
-  if (Settings::cheatActivate || resetDate > Schedule::Now()) return;
+  if (Settings::cheatActivate || resetDate > GameTime::Now()) return;
   if (resetDate > DateTime::Epoch()) SavedStep(quest) = 0;
   resetDate = EndDate(quest);
   SaveManager::SaveGame();

@@ -21,7 +21,7 @@ void EventBypass::OnCreate() {
 void EventBypass::Init() {
   RechargeBypass(std::exchange(SaveManager::privateData().pendingBypass, 0));
   DateTime& charged = Progress().lastTimeCharged;
-  if (!charged.IsSet() || charged > Schedule::Now()) charged = Schedule::Now();
+  if (!charged.IsSet() || charged > GameTime::Now()) charged = GameTime::Now();
   CancelCalls();
   CallRepeating(1, 1, [this] { UpdateView(); });
   UpdateView();
@@ -38,7 +38,7 @@ void EventBypass::ReduceBypass(int count) {
   const int left = std::max(CurrentBypass() - count, 0);
   if (left >= CurrentBypass()) return;
   if (left == 0) {
-    Progress().lastTimeCharged = Schedule::Now();
+    Progress().lastTimeCharged = GameTime::Now();
     Progress().lastByPassOnHold = true;
   }
   Progress().currentBypass = left;
@@ -48,7 +48,7 @@ void EventBypass::ReduceBypass(int count) {
 
 void EventBypass::RechargeBypass(int count) {
   if (count <= 0 || !WeeklyEvent::Progress()) return;
-  Progress().lastTimeCharged = Schedule::Now();
+  Progress().lastTimeCharged = GameTime::Now();
   Progress().currentBypass += count;
   Progress().lastByPassOnHold = false;
   SaveManager::SaveGame();

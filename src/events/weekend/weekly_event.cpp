@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "events/remote_event_manager.h"
 #include "events/weekend/event_bypass.h"
+#include "frame/clock/game_time.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/event_bus.h"
@@ -59,7 +60,7 @@ void WeeklyEvent::Init() {
   if (Initialized || !EventConfiguration()) return;
   if (!currentActiveEvent) {
     currentActiveEvent.emplace(EventConfiguration()->WERewards);
-    dueSet = LevelSetAt(Schedule::Now());
+    dueSet = LevelSetAt(GameTime::Now());
   }
   const Event& event = *currentActiveEvent;
   const bool isDue = (event.HasStart() && !event.HasExpired()) || event.ShouldShowCountdown();
@@ -97,9 +98,9 @@ void WeeklyEvent::SyncProgress() const {
   auto& progress = SaveManager::privateData().weeklyEventProgress;
   if (progress && progress->resetDate <= DateTime::Epoch()) {
     progress->resetDate = event.endDate;
-  } else if (!progress || progress->resetDate <= Core::Instance().timeManager->ServerTime()) {
+  } else if (!progress || progress->resetDate <= GameTime::Server()) {
     progress = WeeklyEventProgress{.currentBypass = EventBypass::MaxBypass,
-                                   .lastTimeCharged = Schedule::Now(),
+                                   .lastTimeCharged = GameTime::Now(),
                                    .resetDate = event.endDate};
     FailCounts(0).clear();
   }

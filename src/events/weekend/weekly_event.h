@@ -8,6 +8,7 @@
 #include "events/common/event_levels.h"
 #include "events/common/schedule.h"
 #include "events/remote_event_data.h"
+#include "frame/clock/game_time.h"
 #include "frame/rewards/regular_data.h"
 #include "frame/singleton.h"
 
@@ -32,8 +33,8 @@ class WeeklyEvent : public Singleton<WeeklyEvent> {
     explicit Event(const std::vector<WeeklyEventReward>& chests);
 
     EventStatus Status() const;
-    bool HasStart() const { return startDate < Schedule::Now(); }
-    bool HasExpired() const { return endDate < Schedule::Now(); }
+    bool HasStart() const { return startDate < GameTime::Now(); }
+    bool HasExpired() const { return endDate < GameTime::Now(); }
     bool IsReady() const { return HasStart() && !HasExpired() && leveling; }
     bool ShouldShowCountdown() const;
     double GetEventTimeLeft() const { return HasExpired() ? -1 : Schedule::SecondsUntil(endDate); }

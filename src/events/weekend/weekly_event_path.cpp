@@ -4,8 +4,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
 #include "events/weekend/weekly_event.h"
-#include "frame/clock/time_manager.h"
-#include "frame/core.h"
+#include "frame/clock/game_time.h"
 #include "frame/save/save_manager.h"
 #include "progression/reward_chance.h"
 #include "services/analytics/wrapper_class.h"
@@ -54,7 +53,7 @@ EventStatus WeeklyEvent::Event::Status() const {
 }
 
 bool WeeklyEvent::Event::ShouldShowCountdown() const {
-  return Core::Instance().timeManager->ServerTime() > countdownStartDate && !HasStart();
+  return GameTime::Server() > countdownStartDate && !HasStart();
 }
 
 int WeeklyEvent::Event::CurrentLevel() const { return Progress() ? Progress()->currentLevel : 0; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/wall_clock.h"
+#include "frame/clock/game_time.h"
 #include "frame/clock/time_manager.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
@@ -74,7 +75,7 @@ DateTime CooldownManager::GetStartTime(CooldownID id) const {
 }
 
 void CooldownManager::StartCooldown(CooldownID id, float duration) {
-  const DateTime now = Core::Instance().timeManager->GetCurrentTime();
+  const DateTime now = GameTime::Now();
   CooldownData* existing = Find(id);
   CooldownData& cooldown = existing ? *existing : Cooldowns().emplace_back();
   cooldown = {id, IsDaily(duration) || IsMonthly(duration) ? now.Date() : now, duration};

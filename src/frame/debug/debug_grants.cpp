@@ -5,7 +5,7 @@
 #include "decor/decor_scene_controller.h"
 #include "engine/core/strings.h"
 #include "events/daily/level_of_the_day.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/core.h"
 #include "frame/event_bus.h"
 #include "frame/event_bus_data.h"
@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kPremiumPointsFactor = 3;
 constexpr double kLargestAmount = 1e8;
-
-DateTime Now() { return Core::Instance().timeManager->ServerTime(); }
 
 void AddPoints(double amount) {
   const double points = Core::Instance().IsPremiumUser() ? amount * kPremiumPointsFactor : amount;
@@ -68,7 +66,7 @@ std::string_view PresetFor(std::string_view kind) {
 
 void Grant(std::string_view kind, const std::string& input) {
   if (kind == "iap") {
-    SaveManager::privateData().purchasedIAPs.push_back({.id = input, .purchaseDate = Now()});
+    SaveManager::privateData().purchasedIAPs.push_back({.id = input, .purchaseDate = GameTime::Server()});
   } else if (const auto amount = ParseDouble(input); amount && std::abs(*amount) <= kLargestAmount) {
     GrantAmount(kind, *amount);
   }
@@ -77,9 +75,10 @@ void Grant(std::string_view kind, const std::string& input) {
 void ResetCheatDate() {
   SaveManager::playerData().addedTime = 0;
   PrivateData& record = SaveManager::privateData();
-  record.zuvaruVuvodaResetDate = record.daruvezIdadideroResetDate = record.movesCollectorResetDate = Now();
-  if (record.weeklyEventProgress) record.weeklyEventProgress->resetDate = Now();
-  record.levelofthedayStartEventDate = Now();
+  record.zuvaruVuvodaResetDate = record.daruvezIdadideroResetDate = record.movesCollectorResetDate =
+      GameTime::Server();
+  if (record.weeklyEventProgress) record.weeklyEventProgress->resetDate = GameTime::Server();
+  record.levelofthedayStartEventDate = GameTime::Server();
   LevelOfTheDay::ResetEvent(true);
   SaveManager::SaveGame();
 }

@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "events/weekend/event_bypass.h"
 #include "events/weekend/weekly_event.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/save/save_manager.h"
@@ -19,9 +19,7 @@ namespace {
 
 constexpr float kFloatingSeconds = 4;
 
-DateTime Now() { return Core::Instance().timeManager->GetCurrentTime(); }
-
-void Extend(DateTime& end, int minutes) { end = std::max(end, Now()).AddMinutes(minutes); }
+void Extend(DateTime& end, int minutes) { end = std::max(end, GameTime::Now()).AddMinutes(minutes); }
 
 void AddWeekendTokens(int amount) {
   if (WeeklyEvent::Instance().ShouldShowWindow()) return EventBypass::Instance().RechargeBypass(amount);
@@ -45,7 +43,9 @@ bool Grant(const RegularData& reward) {
     case RegularType::InfiniteBomb: Extend(data.infiniteBombEndDate, reward.amount); return true;
     case RegularType::InfiniteBattery: Extend(data.infiniteBatteryEndDate, reward.amount); return true;
     case RegularType::EventBypass: AddWeekendTokens(reward.amount); return true;
-    case RegularType::NoAds: data.temporaryNoAdsEndDate = Now().AddDays(reward.amount); return false;
+    case RegularType::NoAds:
+      data.temporaryNoAdsEndDate = GameTime::Now().AddDays(reward.amount);
+      return false;
     case RegularType::DailyReward:
       Log::Warning(
           "[Add Regular] Shouldn't add DailyReward from here. See MonthlyPassOffer BoughtOffer() as "
@@ -90,7 +90,7 @@ double GetRegularOwned(const RegularData& data) {
     case RegularType::Amulet: return owned.currentAmulet.at(data.idx);
     case RegularType::Lives: return owned.lives;
     case RegularType::InfiniteLife:
-      return std::max(0.0, std::floor((owned.infiniteLife - Now()).TotalMinutes()));
+      return std::max(0.0, std::floor((owned.infiniteLife - GameTime::Now()).TotalMinutes()));
     default: return -1;
   }
 }

@@ -10,7 +10,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "frame/clock/cooldown_manager.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
 #include "frame/utilities/version.h"
@@ -45,7 +45,7 @@ std::optional<int> FindRoom(std::string_view name) {
 
 bool HasLives(const std::string& comparison) {
   const PrivateData& data = SaveManager::privateData();
-  return data.infiniteLife <= Core::Instance().timeManager->GetCurrentTime() && Holds(data.lives, comparison);
+  return data.infiniteLife <= GameTime::Now() && Holds(data.lives, comparison);
 }
 
 bool EnergyDepleted(const std::string& comparison) {
@@ -65,7 +65,7 @@ bool AnyBoosterCount(const std::string& comparison) {
 bool IsTime(const std::string& comparison) {
   if (!ContainsText(comparison, " "))
     throw std::invalid_argument("A timestamp needs an operator and a number");
-  return Holds(Core::Instance().timeManager->ServerTime().UnixMilliseconds(), comparison);
+  return Holds(GameTime::Server().UnixMilliseconds(), comparison);
 }
 
 // "LIVING_ROOM-Sofa >= 1"

@@ -2,7 +2,7 @@
 
 #include "board/session/session_info.h"
 #include "engine/core/lists.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/save/save_manager.h"
@@ -17,8 +17,6 @@ namespace tilenook {
 namespace {
 
 using namespace TaskTables;
-
-DateTime Now() { return Core::Instance().timeManager->GetCurrentTime(); }
 
 bool HasTasks(const TaskData& data) {
   return Count(data.dailyTasksGoal) >= kTasksPerDay && Count(data.dailyTasksProgress) >= kTasksPerDay;
@@ -83,18 +81,18 @@ DailyTask TaskManager::TaskAt(int difficulty) {
   return {kind, progress, Data().dailyTasksGoal.begin()[difficulty].second};
 }
 
-double TaskManager::PeriodTimeLeft() { return (Data().mainTaskEndDate - Now()).TotalSeconds(); }
-double TaskManager::DayTimeLeft() { return (Data().dailyTaskEndDate - Now()).TotalSeconds(); }
+double TaskManager::PeriodTimeLeft() { return (Data().mainTaskEndDate - GameTime::Now()).TotalSeconds(); }
+double TaskManager::DayTimeLeft() { return (Data().dailyTaskEndDate - GameTime::Now()).TotalSeconds(); }
 
 void TaskManager::StartOverTask() {
   std::optional<TaskData>& data = SaveManager::privateData().taskData;
   const bool hadRewards = data && InRange(data->mainTaskRewards, kGrandReward);
-  data = TaskDraw::NewPeriod(Now(), hadRewards ? data->mainTaskRewards[kGrandReward] : "");
+  data = TaskDraw::NewPeriod(GameTime::Now(), hadRewards ? data->mainTaskRewards[kGrandReward] : "");
   ResetAllDailyTask();
 }
 
 void TaskManager::ResetAllDailyTask() {
-  TaskDraw::NewDay(Data(), Now());
+  TaskDraw::NewDay(Data(), GameTime::Now());
   MarkProgressShown();
   SaveManager::SaveGame();
 }

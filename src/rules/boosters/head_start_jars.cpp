@@ -72,7 +72,8 @@ Routine HeadStart::OpenWednesdayJar(int step, Spots spots) {
 // The holder's children are the rewards' pictures, in their order.
 void HeadStart::SendRewards(const Node& holder, const std::vector<QuestReward>& rewards, const Spots& spots,
                             float delay) {
-  const std::vector<Node*> pictures = holder.Children();
+  // A copy: each picture leaves the holder as it flies.
+  const std::vector<Node*> pictures(holder.Children().begin(), holder.Children().end());
   auto next = pictures.begin();
   for (const QuestReward& reward : rewards) {
     const PowerUpKind* kind = PowerUpKind::Draw(reward.kind);

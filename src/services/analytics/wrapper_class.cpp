@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/lists.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/core.h"
 #include "frame/event_bus.h"
 #include "frame/save/save_manager.h"
@@ -124,7 +124,7 @@ int WrapperClass::AdsAvailableCount(AdsTarget target) {
 
 bool WrapperClass::NoAdsStatus() {
   const PrivateData& data = SaveManager::privateData();
-  return data.noAdsStatus || data.temporaryNoAdsEndDate > Core::Instance().timeManager->GetCurrentTime();
+  return data.noAdsStatus || data.temporaryNoAdsEndDate > GameTime::Now();
 }
 
 void WrapperClass::OnRewardGrantedHandler(std::string_view id) {

@@ -95,7 +95,7 @@ void LoadCached(Action onComplete) {
 }
 
 void OfferIfMissing(Action onComplete) {
-  const std::string language = PhraseTable::CurrentLanguage();
+  const std::string& language = PhraseTable::CurrentLanguage();
   if (Settings::extensionFontLoaded || IsInstalledFor(language)) return Invoke(onComplete);
   const Action giveUp = [onComplete] {
     FallBackToEnglish();

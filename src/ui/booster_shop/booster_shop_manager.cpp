@@ -3,7 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/scene/templates.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/core.h"
 #include "frame/rewards/requirements.h"
 #include "frame/save/save_manager.h"
@@ -16,14 +16,13 @@ namespace {
 
 constexpr int kBoosterPack = 0;
 
-DateTime Now() { return Core::Instance().timeManager->GetCurrentTime(); }
 BoosterShopProgress& Stock() { return SaveManager::privateData().boosterShopProgress; }
 
 // Restocks stay on the grid of the first one.
 DateTime NextResetDate(DateTime last) {
   constexpr double kHours = BoosterShopManager::COOLDOWN;
-  if (last <= DateTime::Epoch()) return Now().AddHours(kHours);
-  const double periods = std::floor((Now() - last).TotalHours() / kHours) + 1;
+  if (last <= DateTime::Epoch()) return GameTime::Now().AddHours(kHours);
+  const double periods = std::floor((GameTime::Now() - last).TotalHours() / kHours) + 1;
   return last.AddHours(std::max(periods, 0.0) * kHours);
 }
 
@@ -64,11 +63,11 @@ bool BoosterShopManager::EnoughLevel() {
 }
 
 bool BoosterShopManager::ShouldShow() const {
-  const Weekday today = Now().DayOfWeek();
+  const Weekday today = GameTime::Now().DayOfWeek();
   return boosterShopController && EnoughLevel() && (today >= Weekday::Friday || today == Weekday::Sunday);
 }
 
-double BoosterShopManager::SecondsToRestock() { return (Stock().resetDate - Now()).TotalSeconds(); }
+double BoosterShopManager::SecondsToRestock() { return (Stock().resetDate - GameTime::Now()).TotalSeconds(); }
 
 bool BoosterShopManager::NeedToUpdateOffer() {
   const BoosterShopProgress& stock = Stock();

@@ -6,7 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/widgets/layout.h"
 #include "frame/clock/cooldown_manager.h"
-#include "frame/clock/time_manager.h"
+#include "frame/clock/game_time.h"
 #include "frame/core.h"
 #include "frame/rewards/requirements.h"
 #include "frame/save/save_manager.h"
@@ -38,7 +38,7 @@ double UnlimitedSecondsLeft(const BoosterDataRow& row) {
   if (row.Id() == AmuletID::DoubleDrill) end = data.infiniteDrillEndDate;
   if (row.Id() == AmuletID::DoubleBomb) end = data.infiniteBombEndDate;
   if (row.Id() == AmuletID::DoubleBattery) end = data.infiniteBatteryEndDate;
-  return (end - Core::Instance().timeManager->GetCurrentTime()).TotalSeconds();
+  return (end - GameTime::Now()).TotalSeconds();
 }
 
 void ExplainLock(const Node& item, int unlockAt) {

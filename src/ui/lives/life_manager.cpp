@@ -1,18 +1,12 @@
 #include "ui/lives/life_manager.h"
 
-#include "frame/clock/time_manager.h"
-#include "frame/core.h"
+#include "frame/clock/game_time.h"
 #include "frame/save/save_manager.h"
 
 namespace tilenook {
-namespace {
-
-DateTime Now() { return Core::Instance().timeManager->GetCurrentTime(); }
-
-}  // namespace
 
 void LifeManager::Init() {
-  initTime = Now();
+  initTime = GameTime::Now();
   CancelCalls();
   CallRepeating(1, 1, [this] { UpdateView(); });
   UpdateView();
@@ -23,15 +17,16 @@ int LifeManager::CurrentLives() const { return SaveManager::privateData().lives;
 DateTime LifeManager::LastTimeLifeChanged() const {
   const DateTime saved = SaveManager::privateData().lastTimeLivesChanged;
   if (saved.IsSet()) return saved;
-  return initTime.IsSet() ? initTime : Now();
+  return initTime.IsSet() ? initTime : GameTime::Now();
 }
 
 // A finished unlimited period that began after the last change does not count.
 double LifeManager::SecondsWaited() const {
   const PrivateData& data = SaveManager::privateData();
-  const bool wasPaused = data.infiniteLifeStart > data.lastTimeLivesChanged && data.infiniteLife < Now();
+  const bool wasPaused =
+      data.infiniteLifeStart > data.lastTimeLivesChanged && data.infiniteLife < GameTime::Now();
   const TimeSpan pause = wasPaused ? data.infiniteLife - data.infiniteLifeStart : TimeSpan();
-  return (Now() - LastTimeLifeChanged() - pause).TotalSeconds();
+  return (GameTime::Now() - LastTimeLifeChanged() - pause).TotalSeconds();
 }
 
 double LifeManager::GetNextLiveTimeLeft() const {
@@ -43,7 +38,7 @@ double LifeManager::GetFullLiveTimeLeft() const {
 }
 
 double LifeManager::GetInfiniteLiveTimeLeft() const {
-  return (SaveManager::privateData().infiniteLife - Now()).TotalSeconds();
+  return (SaveManager::privateData().infiniteLife - GameTime::Now()).TotalSeconds();
 }
 
 void LifeManager::Store(int lives, DateTime anchor) {
@@ -61,7 +56,7 @@ void LifeManager::AddLives(int count) {
 
 void LifeManager::ReducesLives(int count) {
   if (count <= 0 || CurrentLives() <= 0 || IsInfiniteLife()) return;
-  Store(std::max(CurrentLives() - count, 0), IsFull() ? Now() : LastTimeLifeChanged());
+  Store(std::max(CurrentLives() - count, 0), IsFull() ? GameTime::Now() : LastTimeLifeChanged());
   LivesReduced.Raise(CurrentLives(), count);
 }
 
@@ -73,7 +68,7 @@ void LifeManager::ForceChangeLife(int count) {
 
 void LifeManager::AddInfiniteLife(int minutes) {
   PrivateData& data = SaveManager::privateData();
-  data.infiniteLifeStart = std::max(data.infiniteLife, Now());
+  data.infiniteLifeStart = std::max(data.infiniteLife, GameTime::Now());
   data.infiniteLife = data.infiniteLifeStart.AddMinutes(minutes);
   SaveManager::SaveGame();
 }
