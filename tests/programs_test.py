@@ -44,6 +44,10 @@ class ProgramsTest(unittest.TestCase):
             self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
             self.assertIn(reason, run.stderr)
 
+    def test_building_only_the_game_makes_its_data_too(self):
+        commands = subprocess.check_output(["ninja", "-C", BIN.parent, "-t", "commands", "tilenook"], text=True)
+        self.assertTrue("assets/build.py" in commands, "./play would start a game without data")
+
     def test_the_driver_answers_every_line_and_fails_when_one_does(self):
         status, answers = drive("until TitleScene", "dance", "wait 3", "back", "state")
         self.assertEqual([answer["ok"] for answer in answers], [True, False, True, True, True])
@@ -57,7 +61,17 @@ class ProgramsTest(unittest.TestCase):
         drive("until TitleScene", "wait 1", f"shot {second}", "wait 2", f"shot {second}", options=options)
         self.assertTrue(first.read_bytes() == second.read_bytes())
 
-    def test_a_player_leaves_the_real_window_by_key_and_mouse(self):
+    def install_and_move(self):
+        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", self.home / "installed"], check=True,
+                       stdout=subprocess.DEVNULL)
+        return (self.home / "installed").rename(self.home / "moved away")
+
+    def test_a_player_leaves_the_real_window_of_an_installed_copy_by_key_and_mouse(self):
+        copy = self.install_and_move()
+        self.assertTrue((copy / "bin/tilenook").resolve().is_relative_to(copy.resolve()))
+        self.assertTrue((copy / "share/applications/tilenook.desktop").is_file())
+        self.assertTrue((copy / "share/icons/hicolor/scalable/apps/tilenook.svg").is_file())
+
         status, answers = drive("until TitleScene", "wait 3", "back", "until AllScene/WConfirmation", "screen")
         self.assertEqual(status, 0, answers)
         left, top, width, height = next(o["rect"] for o in answers[-1]["objects"] if o["name"] == "yes")
@@ -65,7 +79,7 @@ class ProgramsTest(unittest.TestCase):
         server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"],
                             stdout=subprocess.PIPE, text=True)
         env = environment(DISPLAY=":" + server.stdout.readline().strip())
-        game = self.start([BIN / "tilenook", "--home", self.home], env=env)
+        game = self.start([copy / "bin/tilenook", "--home", self.home / "player"], env=env, cwd="/")
 
         # The title takes a while to come, so keep asking to leave and confirming.
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -73,7 +87,7 @@ class ProgramsTest(unittest.TestCase):
             subprocess.run(["xdotool", "mousemove", str(left + width // 2), str(top + height // 2), "key", "Escape",
                             "sleep", "1", "click", "1", "sleep", "1"], env=env, check=True)
         self.assertEqual(game.poll(), 0)
-        self.assertTrue(any(self.home.iterdir()), "nothing was saved")
+        self.assertTrue(any((self.home / "player").iterdir()), "nothing was saved")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""Renders the game's music and effects into assets/audio, or checks the rendered files."""
+"""Renders the game's music and effects into assets/audio, or checks the rendered files.
+
+assets/audio/README.md names the packages that this needs; building the game does not install them.
+"""
 
 import argparse
 import subprocess

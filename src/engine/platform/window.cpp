@@ -1,12 +1,14 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <optional>
 #include <stdexcept>
 
 #include "engine/platform/app.h"
+#include "engine/platform/device.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -46,6 +48,14 @@ void CreateWindowAndContext(const std::string& title, int width, int height, Uin
 bool HasDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
+}
+
+// The game runs just as well without one.
+void SetIcon() {
+  SDL_Surface* icon = IMG_Load((Device::DataFolder() + "/icon.svg").c_str());
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 void ReadScreenSize() {
@@ -122,6 +132,7 @@ void Window::Open(const std::string& title) {
   CreateWindowAndContext(title, Screen::Width(), Screen::Height(),
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+  SetIcon();
   SDL_GL_SetSwapInterval(1);
   isOpen = true;
   ReadScreenSize();
