@@ -13,6 +13,7 @@
 #include "engine/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_io.h"
 #include "measure.h"
 #include "rules/swap/match_three_swap_rule.h"
 
@@ -36,7 +37,7 @@ void Swap(bool withBattery) {
 }
 
 void MeasureBusyBoard(Driver& driver) {
-  StartLevelAtOnce(driver);
+  driver.Do("level");  // By way of the hub, so that the room is behind the board.
   std::vector<double> ownWork;
   int drawCalls = 0;
   int lastMoves = 0;

@@ -15,7 +15,7 @@ from step import BuildError, digest, write_file
 HERE = Path(__file__).resolve().parent
 SYMBOLS_PER_RUN = 12
 # A page is decoded whole, so a larger sprite is packed alone: it then takes memory only if it is shown.
-MOST_PIXELS_TO_SHARE = 100_000
+MOST_PIXELS_TO_SHARE = 360 * 360
 
 
 def cache_folder():

@@ -10,7 +10,6 @@
 #include "board/session/project.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
-#include "engine/render/effects.h"
 #include "engine/storage/resources.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
@@ -30,7 +29,6 @@ constexpr float kPanelFadeSeconds = 0.18f;
 const Vec2 kBoardMargin{kSidePanelWidth + 35, 72};
 constexpr float kFieldAreaShare = 0.8f;  // of the space that the board takes
 constexpr int kTopCanvasOrder = 10;
-constexpr Color kDusk = Color::Hex(0x3a1d52).WithAlpha(0.45f);
 
 // Scales a picture to cover its parent, whatever the shape of the screen.
 void Cover(Image& picture) {
@@ -49,9 +47,6 @@ void BuildBackdrop(Node& canvas) {
   const Ref<Screenshot> screenshot = Core::Instance().screenshot;
   const SpriteRef capture = screenshot ? Sprite::FromTexture(screenshot->GetLastCaptureTexture()) : nullptr;
   Cover(canvas.AddChild("Match3BG").Add<Image>(capture ? capture : Resources::LoadSprite("M3/backdrop")));
-  if (!capture) return;
-  canvas.AddChild("Blur").Add<ScreenBlur>();
-  Kit::AddLayer(canvas, "Dusk").Add<Image>(kDusk);
 }
 
 Node& AddCanvas(Node& scene, std::string name, std::string_view layer, int order) {

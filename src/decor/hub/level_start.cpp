@@ -5,6 +5,8 @@
 #include "decor/decor_scene_controller.h"
 #include "decor/hub/level_cover.h"
 #include "decor/shop/decor_shop_manager.h"
+#include "engine/render/effects.h"
+#include "engine/widgets/image.h"
 #include "events/common/event_panel.h"
 #include "events/quests/quest_manager_v2.h"
 #include "frame/core.h"
@@ -13,6 +15,7 @@
 #include "progression/dialogue/dialogue_channels.h"
 #include "ui/balances/currency_managers.h"
 #include "ui/booster_shop/booster_shop_manager.h"
+#include "ui/kit/parts.h"
 #include "ui/level/w_head_start_booster.h"
 #include "ui/lives/life_manager.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -23,15 +26,21 @@ namespace {
 
 constexpr float kPauseBeforeLoading = 1;
 constexpr float kCoverSeconds = 3;
+constexpr Color kDusk = Color::Hex(0x3a1d52).WithAlpha(0.45f);
 
-// The level shows this picture behind its board.
+// The level shows this picture behind its board. It is blurred and dimmed here, once, and not in every frame.
 void CaptureRoom(DecorSceneController& hub) {
   const Core& core = Core::Instance();
   core.tooltipManager->KillAllTweenAndDeactive();
   core.coinsManager->KillAllTweenAndDeactive();
   hub.SetInterfaceVisible(false);
   core.topLayerCanvasGO->SetActive(false);
+  Node& veil = Kit::AddLayer(*core.overlayCanvas, "Veil");
+  veil.AddChild("Blur").Add<ScreenBlur>();
+  Kit::AddLayer(veil, "Dusk").Add<Image>(kDusk);
   core.screenshot->GetTexture2dFromScreen();
+  veil.SetActive(false);
+  veil.Destroy();
   core.topLayerCanvasGO->SetActive(true);
 }
 

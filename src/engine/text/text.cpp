@@ -36,13 +36,19 @@ struct Typesetter {
   // Without `ownColors`, every glyph is in the given colour.
   void Glyphs(Color color, bool ownColors, float growth, Vec2 shift) const {
     if (color.a <= 0) return;
-    for (const auto& [character, pen] : placed) {
-      for (const ShapedText::Glyph& glyph : character->glyphs) {
-        const auto& picture = GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth);
-        if (!picture.texture) continue;
-        const Vec2 origin = pen + (glyph.offset + shift) * em;
-        painter.Quad(picture.texture, {origin + picture.ems.min * em, origin + picture.ems.max * em},
-                     picture.uv, ownColors ? character->color.value_or(color) : color);
+    // One page of the glyph atlas at a time, as each change of page costs a draw call.
+    std::vector<Texture*> pages;
+    for (size_t page = 0; page == 0 || page < pages.size(); ++page) {
+      for (const auto& [character, pen] : placed) {
+        for (const ShapedText::Glyph& glyph : character->glyphs) {
+          const auto& picture = GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth);
+          if (!picture.texture) continue;
+          if (!Contains(pages, picture.texture)) pages.push_back(picture.texture);
+          if (picture.texture != pages[page]) continue;
+          const Vec2 origin = pen + (glyph.offset + shift) * em;
+          painter.Quad(picture.texture, {origin + picture.ems.min * em, origin + picture.ems.max * em},
+                       picture.uv, ownColors ? character->color.value_or(color) : color);
+        }
       }
     }
   }
