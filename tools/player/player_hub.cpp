@@ -72,6 +72,7 @@ bool Player::AnswerWindow(const WindowController& window) {
 
 bool Player::EnterName() {
   if (!SaveManager::publicData().playerName.empty()) return Tap({"close", "ok"});
+  Tap({"Input"});
   driver.Do("type Robin");
   return Tap({"ok"});
 }
