@@ -146,7 +146,9 @@ void Texture::FreeAbandoned() {
   const bool makesRoom =
       ledger.keepsOnlyThose ||
       std::ranges::any_of(ledger.aboutToBeDrawn, [](const Texture* texture) { return texture->glName == 0; });
+  int64_t pixelsFreed = 0;
   for (Texture* texture : makesRoom ? Surplus(ledger) : std::vector<Texture*>{}) {
+    pixelsFreed += int64_t{texture->width} * texture->height;
     ledger.decoded.erase(texture);
     ledger.abandonedNames.push_back(std::exchange(texture->glName, 0));
     texture->hasReducedCopies = texture->usesReducedCopies = false;
@@ -155,8 +157,8 @@ void Texture::FreeAbandoned() {
   ledger.abandonedNames.clear();
   ledger.aboutToBeDrawn.clear();
   ++ledger.drawing;
+  if (ledger.keepsOnlyThose || pixelsFreed > kPixelsAllowedIdle) ReleaseDeleted();
   if (!std::exchange(ledger.keepsOnlyThose, false)) return;
-  ReleaseDeleted();
   for (const TextureRef& texture : ledger.kept) texture->Bind(true);  // With its reduced copies.
 }
 
