@@ -134,6 +134,11 @@ class AssetBuildTest(unittest.TestCase):
                 self.assertIn(f"{path}:2: ", message)
         self.build()
 
+        self.write("assets/audio/Sounds/pop_1.ogg", "")
+        self.assertIn("no code plays Sounds/pop_1", self.build(succeeds=False))
+        self.write("src/play.cpp", 'PlaySound("Sounds/pop_");')
+        self.build()
+
     def test_a_translation_must_match_english(self):
         self.write("assets/languages/EN/a.txt", "ok = OK // not {1}\nday = <color=red>Day</color> {0}\n")
         sound = "ok = はい\nday = {0}<color=red>日目</color>\n"

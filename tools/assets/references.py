@@ -1,4 +1,4 @@
-"""Refuses game code that names a sound, a sprite or a phrase that does not exist.
+"""Refuses game code that names a sound, a sprite or a phrase that does not exist, and sounds that no code names.
 
 Only whole literals can be checked. Names that are put together at run time are left to the tests, where
 a failed load is an error.
@@ -9,7 +9,7 @@ import re
 from phrases import read_language
 from step import BuildError
 
-INPUTS = ["../src", "languages"]
+INPUTS = ["../src", "languages", "audio"]
 
 # Comments and character literals are matched only so that the quotes inside them are passed over.
 TOKEN = re.compile(r'''//[^\n]*|/\*.*?\*/|'(?:\\.|[^\\'\n])'|"((?:\\.|[^\\"\n])*)"''', re.DOTALL)
@@ -29,9 +29,15 @@ class Catalogue:
         paths = step.sprites() | set(step.resources())
         folders = {path[:slash] for path in paths for slash, letter in enumerate(path) if letter == "/"}
         numbered_stems = {path.rstrip("0123456789") for path in paths}
+        self.unnamed_sounds = {path for path in paths if path.startswith("Sounds/")}
         self.paths = paths | folders | numbered_stems
         # A top folder such as "AllScene" also prefixes the names of windows and templates.
         self.sprite_folders = {folder for atlases in step.earlier("atlases") for folder in atlases if "/" in folder}
+
+    def note(self, text):
+        """A stem names its whole numbered series."""
+        if text.startswith("Sounds/"):
+            self.unnamed_sounds = {path for path in self.unnamed_sounds if text not in (path, path.rstrip("0123456789"))}
 
     def fault(self, text, call, following):
         """What is wrong with a literal, given the function it is first argument of and the next sign."""
@@ -70,6 +76,7 @@ def faults_in(path, catalogue):
     for token in TOKEN.finditer(code):
         if not token[1]:
             continue
+        catalogue.note(token[1])
         fault = None
         if token[1] not in catalogue.phrases and is_phrase_key(code, token):
             fault = missing_phrase(code, token)
@@ -88,3 +95,5 @@ def run(step):
     if faults:
         path, line, message = faults[0]
         raise BuildError(path, line, "\n".join([message, *(str(BuildError(*fault)) for fault in faults[1:])]))
+    if catalogue.unnamed_sounds:
+        raise BuildError(step.source / "audio", None, "no code plays " + ", ".join(sorted(catalogue.unnamed_sounds)))

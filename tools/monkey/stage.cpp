@@ -1,18 +1,13 @@
 #include "monkey/stage.h"
 
-#include <stdexcept>
-
 #include "board/level/level_data.h"
 #include "decor/decor_manager.h"
-#include "decor/tables/client_room_data.h"
-#include "decor/tables/decor_data.h"
-#include "decor/tables/room_download.h"
 #include "drive/driver.h"
 #include "engine/core/lists.h"
-#include "engine/routine/completion.h"
 #include "engine/scene/scene.h"
 #include "frame/rewards/requirements.h"
 #include "frame/save/save_manager.h"
+#include "player/furnishing.h"
 #include "player/player.h"
 #include "progression/dialogue/dialogue_event_data.h"
 
@@ -22,7 +17,6 @@ namespace {
 constexpr int kWinsForARoom = 30;
 constexpr int kRooms = 4;
 constexpr int kWeeks = 10;
-constexpr double kPatience = 30;
 
 // Both ends of a balance open windows that the middle never shows.
 int PickBalance(Random& random, int plenty) {
@@ -37,28 +31,6 @@ void FillPurse(Random& random) {
   record.lives = random.Range(0, 6);
   record.starBoxProgress = random.Range(0, 4);
   for (int& count : record.currentAmulet) count = PickBalance(random, 20);
-}
-
-void DownloadRoom(Driver& driver, int room) {
-  RoomDownload::Of(room).DownloadExtensionAsset();
-  const Completion loaded;
-  driver.RunUntil([room] { return IsDecorDownloaded(room); }, kPatience);
-  DecorData::Instance().LoadStoredRoom(room, loaded.Callback());
-  driver.RunUntil([&] { return loaded.IsDone(); }, kPatience);
-  if (!IsDecorDownloaded(room)) throw std::runtime_error("A room cannot be downloaded");
-  SaveManager::ModifyLoadedVariables();
-}
-
-// In the current room, in an order that the shop allows.
-void BuyFurniture(Random& random, int pieces) {
-  const int room = CurrentRoom();
-  for (; pieces > 0; --pieces) {
-    int category = 0;
-    while (Decor().IsOwned(room, category) || !Decor().IsCategoryUnlocked(room, category)) ++category;
-    const int variant = random.Range(1, 4);
-    SaveManager::privateData().decorItemBought[room][category] |= 1 << variant;
-    SaveManager::privateData().decorItemLevel[room][category] = variant;
-  }
 }
 
 // An ending that waits for later events stays due, as after a kill in the middle of it.
@@ -76,9 +48,7 @@ void MarkDueHubDialoguesShown() {
 void FurnishRooms(Driver& driver, Random& random, int wins) {
   const int lastRoom = std::clamp(wins / kWinsForARoom - random.Range(0, 2), 0, kRooms - 1);
   for (int room = 0; room <= lastRoom; ++room) {
-    if (!IsDecorDownloaded(room)) DownloadRoom(driver, room);
-    SaveManager::publicData().currentRoom = room;
-    SaveManager::publicData().roomUnlocked.at(room) = true;
+    MoveIntoRoom(driver, room);
     const int all = Decor().GetTotalCategoryInRoom(room);
     const std::array choices{random.Range(1, all), all - 1, all};
     BuyFurniture(random, room < lastRoom ? all : random.Pick(choices));
@@ -99,9 +69,7 @@ DateTime Stage::PickStart(Random& random) const {
 
 void Stage::WriteSave(Driver& driver, Random& random) const {
   Player(driver).PlayUntil([] { return Scene::CurrentName() == "TitleScene"; });
-  const Completion roomsListed;
-  ClientRoomData::Instance().Init(roomsListed.Callback());
-  driver.RunUntil([&] { return roomsListed.IsDone(); }, kPatience);
+  ListRooms(driver);
 
   const int wins = random.Range(fewestWins, mostWins + 1);
   SaveManager::publicData().playerName = "Monkey";

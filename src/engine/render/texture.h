@@ -39,7 +39,7 @@ class Texture {
   void Bind(bool shownSmall = false);
   // Whether no pixel lets the background through. Known after Bind.
   bool IsOpaque() const { return opaque; }
-  // Frees the graphics memory of the textures that are gone.
+  // Frees the graphics memory of the textures that are gone, and of idle ones that must make way.
   static void FreeAbandoned();
 
  private:

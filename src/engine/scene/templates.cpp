@@ -36,6 +36,12 @@ void Register(std::initializer_list<Template> list) {
 
 bool Exists(std::string_view name) { return entries.contains(name); }
 
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const auto& entry : entries) names.push_back(entry.first);
+  return names;
+}
+
 Node& Instantiate(std::string_view name, Node* parent, const Builder& adjust) {
   const Entry& entry = Require(name);
   Node& holder = parent ? *parent : Lifecycle::SceneRoot();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -20,6 +21,7 @@ namespace Templates {
 void Register(Template entry);
 void Register(std::initializer_list<Template> entries);
 bool Exists(std::string_view name);
+std::vector<std::string> Names();
 
 // Builds a copy, named after the template's last path segment plus "(Clone)". `adjust` runs on the
 // finished copy before any hook does. An unknown name throws.

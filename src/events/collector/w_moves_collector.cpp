@@ -24,7 +24,7 @@ using Utilities::GetTranslationText;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kTimeDrop = -110;
-constexpr Color kWaitingTint{0.8f, 0.76f, 0.78f, 1};
+constexpr Color kWaitingTint{0.93f, 0.89f, 0.86f, 1};
 
 MovesCollector& Collector() { return MovesCollector::Instance(); }
 
@@ -57,7 +57,7 @@ void WMovesCollector::Build(Node& root) {
 
   Node& banner =
       Kit::AddPicture(frame, "Banner", {{0, 205}, {1240, 240}}, "Events/collector/banner").GetNode();
-  Kit::AddRays(banner, "Rays", {{-450, 10}, {400, 400}});
+  Kit::AddRays(banner, "Rays", {{-450, 10}, {320, 320}});
   Node& jar =
       Kit::AddPicture(banner, "Jar", {{-450, 14}, {270, 270}}, "Events/collector/moves_jar").GetNode();
   jar.SetLocalRotation(4);
@@ -103,6 +103,7 @@ void WMovesCollector::AddTarget(int target) {
   if (MovesCollector::IsClaimed(target)) ShowCollected(bubble.GetNode());
   if (!Collector().CanClaim(target)) {
     bubble.color = kWaitingTint;
+    if (!MovesCollector::IsClaimed(target)) Kit::AddIcon(item, "Lock", {{0, -140}, {84, 84}}, "lock");
     return;
   }
   const auto claim = [this, target] { Claim(target); };

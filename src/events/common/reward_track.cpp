@@ -4,12 +4,13 @@ namespace tilenook {
 namespace {
 
 const Vec2 kStopSize{84, 84};
-constexpr Color kReachedInk{0.5f, 0.21f, 0.02f, 1};
+constexpr TextStyle kReached = Style::kOnDark.Sized(38).Colored({0.5f, 0.21f, 0.02f, 1});
+constexpr TextStyle kAhead = Style::kOutlined.Sized(38);
 
 void Light(Node& stop, bool reached) {
   stop.Child("Level").Require<Image>().sprite =
       Kit::WindowSprite(reached ? "yellow_round_btn_on" : "purple_round_btn_on");
-  stop.Child("Text").Require<Label>().color = reached ? kReachedInk : Color::White();
+  stop.Child("Text").Require<Label>().SetStyle(reached ? kReached : kAhead);
 }
 
 }  // namespace
@@ -24,8 +25,7 @@ RewardTrack& RewardTrack::Create(Node& parent, std::string name, const Place& pl
 Node& RewardTrack::AddStop(float share, int number) {
   Node& stop = AddAbove("Stop " + std::to_string(number), share, -2, kStopSize);
   Kit::AddPicture(stop, "Level", {{}, kStopSize}, "");
-  Kit::AddLabel(stop, "Text", {{0, 5}, kStopSize * 0.66f}, Style::kOnDark.Sized(38))
-      .Show(std::to_string(number));
+  Kit::AddLabel(stop, "Text", {{0, 5}, kStopSize * 0.76f}, kAhead).Show(std::to_string(number));
   Light(stop, share <= bar->NormalizedValue());
   stops.emplace_back(share, stop);
   return stop;

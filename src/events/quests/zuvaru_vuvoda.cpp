@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/scroll_view.h"
 #include "events/quests/quest_look.h"
@@ -64,6 +65,7 @@ void ZuvaruVuvoda::AddLadder() {
   const Vec2 size{kWidth + 60, kHeight};
   Node& bar = Kit::AddSurface(GetNode(), "Bar", {{kWidth, 0}, size, Anchor::kRight}, Surface::Panel);
   zuvaruVuvodaGO = bar;
+  Kit::AddPicture(bar, "Wallpaper", {{4, 0}, size - Vec2{36, 0}}, "AllScene/quest/wallpaper");
   Kit::AddSurface(bar, "Groove", {{kRopeX, 0}, {26, kHeight}}, Surface::Pill);
 
   scrollRect = Kit::AddGroup(bar, "Ladder", {.size = size}).Add<ScrollView>(Axis::Vertical);
@@ -119,6 +121,7 @@ void ZuvaruVuvoda::ShowTitle(int step) {
 }
 
 Tween ZuvaruVuvoda::MoveTo(int step) {
+  Audio::PlaySound("Sounds/SFX/scroll_open");
   return TweenNumber(*this, position, static_cast<float>(step), kScrollDuration,
                      [this](float passing) {
                        SetArrowAndWheelPos(passing);

@@ -60,6 +60,7 @@ void ChatView::Show(const DialogueDataRow& line) {
 
 void ChatView::AddMessage(const DialogueDataRow& line) {
   const bool isOwn = ContainsText(ToLower(line.char1), kDesignerId);
+  Audio::PlaySound(isOwn ? "Sounds/SFX/phone_send" : "Sounds/SFX/phone_message");
   const float side = isOwn ? 1 : -1;
   Node& message = Kit::AddGroup(*chatContainer, isOwn ? "Right Message" : "Left Message",
                                 {{0, -messagesHeight - 2 * kMessageGap}, {}});

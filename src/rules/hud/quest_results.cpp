@@ -73,6 +73,7 @@ Routine AnimateZuvaruVuvoda(Ref<Node> parent, int step, bool isWon) {
 
   if (!isWon) {
     if (step == 0) co_return;
+    Audio::PlaySound("Sounds/SFX/glass_hit");
     co_await MoveGlass(*bar->boostersContainers.at(step - 1), false);
     if (bar) co_await bar->MoveTo(step - 1);
   } else if (step < QuestTotalSteps(QuestType::ZuvaruVuvoda)) {

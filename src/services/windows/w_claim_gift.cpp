@@ -16,7 +16,9 @@ constexpr int kMostInOneRow = 4;
 void WClaimGift::Build(Node& root) {
   Controller().closableByPressingBack = false;  // The gift would be lost.
   Node& frame = Kit::AddWindowFrame(root, {{1100, 820}, {"gift_title", "A Gift for You!"}, false});
-  grid = Kit::AddSurface(frame, "Items", {{0, 105}, {940, 340}}, Surface::Inset);
+  Node& stage = Kit::AddSurface(frame, "Stage", {{0, 105}, {940, 340}}, Surface::Inset);
+  Kit::AddRays(stage, "Rays", {.size = {440, 440}});
+  grid = Kit::AddLayer(stage, "Items");
   description = Kit::AddLabel(frame, "Description", {{0, -130}, {920, 110}}, Style::kBody);
   Kit::AddButton(frame, "claim", {{0, 140}, Kit::kButtonSize, Anchor::kBottom}, Tone::Green,
                  {"claim", "Claim"});
@@ -27,7 +29,7 @@ void WClaimGift::InitWithData(const std::any& data) {
   onComplete = gift.onComplete;
   regularDatas = Utilities::ParseRegular(gift.items);
 
-  const Vec2 cellSize(Count(regularDatas) > kMostInOneRow ? 140 : 200);
+  const Vec2 cellSize(Count(regularDatas) > kMostInOneRow ? 140 : 216);
   grid->Add<GridLayout>(cellSize, Vec2{14, 14});
   for (const RegularData& reward : regularDatas)
     Kit::AddReward(*grid, "Item", {.size = cellSize}).Show(reward);

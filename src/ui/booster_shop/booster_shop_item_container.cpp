@@ -51,8 +51,9 @@ void BoosterShopItemContainer::Build(Node& strip, const BoosterShopDataRow& pack
     auto& card = node.Add<BoosterShopItemContainer>();
     card.data = &pack;
     card.currentIndex = slot;
-    Node& face = Kit::AddSurface(node, "Card", {{0, 66}, {350, 374}}, Surface::GoldCard);
-    AddItems(Kit::AddGroup(face, "Items", {{0, 6}, {316, 330}}), Utilities::ParseRegular(pack.items));
+    Node& face =
+        Kit::AddPicture(node, "Card", {{0, 66}, {350, 374}}, "AllScene/AllScene/deal_stall").GetNode();
+    AddItems(Kit::AddGroup(face, "Items", {{0, -4}, {316, 330}}), Utilities::ParseRegular(pack.items));
     card.buyButton =
         Kit::AddButton(node, "buy", {{0, -190}, {310, 124}}, Tone::Green, {}, [&card] { card.Buy(); });
     card.UpdateView();

@@ -9,7 +9,9 @@ namespace tilenook {
 
 void WClaimReward::Build(Node& root) {
   frame = Kit::AddWindowFrame(root, {.size = {1100, 680}});
-  Kit::AddSurface(*frame, "Rewards", {{0, 60}, {940, 300}}, Surface::Inset).Add<RowLayout>(20);
+  const Place stage{{0, 60}, {940, 300}};
+  Kit::AddRays(Kit::AddSurface(*frame, "Stage", stage, Surface::Inset), "Rays", {.size = {400, 400}});
+  Kit::AddGroup(*frame, "Rewards", stage).Add<RowLayout>(20);
   Kit::AddButton(*frame, "claim", {{0, -195}, Kit::kButtonSize}, Tone::Green, {"claim", "Claim"});
 }
 

@@ -8,12 +8,13 @@
 #include "engine/widgets/canvas_group.h"
 #include "frame/core.h"
 #include "progression/dialogue/dialogue_channels.h"
+#include "ui/kit/style.h"
 #include "ui/windows/window_base.h"
 
 namespace tilenook {
 namespace {
 
-constexpr Color kDim = Color::Black().WithAlpha(0.6f);
+constexpr Color kDim = Palette::kNight.WithAlpha(0.72f);
 // Past the safe area on every side.
 const Vec2 kDimOverhang{400, 400};
 

@@ -40,7 +40,6 @@ EFFECTS = {
     "chip_shuffle": (SOFT, lambda: whoosh(0.6, 500, 1500, 700) + run(wood, "C5 G5 D5 A5 E5 C6 G5", 0.07)),
     "goal_preview": (CLEAR, lambda: whoosh(0.35, 400, 1600) * 0.5 + fanfare("C5 E5", 0.1, "G5 D6", 0.7).at(0.15)),
     "goal_fly": (FAINT, lambda: whoosh(0.3, 800, 2200) + whistle(0.25, "E5", "C6") * 0.3),
-    "goal_collect": (FAINT + 2, lambda: pop("G5", 0.08) + bell("G6", 0.2) * 0.3),
     "goal_complete": (CLEAR, lambda: run(bell, "G5 C6 E6", 0.07).room()),
     "star_1": (CLEAR, lambda: star("C5 G5 C6")),
     "star_2": (CLEAR, lambda: star("E5 A5 E6")),

@@ -24,8 +24,6 @@ CONTROLS = {
     "button_click": (SOFT, lambda: pop("G5", 0.07) + wood("C5", 0.05) * 0.5),
     "button_denied": (SOFT, lambda: run(lambda note: pluck(note, 0.16), "D4 A3", 0.1)),
     "window_appears": (SOFT, lambda: whoosh(0.2, 500, 1500) * 0.5 + run(pop, "- C5 G5", 0.06)),
-    "window_closes": (FAINT, lambda: whoosh(0.18, 1400, 500) * 0.6 + run(pop, "G5 C5", 0.05)),
-    "tooltip": (FAINT, lambda: pop("A5", 0.09)),
     "counter_tick": (FAINT - 2, lambda: wood("C6", 0.04)),
     "whoosh_in": (FAINT + 2, lambda: whoosh(0.32, 400, 1800, peak=0.65)),
     "whoosh_out": (FAINT + 2, lambda: whoosh(0.32, 1800, 400, peak=0.3)),
@@ -35,7 +33,6 @@ REWARDS = {
     "coin_found_1": (SOFT + 2, lambda: (run(china, "G6 C7", 0.06) + coins(5, 0.3).at(0.12) * 0.5).room()),
     "coin_tick": (FAINT, lambda: china("G6", 0.12)),
     "money_spent_2": (SOFT + 2, lambda: wood("G4") * 0.7 + run(china, "C7 A6 G6 E6 C6", 0.05)),
-    "gem_collect": (SOFT + 2, lambda: run(bell, "A5 E6 A6", 0.05).room()),
     "life_gain": (CLEAR, lambda: (run(pop, "C4 G4", 0.12) + strum(bell, "E5 C6", 0.7).at(0.24)).room()),
     "life_lost": (SOFT, lambda: (china("A5") * 0.4 + whistle(0.5, "E5", "D5", "A4", peak=0.15)).room()),
     "purchase": (CLEAR, lambda: coins(5, 0.2) * 0.5 + fanfare("G5 C6", 0.08, "E6 G6", 0.8)),
@@ -53,8 +50,6 @@ REWARDS = {
 }
 
 STORY = {
-    "dialogue_pop": (FAINT, lambda: run(pop, "D5 G5", 0.04)),
-    "phone_ring": (SOFT + 2, lambda: run(marimba, "E6 C6 E6 C6 G5 - - - E6 C6 E6 C6 G6", 0.08).room()),
     "phone_message": (SOFT, lambda: pop("A5") + bell("E6", 0.35).at(0.08) * 0.7),
     "phone_send": (FAINT + 2, lambda: blip(0.14, "G4", "G5", "C6") + whoosh(0.14, 900, 2000) * 0.3),
     "scroll_open": (SOFT, lambda: whoosh(0.6, 700, 1900, 1100).flutter(19, 0.5) + crunch(1600, 10, 0.5) * 0.5),

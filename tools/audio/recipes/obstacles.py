@@ -45,14 +45,8 @@ def oink():
 MATERIALS = {
     "wood_hit": (SOFT, lambda: knock(wood, "E4") + crunch(1100, 3, 0.08) * 0.4),
     "wood_break": (SOFT + 2, lambda: smash(wood, "C4", 480) + crunch(1200) * 0.4),
-    "stone_hit": (SOFT, lambda: stone("A4") + thump(190, 0.1) * 0.6),
     "stone_break": (SOFT + 2, lambda: smash(stone, "E4", 620) + puff(450, 0.35) * 0.6),
-    "metal_hit": (SOFT, lambda: knock(metal, "G4")),
-    "metal_break": (SOFT + 2, lambda: smash(metal, "D4", 620)),
     "glass_hit": (SOFT, lambda: knock(china, "E6")),
-    "glass_break": (SOFT + 2, lambda: smash(china, "C6", 1700) + crunch(2200) * 0.3),
-    "paper_hit": (SOFT, lambda: crunch(1400, 6, 0.13) + thump(240, 0.07) * 0.3),
-    "paper_break": (SOFT + 2, lambda: rip(0.2) + pop("G4").at(0.14) * 0.7),
 }
 
 EFFECTS = MATERIALS | {

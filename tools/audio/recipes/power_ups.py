@@ -43,6 +43,5 @@ EFFECTS = {
     "saw": (CLEAR, saw_strokes),
     "scraper": (CLEAR, lambda: whoosh(1.1, 600, 1000, 1900, peak=0.7).flutter(33, 0.6) + metal("G5").at(1) * 0.4),
     "Shuffle": (CLEAR, lambda: whoosh(1, 350, 1400, 600, 1800, 500) + run(marimba, "C5 G5 D5 A5 E5 C6 G5 D6 C6", 0.09) * 0.4),
-    "paint_roller": (CLEAR, lambda: whoosh(1.2, 400, 900, 500).flutter(9, 0.6) + bubbles(12, 1) * 0.3),
     "extra_moves": (CLEAR, lambda: (run(pop, "C5 D5 E5 G5 A5", 0.08) + bell("C6").at(0.4)).room()),
 }
