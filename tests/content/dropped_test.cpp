@@ -56,6 +56,16 @@ TEST_F(DroppedTest, ABalloonRisesUnlessItFellOrAPowerUpIsOverIt) {
   EXPECT_EQ(height(), 1);
 }
 
+TEST_F(DroppedTest, ABalloonUnderAnotherWaitsAMove) {
+  Play(R"(grid
+          b  - - -
+          BL - - -
+          BL r r c
+          g  - - c)");
+  Tap(1, 1);
+  EXPECT_EQ(Board(), "Balloon - - - / b - - - / Balloon _ _ c / g - - c");
+}
+
 TEST_F(DroppedTest, IngredientsAreTakenOnlyFromHoldersWaveAfterWave) {
   Play(R"(goal Ingredient 5 3
           grid

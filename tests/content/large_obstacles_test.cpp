@@ -94,6 +94,18 @@ TEST_F(LargeObstacleTest, AFullVacuumCleanerClearsItsLineAndTheTotalsFollow) {
   }
 }
 
+TEST_F(LargeObstacleTest, AVacuumCleanerWithoutRoomIsFullAndSetsOffAnotherInItsLine) {
+  Play("grid\nVCr>1 = CR3 VCg>1 = - CR\n- - - - - c c");
+  // A level file may say so, though the level compiler does not.
+  for (const int x : {0, 3}) At(x, 1).chip.As<INeedToFilled>()->maxFill = 0;
+  const Ref<Node> bar = At(0, 1).chip->GetNode().Child("Center/Body/Gauge/Bar");
+  At(0, 1).Hit(HitReason::BombExplosion);
+  Wait(0.4);
+  EXPECT_GT(bar->LocalScale().x, 0.5f);
+  Wait(2);
+  EXPECT_EQ(Board(), "_ _ _ _ _ - _ / - - - - - c c");
+}
+
 TEST_F(LargeObstacleTest, VacuumCleanersFillByPriority) {
   Play(R"(goal VacuumCleaner 4
           grid

@@ -165,6 +165,21 @@ TEST_F(ObstacleTest, GeneratorsMakeNoMoreThanTheGoalAsksFor) {
   EXPECT_EQ(ILiveContent::Count<IChip>({}, Content::GetPrefab("GiftBox")), 3);
 }
 
+TEST_F(ObstacleTest, OnlyTheGiftBoxKeepsTheColourThatItIsMadeWith) {
+  Play("colors 3\ngrid\n_ _ - r r");
+  const auto isInPlay = [](ItemColor color) {
+    return std::ranges::any_of(Level().colorMask,
+                               [color](const auto& entry) { return entry.second == color; });
+  };
+  const ItemColor foreign = *std::ranges::find_if_not(ItemColorUtils::physiscalColors, isInPlay);
+  const auto make = [foreign](const char* name) {
+    return FieldAssistant::Add(*Content::GetPrefab<IChip>(name), &At(0, 0), foreign)->GetColor();
+  };
+  EXPECT_EQ(make("ColorGiftBox"), foreign);
+  for (const char* name : {"ColorCrate", "PaperLantern", "VacuumCleaner"})
+    EXPECT_TRUE(isInPlay(make(name))) << name;
+}
+
 TEST_F(ObstacleTest, ALayerCountWithoutALookIsRefused) {
   Play("grid\nc c");
   const auto accepts = [](int layers) {

@@ -62,6 +62,8 @@ class VacuumCleaner final : public Colored<IChip>,
     }
   }
 
+  void OnSetup(Slot& /*slot*/) override { Repaint(*this, RandomLevelColor()); }
+
   Vec2 Heading() const { return Vec2(Utils::X(ToSide(direction)), Utils::Y(ToSide(direction))); }
 
   bool CanFill(const ISlotContent& content) const override {
@@ -88,8 +90,8 @@ class VacuumCleaner final : public Colored<IChip>,
   void FillBar() {
     if (!destroying) Perform("LayerDown");
     KillTweens(fillBar);
-    TweenScaleX(*fillBar, static_cast<float>(currentFill) / static_cast<float>(maxFill), kBarSeconds)
-        .SetEase(Ease::OutExpo);
+    const float share = maxFill > 0 ? static_cast<float>(currentFill) / static_cast<float>(maxFill) : 1;
+    TweenScaleX(*fillBar, share, kBarSeconds).SetEase(Ease::OutExpo);
   }
 
   Routine Destroying() override {

@@ -25,6 +25,7 @@ class PaperLantern final : public ColorObstacle, public GeneratedForGoal<PaperLa
     Repaint(*this, NextLevelColor(color));
     Perform("LayerDown");
   }
+  void OnSetup(Slot& /*slot*/) override { Repaint(*this, RandomLevelColor()); }
   int DestroyReward() const override { return 3; }
 
   Ref<SpriteRenderer> iconRenderer;
