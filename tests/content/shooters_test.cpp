@@ -42,6 +42,20 @@ TEST_F(ShooterTest, ALastShotThatFindsNoCellIsNotSpent) {
   EXPECT_TRUE(IsDisabled(0, 0));
 }
 
+TEST_F(ShooterTest, ABubbleThatTheSameMatchBurstsIsNotCountedTwice) {
+  Play("goal BubbleShooter 2\ngrid\nBS r r+BU - c c");
+  Tap(1, 0);
+  EXPECT_EQ(Goals(), std::vector{1});
+  EXPECT_EQ(CountOf("Bubble"), 1);
+}
+
+TEST_F(ShooterTest, WithoutAGoalForItsItemItStopsAndThrowsNothing) {
+  Play("grid\nBS r r - c c");
+  Tap(1, 0);
+  EXPECT_EQ(CountOf("Bubble"), 0);
+  EXPECT_TRUE(IsDisabled(0, 0));
+}
+
 TEST_F(ShooterTest, ABagTurnsPlainChipsIntoGiftsThatNoColourGoalCounts) {
   Play(R"(goal ColorGiftBox 2
           goal colors 9 9
