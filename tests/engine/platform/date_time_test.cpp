@@ -45,7 +45,7 @@ TEST(DateTimeTest, ParsesIsoTextAndRefusesAnythingElse) {
 }
 
 TEST(WallClockTest, UsesTheDevicesZoneUntilItIsSimulatedAndThenMovesWithTheFrames) {
-  setenv("TZ", "XXX-9", 1);
+  setenv("TZ", "JST-9", 1);
   tzset();
   const DateTime start(2030, 1, 8, 10);
   EXPECT_EQ(WallClock::ToLocal(start).Hour(), 19);
