@@ -29,6 +29,14 @@ namespace {
 
 using Hub = Ref<DecorSceneController>;
 
+// A change of scene closes every window too, and the queue must not take that for its turn.
+Wait NextTurn() {
+  return WaitWhile([] {
+    return Windows().CurrentActiveWindow() || FortuneWheel::Instance().IsShowingWindow() ||
+           Core::Instance().isLoadingScene;
+  });
+}
+
 Routine WaitForTheScene(Hub /*hub*/) {
   co_await WaitWhile([] { return Core::Instance().isLoadingScene; });
   co_await DialogueOver();
@@ -38,8 +46,10 @@ Routine FlyEarnedStar(Hub hub) {
   if (LevelStar::Instance().ShouldShowStarAnim()) co_await hub->AnimateEarnedStar();
 }
 
+// In a routine of its own: a queue that is stopped halfway must not leave the button shrunk.
 Routine RestylePlayButton(Hub hub) {
-  if (LevelData::Instance().HasPassedNormalLeveling()) co_await hub->TweenChangePlayButton();
+  if (LevelData::Instance().HasPassedNormalLeveling())
+    co_await hub->StartRoutine(hub->TweenChangePlayButton());
 }
 
 Routine PlayTutorials(Hub hub) {
@@ -125,7 +135,7 @@ Routine RunQueuedActions(Hub /*hub*/) {
     const Action action = actions.front();
     actions.erase(actions.begin());
     action();
-    co_await WindowsClosed();
+    co_await NextTurn();
   }
 }
 
@@ -160,8 +170,7 @@ Routine DecorSceneController::RunPopUpQueue() {
   isCheckingPopUp = true;
   for (const auto step : kSteps) {
     co_await step(this);
-    co_await WaitWhile(
-        [] { return Windows().CurrentActiveWindow() || FortuneWheel::Instance().IsShowingWindow(); });
+    co_await NextTurn();
   }
   isCheckingPopUp = false;
 }

@@ -119,6 +119,26 @@ TEST_F(DecorSceneTest, PopUpsComeOneAtATime) {
   EXPECT_FALSE(Hub().isCheckingPopUp);
 }
 
+TEST_F(DecorSceneTest, NothingPopsUpWhileTheHubIsBeingLeft) {
+  bool poppedUp = false;
+  DecorSceneController::popUpActionList = {[] { Windows().ShowWindow("AllScene/WSettings"); },
+                                           [&] { poppedUp = true; }};
+  EnterHub();
+  Do("until AllScene/WSettings");
+  Core::Instance().LoadScene(SceneID::TitleScene);
+  Do("until TitleScene");
+  EXPECT_FALSE(poppedUp);
+}
+
+TEST_F(DecorSceneTest, PlayComesBackWhenThePopUpsStopDuringItsRestyling) {
+  EnterHub("{}",
+           [] { SaveManager::publicData().currentLevelPlayed = LevelData::Instance().CurrentLevelCount(); });
+  Wait(0.3);
+  Hub().StopPopUps();
+  Wait(2);
+  EXPECT_TRUE(Do("tap Bottom Panel/play")["tappable"]);
+}
+
 TEST_F(DecorSceneTest, AnEarnedStarCountsOnceItHasFlownToTheBox) {
   StartReturning();
   LevelStar::Instance().IncreaseCounter(1);
