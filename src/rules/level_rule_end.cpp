@@ -5,7 +5,6 @@
 #include "board/scene/ui_assistant.h"
 #include "board/session/project.h"
 #include "board/session/session_info.h"
-#include "decor/decor_scene_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/text/text.h"
@@ -199,7 +198,6 @@ void LevelRule::PayNormalWin() {
   SaveManager::playerData().consecutiveFailCount = 0;
   LevelData::Instance().currentLevelFailCount = 0;
   SaveManager::SaveGame();
-  ++DecorSceneController::LEVEL_COMPLETED_THIS_SESSION;
 }
 
 Routine LevelRule::Lose() {

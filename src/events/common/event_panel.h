@@ -34,8 +34,6 @@ class EventPanel : public Component {
 
   Action OnTweenIn;
   Action OnTweenInComplete;
-  Action OnTweenOut;
-  Action OnTweenOutComplete;
 
  private:
   void BeginSlide(Routine routine);

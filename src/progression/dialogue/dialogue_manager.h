@@ -53,8 +53,6 @@ class DialogueManager : public Component, public ButtonHandler {
 
   Event<const DialogueDataRow&> DialogueShow;
   Event<int> DialogueEnded;
-  Action OnDialogueStart;
-  Action OnDialogueEnd;
 
  private:
   static void Build(Node& root);
