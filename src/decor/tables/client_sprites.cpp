@@ -3,7 +3,6 @@
 
 #include "decor/tables/client_room_data.h"
 #include "engine/core/log.h"
-#include "engine/storage/preferences.h"
 #include "services/packages/asset_bundle_manager.h"
 #include "services/packages/content_loader.h"
 #include "services/packages/stored_package.h"
@@ -27,7 +26,7 @@ Reason ReasonFor(const StoredPackage& stored, const std::string& newestHash) {
 }
 
 void LoadNewest(const StoredPackage& stored, const std::string& name, const OnLoaded& onLoaded) {
-  AssetBundleManager& packages = AssetBundleManager::Instance();
+  const AssetBundleManager& packages = AssetBundleManager::Instance();
   const std::string hash = packages.ManifestHash(name);
   if (hash.empty()) return onLoaded(nullptr);
   const Reason reason = ReasonFor(stored, hash);
@@ -36,14 +35,8 @@ void LoadNewest(const StoredPackage& stored, const std::string& name, const OnLo
   if (address.empty()) return onLoaded(nullptr);
 
   LogSource(reason, address);
-  packages.DownloadBundle(address, hash, [=](float progress, const PackageRef& package) {
-    if (progress < 1) return;
-    // Only now: a failed update must not disown the version that is cached.
-    if (package) {
-      stored.Store(address, hash);
-      Preferences::Save();
-    }
-    onLoaded(package);
+  stored.Fetch(address, hash, [onLoaded](float progress, const PackageRef& package) {
+    if (progress >= 1) onLoaded(package);
   });
 }
 

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "decor/tables/client_room_data.h"
-#include "engine/storage/preferences.h"
 #include "services/packages/asset_bundle_manager.h"
 #include "services/packages/content_loader.h"
 #include "services/packages/stored_package.h"
@@ -45,17 +44,11 @@ void RoomDownload::DownloadExtensionAsset() {
 }
 
 void RoomDownload::Download(const std::string& address, const std::string& hash, bool announce) {
-  const auto onProgress = [=, this](float progress, const PackageRef& package) {
+  StoredPackage("decor", roomIdx).Fetch(address, hash, [=, this](float progress, const PackageRef& package) {
     if (progress < 1) return DecorDataBundleDownload.Raise(roomIdx, progress);
-    // Only now: a failed update must not disown the version that is cached.
-    if (package) {
-      StoredPackage("decor", roomIdx).Store(address, hash);
-      Preferences::Save();
-      if (announce) OnDownloadComplete.Raise(roomIdx);
-    }
+    if (package && announce) OnDownloadComplete.Raise(roomIdx);
     End();
-  };
-  AssetBundleManager::Instance().DownloadBundle(address, hash, onProgress);
+  });
 }
 
 void RoomDownload::End() {

@@ -4,7 +4,6 @@
 
 #include "board/level/level_data.h"
 #include "engine/core/log.h"
-#include "engine/storage/preferences.h"
 #include "services/packages/asset_bundle_manager.h"
 #include "services/packages/content_loader.h"
 #include "services/packages/stored_package.h"
@@ -28,7 +27,7 @@ std::optional<EventLevels> EventLevels::Parse(std::string_view text) {
 LevelDesign EventLevels::Design(int index) const { return LevelData::ParseDesign(sessions.at(index)); }
 
 void FetchEventPackage(std::string name, std::string kind, std::function<void(const PackageRef&)> onLoaded) {
-  AssetBundleManager& packages = AssetBundleManager::Instance();
+  const AssetBundleManager& packages = AssetBundleManager::Instance();
   if (!packages.Manifest()) {
     return ContentLoader::ReFetchAssetBundleManifest([=] { FetchEventPackage(name, kind, onLoaded); });
   }
@@ -41,13 +40,8 @@ void FetchEventPackage(std::string name, std::string kind, std::function<void(co
     Log::Warning("Download Failed!");
     return onLoaded(nullptr);
   }
-  packages.DownloadBundle(address, hash, [=](float progress, const PackageRef& package) {
-    if (progress < 1) return;
-    if (package) {
-      stored.Store(address, hash);
-      Preferences::Save();
-    }
-    onLoaded(package);
+  stored.Fetch(address, hash, [onLoaded = std::move(onLoaded)](float progress, const PackageRef& package) {
+    if (progress >= 1) onLoaded(package);
   });
 }
 

@@ -43,6 +43,18 @@ void StoredPackage::Store(std::string_view address, std::string_view hash) const
   Preferences::SetString(hashKey, hash);
 }
 
+void StoredPackage::Fetch(std::string address, std::string hash, Packages::Report report) const {
+  auto store = [stored = *this, address, hash, report = std::move(report)](float progress,
+                                                                           const PackageRef& package) {
+    if (progress >= 1 && package) {
+      stored.Store(address, hash);
+      Preferences::Save();
+    }
+    report(progress, package);
+  };
+  AssetBundleManager::Instance().DownloadBundle(std::move(address), std::move(hash), std::move(store));
+}
+
 void StoredPackage::Load(std::function<void(const PackageRef&)> onLoaded) const {
   if (!IsCached()) return onLoaded(nullptr);
   Packages::DropOtherVersions(Address(), Hash());

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/package.h"
+#include "engine/storage/packages.h"
 
 namespace tilenook {
 
@@ -24,6 +24,9 @@ class StoredPackage {
 
   // Does not write the preferences to disk.
   void Store(std::string_view address, std::string_view hash) const;
+  // Downloads that version, stores it once it has arrived (not before: a failed update must not disown the
+  // version that is cached), and reports as the download does.
+  void Fetch(std::string address, std::string hash, Packages::Report report) const;
 
   // Loads the cached version and drops all others. Calls back once: at once and without a package when
   // nothing is cached, else on a later frame.
