@@ -167,6 +167,7 @@ Routine LevelRule::WinNormalLevel() {
   PayNormalWin();
 
   const Ref<Node> screen = Field().winScreen->GetNode();
+  if (fillsJar || climbsLadder) Field().winScreen->MakeWay();
   if (fillsJar) {
     co_await QuestResults::AnimateDaruvezIdadidero(screen, steps.wednesday);
   } else if (climbsLadder) {

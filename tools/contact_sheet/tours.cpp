@@ -12,7 +12,9 @@
 #include "drive/objects.h"
 #include "engine/storage/json_io.h"
 #include "engine/widgets/canvas_group.h"
+#include "events/bonus/daily_reward.h"
 #include "frame/core.h"
+#include "frame/event_bus_data.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
@@ -146,6 +148,8 @@ void Level(Visit& visit) {
   visit.EnterLevel(25);
   visit.Tap("Hammer", "store");
   visit.Back();
+  visit.Shoot("hammer_ad");
+  visit.Back();
   visit.Shoot("board");
   visit.ShootWindow("Game/WHelper", WHelperData{"hammer", GetTranslationText("free_moves_desc")});
   Lose(visit);
@@ -178,7 +182,28 @@ void Quest(Visit& visit) {
   visit.Tap("WRetryLevel/Frame/play");
   visit.driver.RunUntil(Player::IsMoveDue, 30);
   SessionInfo::current->rule->Complete();
-  visit.Await("decor", "win");
+  visit.Await("decor");
+  visit.driver.Wait(2);  // the quest's view shows the new step
+  visit.Shoot("win");
+}
+
+// A pass that pays for days, beside the login calendar; and a level of the day, won.
+void Tuesday(Visit& visit) {
+  visit.Return(104, 3, 4);
+  visit.EnterHub();
+  DailyReward::AddDailyReward({.itemId = "monthly_pass", .max = 30, .reward = "20 gem"});
+  Windows().ShowWindow("Decor/WBonus");
+  visit.Await("Decor/WBonus", "daily_rewards");
+  visit.Tap("loginTab", "login_calendar");
+  visit.CloseWindows();
+  visit.Tap("level_of_the_day", "level_of_the_day");
+  visit.Tap("WLevelOfTheDay/Frame/play");
+  visit.Tap("WHeadStartBooster/Frame/play");
+  visit.driver.RunUntil(Player::IsMoveDue, 30);
+  SessionInfo::current->rule->Complete();
+  visit.Await("Custom Result");
+  visit.driver.Wait(2);
+  visit.Shoot("win");
 }
 
 void Friday(Visit& visit) {
@@ -227,6 +252,7 @@ const std::vector<Tour>& Tours() {
       {"level", 0, Level},
       {"boards", 5, Boards},
       {"monday", 0, Quest},
+      {"tuesday", 1, Tuesday},
       {"wednesday", 2, Quest},
       {"friday", 4, Friday},
       {"developer", 0, Developer},

@@ -20,6 +20,7 @@ constexpr float kShowSeconds = 0.22f;
 constexpr float kHideSeconds = 0.12f;
 constexpr int kOrder = 8;  // over the buttons, under the board
 const Vec2 kVeilOverhang{400, 400};
+const Vec2 kCardAt{-212, -170};
 
 void SetLayer(Node& button, const char* layer) {
   for (Canvas* canvas : button.GetAllInChildren<Canvas>(Search::All)) canvas->sortingLayer = layer;
@@ -44,8 +45,9 @@ void BoosterUI::Build(Node& parent) {
   hint.anim->unscaled = true;
   Kit::AddLayer(node, "Veil").Add<Image>(Palette::kNight.WithAlpha(0.5f)).GetRect().Stretch(-kVeilOverhang);
 
-  // Beside the board, over the score: every cell must stay in sight.
-  Node& card = Kit::AddSurface(node, "Card", {{752, 396}, {400, 308}}, Surface::Panel);
+  // Beside the board, in the corner: every cell must stay in sight, and the pause and help buttons go wholly
+  // under it on every screen.
+  Node& card = Kit::AddSurface(node, "Card", {kCardAt, {400, 308}, Anchor::kTopRight}, Surface::Panel);
   hint.icon = Kit::AddIcon(card, "Icon", {{-116, 80}, {104, 104}}, "");
   hint.titleText = Kit::AddLabel(card, "Title", {{52, 80}, {224, 72}}, Style::kHeading.Sized(52));
   hint.text = Kit::AddLabel(card, "Text", {{0, -40}, {330, 136}}, Style::kBody.Sized(36));

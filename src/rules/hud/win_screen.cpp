@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
 #include "events/daily/custom_result.h"
+#include "events/quests/quest_look.h"
 #include "frame/core.h"
 #include "rules/hud/confetti.h"
 #include "rules/hud/curtain.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float kBlinkSeconds = 1;
 constexpr float kCountSeconds = 1;
 constexpr int kCoinsPerChime = 10;
+constexpr float kMakeWaySeconds = 0.3f;
 
 // The three stars of the level's score, small under the prize.
 void AddRating(Node& parent) {
@@ -106,6 +108,13 @@ void WinScreen::ShowEarned(std::string_view icon, int amount) {
 void WinScreen::OfferDouble(int coins) {
   offeredCoins = coins;
   buttonsContainerRT->SetActive(true);
+}
+
+void WinScreen::MakeWay() {
+  for (Node* part : {&starAnimation->GetNode(), &earnedText->GetNode(), &completeInfoText->GetNode(),
+                     buttonsContainerRT.Get()}) {
+    TweenAnchoredMoveX(*part, QuestLook::kWindowShift, kMakeWaySeconds);
+  }
 }
 
 void WinScreen::AllowLeaving() {

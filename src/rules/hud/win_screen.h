@@ -23,6 +23,8 @@ class WinScreen final : public Component, public ButtonHandler {
   void ShowEarned(std::string_view icon, int amount);
   // Puts two buttons in place of the tap anywhere: go home, or watch an ad to earn the money twice.
   void OfferDouble(int coins);
+  // Moves the result to the left of a quest's view.
+  void MakeWay();
   void AllowLeaving();
 
   void OnButtonClick(std::string_view button) override;
