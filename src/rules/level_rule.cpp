@@ -122,7 +122,7 @@ Routine LevelRule::PresentBoard() {
   co_await WaitWhile([preview] { return preview->IsShowing; });
   preview->GetNode().Destroy();
 
-  if (LevelData::Instance().currentLevelType == LevelType::Normal) {
+  if (LevelData::Instance().IsNormalLevel()) {
     // The level counts as lost until it is won.
     QuestManagerV2::UpdateSteps();
     QuestManagerV2::UpdateQuestStatus(QuestStatus::NotWon);

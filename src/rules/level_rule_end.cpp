@@ -45,7 +45,7 @@ FieldAssistant& Field() { return *FieldAssistant::main; }
 // Challenges and event levels pay no money, and so have no end bonus.
 bool PaysMoney() {
   const LevelData& levels = LevelData::Instance();
-  return levels.currentLevelType == LevelType::Normal && !levels.HasPassedNormalLeveling();
+  return levels.IsNormalLevel() && !levels.HasPassedNormalLeveling();
 }
 
 void EndLevel(const Event<>& outcome) {
@@ -77,7 +77,7 @@ void RecordTestAttempt(int movesLeft, const std::string& goalsLeft, bool won) {
 Routine CheckProgressLoseInfo() {
   const QuestSteps steps = QuestManagerV2::CurrentSteps();
   const bool isAtStake = steps.monday > 0 || steps.wednesday > 0;
-  if (!isAtStake || LevelData::Instance().currentLevelType != LevelType::Normal) co_return;
+  if (!isAtStake || !LevelData::Instance().IsNormalLevel()) co_return;
   const Ref<WProgressLoseInfo> notice = SessionAssistant::main->ProgressLoseWindow;
   notice->stakes = {steps.wednesday, QuestTotalSteps(QuestType::DaruvezIdadidero), steps.monday};
   co_await SessionAssistant::main->ShowTournamentOnLoseInfo();

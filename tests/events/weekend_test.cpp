@@ -63,7 +63,6 @@ class WeekendTest : public EventTest {
     AwaitScene("DecorScene");
   }
 
-  static const WeeklyEvent::Event& Weekend() { return WeeklyEvent::Instance().currentActiveEvent.value(); }
   static WeeklyEventProgress SavedProgress() { return Saved().privateData.weeklyEventProgress.value(); }
 };
 
@@ -80,10 +79,10 @@ TEST_P(WeekendSourceTest, AWonStageReachesAChestThatPaysOnceAndTheNextWeekendSta
         Enter(R"({"a": 2, "f": [false]})");
         AnalyticsLog& analytics = AnalyticsLog::Attach();
         ASSERT_TRUE(PopsUp(kWindow));
-        EXPECT_EQ(Weekend().levelSet, GetParam() == "device" ? 1 : 0);
+        EXPECT_EQ(WeeklyEvent::Current().levelSet, GetParam() == "device" ? 1 : 0);
         StartStage();
         EXPECT_EQ(SavedProgress().currentBypass, 4);
-        EXPECT_EQ(Moves(), Weekend().leveling->Design(2).movesCount);
+        EXPECT_EQ(Moves(), WeeklyEvent::Current().leveling->Design(2).movesCount);
         Win();
         Do("until " + kChest);
         Wait(6);
@@ -124,7 +123,7 @@ TEST_F(WeekendTest, ItIsAnnouncedOnThursdayAndRunsFromFridayToSunday) {
     options.clock = January(day++);
     EarlierRun([&] {
       Enter();
-      EXPECT_EQ(Weekend().Status(), status);
+      EXPECT_EQ(WeeklyEvent::Current().Status(), status);
       EXPECT_EQ(PopsUp(kWindow), status == OnProgress);
       SkipPopUps();
       EXPECT_EQ(IsShown("weekend"), status == OnProgress || status == Countdown);

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kVariants = 3;
 
-bool IsNormalLevel() { return LevelData::Instance().currentLevelType == LevelType::Normal; }
-
 }  // namespace
 
 bool Player::UseHub(const DecorSceneController& hub) {
@@ -59,7 +57,7 @@ bool Player::AnswerWindow(const WindowController& window) {
   const std::string_view name = LastSegment(window.path);
   if (name == "WChangeName") return EnterName();
   if (name == "WHeadStartBooster") return Tap({"play"});
-  if (name == "WRetryLevel") return Tap({IsNormalLevel() ? "play" : "quit"});
+  if (name == "WRetryLevel") return Tap({LevelData::Instance().IsNormalLevel() ? "play" : "quit"});
   if (name == "WMoreLives") return WaitForLives();
   if (name == "WChangeRoom") return ChooseRoom();
   if (name == "WGiveUp") return Tap({givesUp ? "confirm" : "cancel"});

@@ -102,7 +102,7 @@ int LevelData::GetHelperLevel() const {
     const auto& failures = player.weeklyEventFailCount;
     return failures && InRange(*failures, WeeklyStage()) ? (*failures)[WeeklyStage()] / kFailuresPerHelp : 0;
   }
-  if (currentLevelType != LevelType::Normal) return 0;
+  if (!IsNormalLevel()) return 0;
 
   const int steps = player.consecutiveFailCount / kFailuresPerHelp;
   if (steps < 1 || HasPassedNormalLeveling()) return steps;

@@ -45,6 +45,7 @@ class LevelData {
   int CurrentLevelCount() const { return levelDetails.levelCount; }
   // From then on, normal levels are replayed as challenges.
   bool HasPassedNormalLeveling() const;
+  bool IsNormalLevel() const { return currentLevelType == LevelType::Normal; }
   // "Level 12", "Challenge 3" and so on, in the player's language.
   std::string Title() const { return Title(currentLevelType); }
   std::string Title(LevelType type) const;

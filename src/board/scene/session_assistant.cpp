@@ -40,12 +40,12 @@ namespace {
 void SelectLevel() {
   const LevelData& levels = LevelData::Instance();
   if (levels.currentLevelType == LevelType::WeeklyEvent) {
-    LevelDesign::selected = WeeklyEvent::Instance().currentActiveEvent.value().GetCurrentLevelDesign();
+    LevelDesign::selected = WeeklyEvent::Current().GetCurrentLevelDesign();
   }
   if (levels.currentLevelType == LevelType::LevelOfTheDay) {
     LevelDesign::selected = LevelOfTheDay::Instance().GetCurrentDesign();
   }
-  if (levels.currentLevelType != LevelType::Normal) return;
+  if (!levels.IsNormalLevel()) return;
   LevelDesign::selected = levels.HasPassedNormalLeveling()
                               ? levels.LoadLevel(SaveManager::privateData().currentChallengingLevel, true)
                               : levels.LoadLevel(SaveManager::publicData().currentLevelPlayed, false);
@@ -122,7 +122,7 @@ void SessionAssistant::StartSession(std::unique_ptr<SessionInfo> session) {
 
 Routine SessionAssistant::AbandonLevel() {
   LifeManager& lives = LifeManager::Instance();
-  if (LevelData::Instance().currentLevelType == LevelType::Normal && !lives.IsInfiniteLife()) {
+  if (LevelData::Instance().IsNormalLevel() && !lives.IsInfiniteLife()) {
     lives.ForceChangeLife(1);
     SaveManager::SaveGame();
   }

@@ -81,9 +81,9 @@ void MovesCollectorButton::OnCreate() {
 
 void MovesCollectorButton::UpdateView() {
   const MovesCollector& collector = MovesCollector::Instance();
-  GetNode().SetActive(LevelData::Instance().currentLevelType == LevelType::Normal &&
-                      collector.IsAnyEventAvailable() && collector.currentActiveEvent->IsReady() &&
-                      MovesCollector::CanShow() && !collector.IsLastRewardClaimed());
+  GetNode().SetActive(LevelData::Instance().IsNormalLevel() && collector.IsAnyEventAvailable() &&
+                      collector.currentActiveEvent->IsReady() && MovesCollector::CanShow() &&
+                      !collector.IsLastRewardClaimed());
   if (!GetNode().IsActive()) return;
   ShowPadlock(GetNode(), *padlock, !MovesCollector::HasUnlocked());
   const bool canClaim = collector.ShouldShowWindow();

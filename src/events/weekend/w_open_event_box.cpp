@@ -11,11 +11,6 @@
 #include "ui/widgets/animated_chest.h"
 
 namespace tilenook {
-namespace {
-
-const WeeklyEvent::Event& Weekend() { return WeeklyEvent::Instance().currentActiveEvent.value(); }
-
-}  // namespace
 
 void WOpenEventBox::Build(Node& root) {
   Controller().closableByPressingBack = false;
@@ -36,9 +31,9 @@ void WOpenEventBox::Build(Node& root) {
 }
 
 void WOpenEventBox::OnWindowOpen() {
-  const int boxIdx = Weekend().GetNextReward().value();
+  const int boxIdx = WeeklyEvent::Current().GetNextReward().value();
   chest->SetSkin(WeeklyEvent::Event::kChestSkins.at(boxIdx));
-  rewardList = Weekend().GetRewardsData(boxIdx);
+  rewardList = WeeklyEvent::Current().GetRewardsData(boxIdx);
   StartRoutine(Open());
 }
 
@@ -61,7 +56,7 @@ void WOpenEventBox::OnButtonClick(std::string_view button) {
   CloseWindow();
   Core::Instance().tooltipManager->HideTooltipImmediately();
   // Marked first, because paying saves.
-  Weekend().ClaimReward(std::ranges::any_of(
+  WeeklyEvent::Current().ClaimReward(std::ranges::any_of(
       rewardList, [](const RegularData& reward) { return reward.type == RegularType::SeasonalCurrency; }));
   Utilities::AddRegular(rewardList, true);
   SaveManager::SaveGame();

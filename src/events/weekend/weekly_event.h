@@ -86,6 +86,8 @@ class WeeklyEvent : public Singleton<WeeklyEvent> {
 
   bool Initialized = false;  // and the saved progress is this weekend's
   std::optional<Event> currentActiveEvent;
+  // The weekend that is on; throws when there is none.
+  static const Event& Current() { return Instance().currentActiveEvent.value(); }
 
  private:
   void OnCreate() override;

@@ -32,12 +32,13 @@ constexpr float kTimerShownY = -118;
 constexpr float kTimerSeconds = 0.25f;
 constexpr float kButtonsY = -345;
 
-const WeeklyEvent::Event& Weekend() { return WeeklyEvent::Instance().currentActiveEvent.value(); }
-
-bool IsPlayable() { return Weekend().Status() == EventStatus::OnProgress && !Weekend().IsComplete(); }
+bool IsPlayable() {
+  const WeeklyEvent::Event& event = WeeklyEvent::Current();
+  return event.Status() == EventStatus::OnProgress && !event.IsComplete();
+}
 
 std::string TimerText() {
-  const WeeklyEvent::Event& event = Weekend();
+  const WeeklyEvent::Event& event = WeeklyEvent::Current();
   if (IsPlayable()) return Schedule::TimeLine(GetTranslationText("time_left"), event.GetEventTimeLeft());
   switch (event.Status()) {
     case EventStatus::OnProgress: return GetTranslationText("event_complete_desc");
@@ -52,7 +53,8 @@ std::string TimerText() {
 void WeeklyEventWindow::Open() {
   const WeeklyEvent& weekend = WeeklyEvent::Instance();
   DecorSceneController* hub = DecorSceneController::Find();
-  if (hub && weekend.Initialized && Weekend().leveling) hub->OpenWithInterfaceOut("AllScene/WWeeklyEvent");
+  if (hub && weekend.Initialized && WeeklyEvent::Current().leveling)
+    hub->OpenWithInterfaceOut("AllScene/WWeeklyEvent");
 }
 
 void WeeklyEventWindow::Build(Node& root) {
@@ -75,7 +77,7 @@ void WeeklyEventWindow::Build(Node& root) {
 
 void WeeklyEventWindow::OnStart() {
   LevelData::Instance().currentLevelType = LevelType::WeeklyEvent;
-  AddStagePath(*scenery, Weekend());
+  AddStagePath(*scenery, WeeklyEvent::Current());
   EventBypass::Instance().TimeUpdated.Subscribe(*this, [this] { UpdateView(); });
   UpdateView();
 }
@@ -85,8 +87,9 @@ void WeeklyEventWindow::OnWindowOpen() {
   WrapperClass::LogEvent("weekendevent_popup");
   timeContainer->SetActive(true);
   TweenAnchoredMoveY(*timeContainer, kTimerShownY, kTimerSeconds);
-  const std::optional<int> chest = Weekend().GetNextReward();
-  if (chest && Weekend().rewards[*chest].target == Weekend().CurrentLevel()) {
+  const WeeklyEvent::Event& event = WeeklyEvent::Current();
+  const std::optional<int> chest = event.GetNextReward();
+  if (chest && event.rewards[*chest].target == event.CurrentLevel()) {
     Windows().ShowWindow("Decor/WOpenEventBox");
   }
 }

@@ -30,8 +30,7 @@ Routine HeadStart::Adding(QuestSteps steps) {
   const auto rows = std::exchange(LevelData::Instance().usedBoosterID, {});
   const bool isFirst = std::exchange(firstInit, false);
   const auto spots = std::make_shared<PowerUpSpots>();
-  if (isFirst && LevelData::Instance().currentLevelType == LevelType::Normal &&
-      !TestingManager::TESTING_BUILD()) {
+  if (isFirst && LevelData::Instance().IsNormalLevel() && !TestingManager::TESTING_BUILD()) {
     if (steps.monday > 0) co_await OpenMondayJar(steps.monday, spots);
     if (steps.wednesday > 0) co_await OpenWednesdayJar(steps.wednesday, spots);
   }

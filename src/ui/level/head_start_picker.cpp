@@ -174,7 +174,7 @@ std::vector<const BoosterDataRow*> HeadStartPicker::Spend() const {
 void ShowLevelTitle(Node& frame) {
   const LevelData& levels = LevelData::Instance();
   Label& title = Kit::TitleOf(frame);
-  if (levels.currentLevelType == LevelType::Normal && levels.HasPassedNormalLeveling()) {
+  if (levels.IsNormalLevel() && levels.HasPassedNormalLeveling()) {
     title.SetStyle(Style::kTitle.Colored(kChallengeColor).Outlined(Color::White()));
   }
   title.Show(levels.Title());

@@ -32,11 +32,11 @@ constexpr std::array kCosts{12, 25, 35, 50};
 constexpr std::array kBonuses{AmuletID::DoubleDrill, AmuletID::DoubleBomb, AmuletID::DoubleBattery};
 
 PanelController& GemsPanel() { return *SessionAssistant::main->gemsPanel; }
-bool IsNormalLevel() { return LevelData::Instance().currentLevelType == LevelType::Normal; }
 
 bool CanOfferFreeMoves() {
   const int allowed = Core::Instance().IsSpenderBaseOnStatus() ? 1 : 2;
-  return IsNormalLevel() && SessionInfo::current->totalWatchAdsForMovesInThisLevel < allowed &&
+  return LevelData::Instance().IsNormalLevel() &&
+         SessionInfo::current->totalWatchAdsForMovesInThisLevel < allowed &&
          WrapperClass::IsAdReady(AdsID::Helper, AdsTarget::LevelFailed);
 }
 
@@ -109,7 +109,7 @@ void WLevelFailed::GiveUp() {
     return;
   }
   UIAssistant::main->HideAll();
-  if (IsNormalLevel()) SaveManager::privateData().oneShotFailed = true;
+  if (LevelData::Instance().IsNormalLevel()) SaveManager::privateData().oneShotFailed = true;
   RouteAfterGivingUp();
 }
 

@@ -48,7 +48,7 @@ void WProgressLoseInfo::Build(Node& root) {
 }
 
 void WProgressLoseInfo::UpdateView() {
-  const bool isNormal = LevelData::Instance().currentLevelType == LevelType::Normal;
+  const bool isNormal = LevelData::Instance().IsNormalLevel();
   const bool showsJar = isNormal && stakes.daruvezIdadideroStep > 0;
   daruvezIdadideroProgressContainer->SetActive(showsJar);
   daruvezIdadideroProgressContainer->Child("Step").Require<Label>().Show(

@@ -45,7 +45,7 @@ void WRetryLevel::OnCreate() {
 
 void WRetryLevel::OnWindowOpen() {
   const int step = QuestManagerV2::CurrentStep(QuestType::ZuvaruVuvoda);
-  if (blockClick || step == 0 || LevelData::Instance().currentLevelType != LevelType::Normal) return;
+  if (blockClick || step == 0 || !LevelData::Instance().IsNormalLevel()) return;
   questLayer = Kit::AddLayer(GetNode(), "Quest");
   TweenAnchoredMoveX(*frame, QuestLook::kWindowShift, kMakeWaySeconds);
   StartRoutine(QuestResults::AnimateZuvaruVuvoda(questLayer, step, false));
