@@ -11,8 +11,6 @@ namespace tilenook {
 // A drill: it clears a line towards each of its sides.
 class LinePowerUp : public PowerUp {
  public:
-  const std::vector<Side>& Sides() const { return sides; }
-
   std::vector<Side> sides;
   int offset = 0;  // cells hit on either side of a line
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/notices/window_shapes.h"
+#include "ui/notices/block_click.h"
 #include "ui/windows/window_base.h"
 
 namespace tilenook {

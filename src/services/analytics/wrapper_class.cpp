@@ -146,18 +146,9 @@ void WrapperClass::OnRewardDeclinedHandler() {
   EndAd(OnRewardDeclined);
 }
 
-void WrapperClass::OnRewardVideoShowFailedHandler() {
-  Log::Info("Reward video show failed");
-  LogEvent("ad_show_failed", {}, false);
-  Tell(Utilities::GetTranslationText("dependency_failed_info"));
-  EndAd({});
-}
-
 void WrapperClass::OnRewardUnavailableHandler() {
   Log::Info("Reward unavailable");
   EndAd(OnRewardUnavailable);
 }
-
-void WrapperClass::AdClickedEvent() { Log::Info("[WrapperClass] Ad Clicked"); }
 
 }  // namespace tilenook

@@ -30,9 +30,7 @@ class WrapperClass {
   static void OnRewardGrantedHandler(std::string_view id);
   static void OnRewardGrantedHandler(AdsID id);
   static void OnRewardDeclinedHandler();
-  static void OnRewardVideoShowFailedHandler();
   static void OnRewardUnavailableHandler();
-  static void AdClickedEvent();
 
   static inline std::shared_ptr<AnalyticsService> analyticsService;
   static inline std::shared_ptr<AdService> adService;

@@ -66,7 +66,6 @@ struct FriendUser : User {
   static std::optional<FriendUser> DeserializeJSON(std::string_view json);
 
   std::string userID;
-  bool fake = false;
 };
 
 struct CurrentUser : User {
@@ -89,10 +88,7 @@ struct CurrentUser : User {
   std::vector<InitialItem> firstStartInventory;
   std::map<ItemID, int> inventory;
   LifeSystemTask lifeSystem;
-  std::string userID;
-  std::string hardwareID;
   int sessionCount = 0;
-  std::optional<DateTime> lastSave;
 };
 
 }  // namespace tilenook

@@ -68,11 +68,6 @@ std::vector<Column> IDataTableRow::ColumnsToRead() const {
 
 int IDataTableRow::Length() const { return Count(ColumnsToRead()); }
 
-std::string IDataTableRow::GetStringDataByIndex(int index) const {
-  const std::vector<Column> columns = ColumnsToRead();
-  return InRange(columns, index) ? TextOf(columns[index]) : "";
-}
-
 std::string IDataTableRow::GetStringData(std::string_view columnName) const {
   for (const Column& column : ColumnsToRead()) {
     if (column.name == columnName) return TextOf(column);

@@ -25,7 +25,6 @@ class IDataTableRow {
 
   int Length() const;
   // Empty for a column that does not exist.
-  std::string GetStringDataByIndex(int index) const;
   std::string GetStringData(std::string_view columnName) const;
   std::string ToString() const;
 

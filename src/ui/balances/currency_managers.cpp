@@ -35,12 +35,6 @@ bool CoinsManager::TrySubtract(double amount, bool useAnimation) {
   return true;
 }
 
-void CoinsManager::ShowNotEnoughInfo(bool noGems) {
-  const std::string advice = noGems ? Utilities::GetTranslationText("enable_coins_info")
-                                    : Utilities::GetTranslationText("not_enough_coin_info");
-  Windows().ShowWindow("AllScene/WInfo", Utilities::GetTranslationText("not_enough_coins") + "|" + advice);
-}
-
 void GemsManager::Add(double amount, bool useAnimation, Vec2 fromPosition) {
   const int before = GetValue();
   if (useAnimation) PlayGainSound();

@@ -20,7 +20,6 @@ class CoinsManager : public GlobalPanelBase {
 
   double GetValue() const { return Total(); }
   bool HasAmount(double amount) const { return amount <= GetValue(); }
-  static void ShowNotEnoughInfo(bool noGems);
 
   Event<double, double> ValueChanged;  // the new balance, then the old
 };

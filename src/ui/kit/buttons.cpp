@@ -116,12 +116,5 @@ Node& AddSwitchRow(Node& frame, std::string name, float y, std::string_view glyp
   return AddIcon(box, "Check", {{6, 6}, {92, 92}}, "tick").GetNode();
 }
 
-Toggle& AddCheckBox(Node& parent, std::string name, Vec2 at) {
-  Node& box = AddSurface(parent, std::move(name), {at, {88, 88}}, Surface::Inset);
-  auto& toggle = box.Add<Toggle>();
-  toggle.SetCheckmark(AddIcon(box, "Check", {{6, 6}, {92, 92}}, "tick").GetNode());
-  return toggle;
-}
-
 }  // namespace Kit
 }  // namespace tilenook

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/widgets/button.h"
-#include "engine/widgets/toggle.h"
 #include "ui/kit/kit.h"
 
 namespace tilenook {
@@ -45,7 +44,6 @@ Button& MakeButton(Node& node, Action action = {});
 
 // A card that is one button, with a sign, words and a check box. Gives the check mark.
 Node& AddSwitchRow(Node& frame, std::string name, float y, std::string_view glyph, const Phrase& phrase);
-Toggle& AddCheckBox(Node& parent, std::string name, Vec2 at);
 
 }  // namespace Kit
 }  // namespace tilenook

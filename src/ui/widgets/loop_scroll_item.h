@@ -1,7 +1,5 @@
 #pragma once
 
-#include <any>
-
 #include "engine/scene/component.h"
 
 namespace tilenook {
@@ -15,7 +13,6 @@ class LoopScrollItem : public Component {
   static void Serve(RecyclingList& list);
 
   virtual void ScrollCellIndex(int /*idx*/) {}
-  virtual void ScrollCellContent(const std::any& /*content*/) {}
 };
 
 }  // namespace tilenook

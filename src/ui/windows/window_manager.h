@@ -50,9 +50,6 @@ class WindowManager : public Component {
     return blackBG->Parent()->GetInChildren<T>(Search::All);
   }
 
-  static void HideOverlayCanvas(Node& canvas);
-  static void ShowOverlayCanvas(Node& canvas);
-
   WInfo& ShowInfo(const WInfoData& data, Action closedAction = {}, bool useAnim = true);
   WLoading& ShowLoading(const std::string& message);
   // Set its claim and closed actions on the result.
