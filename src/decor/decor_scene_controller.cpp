@@ -97,7 +97,7 @@ void DecorSceneController::OnCreate() {
   PhraseTable::OnLanguageChanged().Subscribe(*this, [this] { UpdateView(); });
   RoomDownload::OnDownloadComplete.Subscribe(*this, [this](int room) { ShowTooltipDownloadComplete(room); });
 
-  if (CurrentRoom() < ClientRoomData::kDefaultDecorRoomCount) {
+  if (ClientRoomData::IsShipped(CurrentRoom())) {
     Init(std::make_shared<RoomSprites>(CurrentRoom()));
   } else {
     LoadDownloadedRoom(CurrentRoom());

@@ -59,7 +59,7 @@ int NextRegularRoom(int current) {
 bool HasNextClient() {
   if (ClientRoomData::Instance().CheckSeasonalRoom(CurrentRoom())) return false;
   const int next = NextRegularRoom(CurrentRoom());
-  if (next < ClientRoomData::kDefaultDecorRoomCount) return true;
+  if (ClientRoomData::IsShipped(next)) return true;
   const ClientRoomRowRef row = ClientRoomData::Instance().Find(next);
   return InRange(SaveManager::publicData().roomUnlocked, next) &&
          DialogueEventData::Instance().IsRoomAvailable(next) && row && row->roomType != RoomType::SEASONAL;

@@ -27,7 +27,7 @@ RoomSprites::RoomSprites(int room, const std::vector<SpriteRef>& sprites) : room
   for (const SpriteRef& sprite : sprites) decorSceneAtlas[sprite->name] = sprite;
 }
 
-bool RoomSprites::IsShipped() const { return room < ClientRoomData::kDefaultDecorRoomCount; }
+bool RoomSprites::IsShipped() const { return ClientRoomData::IsShipped(room); }
 
 SpriteRef RoomSprites::Find(std::string_view name) const {
   const auto found = decorSceneAtlas.find(name);

@@ -33,17 +33,16 @@ constexpr int kComingSoon = -1;
 constexpr Color kDecoratedBlue = Color::Hex(0x00B5E9);
 constexpr Color kDownloadGreen = Color::Hex(0x51E549);
 
-bool IsShipped(int room) { return room < ClientRoomData::kDefaultDecorRoomCount; }
-
 // A downloaded room is of no use until its story has arrived too.
 bool IsAvailable(int room) {
-  return IsShipped(room) ? room != kComingSoon : DialogueEventData::Instance().IsRoomAvailable(room);
+  return ClientRoomData::IsShipped(room) ? room != kComingSoon
+                                         : DialogueEventData::Instance().IsRoomAvailable(room);
 }
 
-bool IsCached(int room) { return IsShipped(room) || StoredPackage("decor", room).IsCached(); }
+bool IsCached(int room) { return ClientRoomData::IsShipped(room) || StoredPackage("decor", room).IsCached(); }
 
 bool HasUpdate(int room) {
-  if (IsShipped(room)) return false;
+  if (ClientRoomData::IsShipped(room)) return false;
   const std::string newest = AssetBundleManager::Instance().ManifestHash("decor_" + std::to_string(room));
   return !newest.empty() && newest != StoredPackage("decor", room).Hash();
 }
@@ -96,7 +95,7 @@ void ClientScrollViewCell::ShowRoom() {
   const ClientRoomDataRow& row = *clientData;
   const SpriteRef picture = FindRoomPicture(row.roomIdx);
   roomBG->sprite = picture ? picture : Resources::LoadSprite("AllScene/RoomBG/room_default");
-  ShowSprite(*clientImage, IsShipped(row.roomIdx)
+  ShowSprite(*clientImage, ClientRoomData::IsShipped(row.roomIdx)
                                ? Resources::FindSprite("AllScene/Character/" + row.clientSprite)
                                : ClientRoomData::Instance().FindClientSprite(row.clientSprite));
   SetGrey(roomBG->GetNode(), row.roomIdx != kComingSoon && !IsAvailable(row.roomIdx));

@@ -13,8 +13,8 @@ Phrase RoomNameOf(const ClientRoomDataRow& row) {
 
 SpriteRef FindRoomPicture(int roomIdx) {
   const std::string name = "client_bg_" + std::to_string(roomIdx);
-  return roomIdx < ClientRoomData::kDefaultDecorRoomCount ? Resources::FindSprite("AllScene/RoomBG/" + name)
-                                                          : ClientRoomData::Instance().FindClientSprite(name);
+  return ClientRoomData::IsShipped(roomIdx) ? Resources::FindSprite("AllScene/RoomBG/" + name)
+                                            : ClientRoomData::Instance().FindClientSprite(name);
 }
 
 }  // namespace tilenook

@@ -40,6 +40,8 @@ using ClientRoomRows = RowList<const ClientRoomDataRow>;
 class ClientRoomData {
  public:
   static constexpr int kDefaultDecorRoomCount = 3;
+  // Whether a room ships with the game, rather than in packages.
+  static bool IsShipped(int room) { return room < kDefaultDecorRoomCount; }
 
   static ClientRoomData& Instance();
   // Throws for a text that is not a sound table.

@@ -15,7 +15,7 @@ std::string SpritePackageName(int roomIdx) { return "decor_" + std::to_string(ro
 }  // namespace
 
 bool IsDecorDownloaded(int roomIdx) {
-  if (roomIdx < ClientRoomData::kDefaultDecorRoomCount) return true;
+  if (ClientRoomData::IsShipped(roomIdx)) return true;
   const StoredPackage sprites("decor", roomIdx);
   const std::string newest = AssetBundleManager::Instance().ManifestHash(SpritePackageName(roomIdx));
   if (!newest.empty() && newest != sprites.Hash()) return false;

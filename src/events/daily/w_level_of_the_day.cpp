@@ -36,7 +36,7 @@ constexpr float kRewardSpacing = 215;
 SpriteRef ClientPicture() {
   const ClientRoomData& rooms = ClientRoomData::Instance();
   const ClientRoomRowRef row = rooms.Find(CurrentRoom());
-  if (row && row->roomIdx < ClientRoomData::kDefaultDecorRoomCount) {
+  if (row && ClientRoomData::IsShipped(row->roomIdx)) {
     return Resources::LoadSprite("AllScene/Character/" + row->clientSprite);
   }
   const SpriteRef downloaded = row ? rooms.FindClientSprite(row->clientSprite) : nullptr;
