@@ -24,11 +24,12 @@ void WDownloadLangPack::Build(Node& root) {
   Node& frame = Kit::AddWindowFrame(root, {{1040, 430}, {"download", "DOWNLOAD"}, false});
   txtDescription = Kit::AddLabel(frame, "Description", {{0, 25}, {880, 110}}, Style::kBody);
   downloadBar = Kit::AddProgressBar(frame, "Bar", {{0, -85}, {820, 60}});
+  // It is open only while a download runs, which may say nothing for a while.
+  OnProgressChanged(0);
 }
 
 void WDownloadLangPack::InitAndDownload(std::string language) {
   languageDownload = std::move(language);
-  txtDescription->Show(Description());
   isPending = true;
   ContentLoader::CheckAndDownloadFontAssets(
       IfAlive([this](const PackageRef& package) { OnDownloadEnded(package); }),
