@@ -1,6 +1,7 @@
 #include "progression/dialogue/tutorial_pointers.h"
 
 #include "engine/core/strings.h"
+#include "engine/widgets/image.h"
 #include "frame/core.h"
 #include "frame/utilities/geometry.h"
 #include "progression/dialogue/dialogue_look.h"
@@ -51,6 +52,17 @@ DialogueArrow DirectionToward(Vec2 world) {
 }
 
 bool IsShown(const Ref<Node>& target) { return target && target->IsActiveInHierarchy(); }
+
+// A counter's icon or a button's badge may hang over the edge of its rectangle; the frame takes it in.
+Rect FramedBounds(Node& target) {
+  Rect bounds = ObjectPath::BoundsOf(target);
+  if (!target.FindRect()) return bounds;
+  for (const Node* child : target.Children()) {
+    const RectTransform* rect = child->FindRect();
+    if (rect && child->IsActive() && child->Get<Image>()) bounds = bounds.Union(rect->WorldRect());
+  }
+  return bounds;
+}
 
 }  // namespace
 
@@ -124,7 +136,7 @@ void TutorialPointers::FollowTargets() {
 }
 
 void TutorialPointers::PlaceFrame(const Mark& frame) {
-  const Rect bounds = ObjectPath::BoundsOf(*frame.target);
+  const Rect bounds = FramedBounds(*frame.target);
   const Vec2 size = bounds.Size() / highlightContainer->Scale();
   frame.node->GetRect().SetSize(size);
   frame.node->SetPosition(bounds.Center());

@@ -7,6 +7,7 @@
 #include "progression/dialogue/object_path.h"
 #include "support/expect_errors.h"
 #include "support/game/game_test.h"
+#include "ui/kit/parts.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -189,6 +190,17 @@ TEST_F(DialogueManagerTest, TheCardStepsAsideFromItsTargetAndArrowsPointOutwards
   ASSERT_GE(arrows.size(), 3);
   EXPECT_EQ(arrows[0]->LocalRotation(), 180);
   EXPECT_NEAR(arrows[0]->Position().x, ObjectPath::BoundsOf(*Scene::Find("red")).max.x, 0.01);
+}
+
+TEST_F(DialogueManagerTest, AFrameTakesInTheIconThatHangsOverItsTargetsEdge) {
+  Kit::AddCounter(*canvas, "time", {{0, 300}, Kit::kCounterSize}, "clock");
+  AddEvent({{.text = "Look", .highlight = {"time"}}});
+  Play();
+  Node* frame = Scene::Find("time Highlight");
+  ASSERT_TRUE(frame);
+  const Rect framed = frame->GetRect().WorldRect();
+  const Rect icon = Scene::Find("time")->Child("Icon").GetRect().WorldRect();
+  EXPECT_TRUE(framed.Contains(icon.min) && framed.Contains(icon.max));
 }
 
 TEST_F(DialogueManagerTest, OnlyALineAboveWindowsCanBeTappedWhileOneIsOpen) {
