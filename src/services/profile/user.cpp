@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/platform/wall_clock.h"
 #include "engine/storage/json_io.h"
 
 namespace tilenook {
@@ -65,12 +64,6 @@ int& CurrentUser::operator[](ItemID item) {
     if (initial.type == item) inventory.try_emplace(item, initial.initialCount);
   }
   return inventory[item];
-}
-
-float CurrentUser::GetLifeProgression() {
-  if (!lifeSystem.nextLifeTime || (*this)[ItemID::life] >= (*this)[ItemID::lifeslot]) return 1;
-  const double minutesLeft = (*lifeSystem.nextLifeTime - WallClock::UtcNow()).TotalMinutes();
-  return minutesLeft > 0 ? static_cast<float>(1 - minutesLeft / lifeSystem.cooldownTime.TotalMinutes()) : 1;
 }
 
 }  // namespace tilenook

@@ -69,19 +69,13 @@ struct FriendUser : User {
 };
 
 struct CurrentUser : User {
-  // The timer that refills the profile's `life` items.
+  // The profile's unlimited lives.
   struct LifeSystemTask {
-    bool IsFull() const { return !nextLifeTime; }
-
-    TimeSpan cooldownTime;
-    std::optional<DateTime> nextLifeTime;
     std::optional<DateTime> unlimitedLivesEnd;
   };
 
   // The count of an item, which starts from firstStartInventory, or else from 0.
   int& operator[](ItemID item);
-  // How much of the next life has been regained, from 0 to 1.
-  float GetLifeProgression();
 
   static inline std::unique_ptr<CurrentUser> main;  // None until a profile is made.
 

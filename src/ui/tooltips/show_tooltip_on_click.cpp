@@ -63,6 +63,4 @@ void ShowTooltipOnClick::Hide() {
   if (!Core::isQuitting) Core::Instance().tooltipManager->HideTooltipImmediately();
 }
 
-void HideTooltipOnDeselect::OnDeselect() { Log::Info("Deselected"); }
-
 }  // namespace tilenook

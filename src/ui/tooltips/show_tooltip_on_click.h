@@ -30,10 +30,4 @@ class ShowTooltipOnClick : public Component, public SelectHandler {
   static void Hide();
 };
 
-// Notes in the log that its node lost the selection.
-class HideTooltipOnDeselect : public Component, public SelectHandler {
- public:
-  void OnDeselect() override;
-};
-
 }  // namespace tilenook
