@@ -15,14 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class ProfileWindowsTest : public GameTest {
- protected:
-  Node& Open(const std::string& path, const std::any& data = {}) {
-    Node& window = Windows().ShowWindow(path, data);
-    Do("until " + path);
-    return window;
-  }
-};
+using ProfileWindowsTest = GameTest;
 
 TEST_F(ProfileWindowsTest, PlayAsksForANameAndThenGoesOn) {
   Start();
@@ -44,7 +37,7 @@ TEST_F(ProfileWindowsTest, PlayAsksForANameAndThenGoesOn) {
 TEST_F(ProfileWindowsTest, AnArabicNameIsShapedExceptWhileItIsEdited) {
   StartReturning();
   const std::string name = "سلمى";
-  const InputField& field = *Open("Title/WChangeName", WChangeNameData{}).GetInChildren<InputField>();
+  const InputField& field = *OpenWindow("Title/WChangeName", WChangeNameData{}).GetInChildren<InputField>();
   Do("type " + name);
   Do("tap Question");
   EXPECT_EQ(field.GetText(), ShapeArabic(name));
@@ -57,7 +50,7 @@ TEST_F(ProfileWindowsTest, OnlyAChangedPictureIsSaved) {
   StartReturning(R"({"public": {"o": "cat_face"}})");
   const AnalyticsLog& log = AnalyticsLog::Attach();
   for (int visit = 0; visit < 2; ++visit) {
-    Open("AllScene/WChangeProfilePicture");
+    OpenWindow("AllScene/WChangeProfilePicture");
     Do("tap fox_face");
     Do("tap owl_face");
     EXPECT_EQ(Scene::FindAll("MarkIcon").size(), 1);
@@ -70,7 +63,7 @@ TEST_F(ProfileWindowsTest, OnlyAChangedPictureIsSaved) {
 
 TEST_F(ProfileWindowsTest, TheCardShowsDashesForWhatIsMissing) {
   StartReturning();
-  auto& profile = Open("AllScene/WProfile", WProfileData{}).Require<WProfile>();
+  auto& profile = OpenWindow("AllScene/WProfile", WProfileData{}).Require<WProfile>();
   const Label& name = profile.GetNode().Child("Frame/Container/Name").Require<Label>();
   EXPECT_EQ(profile.containerCG->alpha, 0);
   EXPECT_EQ(name.PlainText(), "-");
@@ -81,7 +74,7 @@ TEST_F(ProfileWindowsTest, TheCardShowsDashesForWhatIsMissing) {
 TEST_F(ProfileWindowsTest, TheTappedBadgeArrivesAfterTheWindowHasClosed) {
   StartReturning();
   SpriteRef chosen;
-  Open("AllScene/WSelectBadge", BadgeCallback([&](SpriteRef badge) { chosen = std::move(badge); }));
+  OpenWindow("AllScene/WSelectBadge", BadgeCallback([&](SpriteRef badge) { chosen = std::move(badge); }));
   Do("tap team_6");
   EXPECT_FALSE(chosen);
   Wait(1);

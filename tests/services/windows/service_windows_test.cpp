@@ -12,7 +12,6 @@
 #include "support/game/game_test.h"
 #include "support/loopback_server.h"
 #include "support/package_maker.h"
-#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
@@ -24,18 +23,12 @@ using testing::EndsWith;
 class ServiceWindowsTest : public GameTest {
  protected:
   void SetUp() override { StartReturning(); }
-
-  Node& Open(const std::string& path, const std::any& data = {}) {
-    Node& window = Windows().ShowWindow(path, data);
-    Do("until " + path);
-    return window;
-  }
 };
 
 TEST_F(ServiceWindowsTest, AGiftIsMergedAndGrantedOnce) {
   int completions = 0;
   auto& gift =
-      Open("AllScene/WClaimGift", WClaimGiftData{{"3 hammer", "2 hammer"}, "", [&] { ++completions; }})
+      OpenWindow("AllScene/WClaimGift", WClaimGiftData{{"3 hammer", "2 hammer"}, "", [&] { ++completions; }})
           .Require<WClaimGift>();
   EXPECT_EQ(Scene::FindAll("Item").size(), 1);
   Do("tap claim");
@@ -50,7 +43,7 @@ TEST_F(ServiceWindowsTest, AGiftIsMergedAndGrantedOnce) {
 
 TEST_F(ServiceWindowsTest, TheReminderReportsItsAnswer) {
   const AnalyticsLog& log = AnalyticsLog::Attach();
-  Open("AllScene/WNotificationRequest");
+  OpenWindow("AllScene/WNotificationRequest");
   Do("tap yes");
   EXPECT_THAT(log.names, ElementsAre("Ask Enable Notification", "Confirm Enable Notification"));
 }
@@ -67,7 +60,7 @@ TEST_F(ServiceWindowsTest, ConsentStopsTimeUntilItIsAccepted) {
 }
 
 TEST_F(ServiceWindowsTest, ARoomDownloadShowsItsProgress) {
-  auto& window = Open("AllScene/WDownloadDecor").Require<WDownloadDecor>();
+  auto& window = OpenWindow("AllScene/WDownloadDecor").Require<WDownloadDecor>();
   std::string calls;
   window.Init(nullptr, "Attic", [&] { calls += "download "; }, [&] { calls += "cancel "; });
   window.OnDownloadComplete = [&] { calls += "complete"; };
@@ -80,7 +73,7 @@ TEST_F(ServiceWindowsTest, ARoomDownloadShowsItsProgress) {
 
 TEST_F(ServiceWindowsTest, AdditionalContentEndsWithAMessage) {
   bool completed = false;
-  Open("AllScene/WDownloadBundle", Action([&] { completed = true; }));
+  OpenWindow("AllScene/WDownloadBundle", Action([&] { completed = true; }));
   Do("tap download");
   Do("until AllScene/WInfo");
   EXPECT_THAT(Texts(), Contains("Additional Data Download Completed!"));
@@ -98,7 +91,7 @@ TEST_F(ServiceWindowsTest, AdditionalContentGivesUpOnAStalledPackage) {
   Settings::contentServer = server.Url();
   Settings::targetPlatform = TargetPlatform::GooglePlay;
 
-  Open("AllScene/WDownloadBundle");
+  OpenWindow("AllScene/WDownloadBundle");
   Do("tap download");
   ASSERT_TRUE(
       driver->RunUntil([&] { return testing::Value(Texts(), Contains(EndsWith("Downloading 25%"))); }, 20));

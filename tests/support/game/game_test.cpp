@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "support/expect_errors.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
@@ -62,6 +63,12 @@ std::vector<std::string> GameTest::Texts() {
       texts.push_back(object["text"]);
   }
   return texts;
+}
+
+Node& GameTest::OpenWindow(const std::string& path, const std::any& data) {
+  Node& window = Windows().ShowWindow(path, data);
+  Do("until " + path);
+  return window;
 }
 
 }  // namespace tilenook

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class GameTest : public testing::Test {
   void Wait(double seconds) { driver->Wait(seconds); }
   // The texts on the screen.
   std::vector<std::string> Texts();
+  // Shows a window and runs until it is open on top.
+  Node& OpenWindow(const std::string& path, const std::any& data = {});
   // What the file holds, as against the record in memory.
   static PlayerData Saved() { return SaveManager::LoadGame().value(); }
 
