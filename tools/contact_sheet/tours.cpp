@@ -192,8 +192,7 @@ void Tuesday(Visit& visit) {
   visit.Return(104, 3, 4);
   visit.EnterHub();
   DailyReward::AddDailyReward({.itemId = "monthly_pass", .max = 30, .reward = "20 gem"});
-  Windows().ShowWindow("Decor/WBonus");
-  visit.Await("Decor/WBonus", "daily_rewards");
+  visit.Tap("login bonus", "daily_rewards");
   visit.Tap("loginTab", "login_calendar");
   visit.CloseWindows();
   visit.Tap("level_of_the_day", "level_of_the_day");

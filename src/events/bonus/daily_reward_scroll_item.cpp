@@ -16,17 +16,21 @@ namespace {
 
 using Utilities::GetTranslationText;
 
+constexpr float kTextX = -30;
+constexpr float kTextWidth = 440;
+
 SpriteRef Picture(const std::string& id) {
   if (SpriteRef own = Core::Instance().WindowSprite(id)) return own;
   if (SpriteRef icon = Core::Instance().Icon(id)) return icon;
   return Kit::WindowSprite("dailyreward_gem");
 }
 
+// Between the picture and the claim button, clear of both in either direction of reading.
 void AddTexts(Node& row, const std::string& id, const DailyRewardItem& item) {
   const std::string name = Utilities::AddSpacesToSentence(Utilities::SnakeCaseToPascalCase(id));
-  Kit::AddLabel(row, "Title", {{-10, 80}, {480, 60}}, Style::kHeading.Sized(48).Left())
+  Kit::AddLabel(row, "Title", {{kTextX, 80}, {kTextWidth, 60}}, Style::kHeading.Sized(48).Left())
       .Show(GetTranslationText(id, name));
-  Kit::AddLabel(row, "Description", {{-10, 2}, {480, 96}}, Style::kCaption.Sized(32).Left())
+  Kit::AddLabel(row, "Description", {{kTextX, 2}, {kTextWidth, 96}}, Style::kCaption.Sized(32).Left())
       .Show(InReadingOrder({GetTranslationText("reward_per_day", "Reward / Day"), " : ",
                             DailyReward::GetDailyRewardString(item)}) +
             "\n" +
@@ -46,8 +50,7 @@ void AddGauges(Node& row, const DailyRewardItem& item) {
   ProgressBar& done = Kit::AddProgressBar(row, "Claimed", place);
   done.GetNode().Require<Image>().color = Color::Clear();
   done.SetValue(share(claimed));
-  done.label->Show(InReadingOrder(
-      {FillPhrase(GetTranslationText("day_txt", "Day {0}"), ""), " : ", DailyReward::GetDayString(item)}));
+  done.label->Show(FillPhrase(GetTranslationText("day_txt", "Day {0}"), DailyReward::GetDayString(item)));
 }
 
 }  // namespace
