@@ -21,25 +21,13 @@ void PlayGainSound() { Audio::PlaySound("Sounds/SFX/coin_found_1"); }
 }  // namespace
 
 void CoinsManager::Add(double amount, bool useAnimation, Vec2 fromPosition) {
-  const double before = GetValue();
   if (useAnimation) PlayGainSound();
-  GlobalPanelBase::Add(amount, useAnimation, fromPosition);
-  ValueChanged.Raise(GetValue(), before);
-}
-
-bool CoinsManager::TrySubtract(double amount, bool useAnimation) {
-  if (!HasAmount(amount)) return false;
-  const double before = GetValue();
-  Subtract(amount, useAnimation);
-  ValueChanged.Raise(GetValue(), before);
-  return true;
+  Announce([&] { GlobalPanelBase::Add(amount, useAnimation, fromPosition); });
 }
 
 void GemsManager::Add(double amount, bool useAnimation, Vec2 fromPosition) {
-  const int before = GetValue();
   if (useAnimation) PlayGainSound();
-  GlobalPanelBase::Add(std::trunc(amount), useAnimation, fromPosition);
-  ValueChanged.Raise(GetValue(), before);
+  Announce([&] { GlobalPanelBase::Add(std::trunc(amount), useAnimation, fromPosition); });
 }
 
 void GemsManager::Subtract(double amount, bool useAnimation) {
@@ -48,10 +36,7 @@ void GemsManager::Subtract(double amount, bool useAnimation) {
 }
 
 bool GemsManager::TrySubtract(int amount, GemSpending spending, bool useAnimation) {
-  if (!HasAmount(amount)) return false;
-  const int before = GetValue();
-  Subtract(amount, useAnimation);
-  ValueChanged.Raise(GetValue(), before);
+  if (!AnnouncedBalance::TrySubtract(amount, useAnimation)) return false;
   WrapperClass::LogEvent(std::string("GemSpend ") + kSpendingNames[static_cast<int>(spending)], {}, true);
   return true;
 }
@@ -73,17 +58,7 @@ void PointsManager::SubstractPoints(const EventBusData::PointsManagerSubstractDa
 }
 
 void PointsManager::Add(double amount, bool useAnimation, Vec2 fromPosition) {
-  const int before = GetValue();
-  GlobalPanelBase::Add(std::trunc(amount), useAnimation, fromPosition);
-  ValueChanged.Raise(GetValue(), before);
-}
-
-bool PointsManager::TrySubtract(int amount, bool useAnimation) {
-  if (!HasAmount(amount)) return false;
-  const int before = GetValue();
-  Subtract(amount, useAnimation);
-  ValueChanged.Raise(GetValue(), before);
-  return true;
+  Announce([&] { GlobalPanelBase::Add(std::trunc(amount), useAnimation, fromPosition); });
 }
 
 }  // namespace tilenook

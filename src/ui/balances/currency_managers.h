@@ -9,19 +9,38 @@ struct PointsManagerAddData;
 struct PointsManagerSubstractData;
 }  // namespace EventBusData
 
-// Money, won in levels and spent on decor.
-class CoinsManager : public GlobalPanelBase {
+// A balance that announces each change, counted in `Value`.
+template <typename Value>
+class AnnouncedBalance : public GlobalPanelBase {
  public:
-  CoinsManager() : GlobalPanelBase(GlobalPanelType::Money) {}
+  using GlobalPanelBase::GlobalPanelBase;
+
+  // False, with nothing changed, when the balance is short.
+  bool TrySubtract(Value amount, bool useAnimation = false) {
+    if (!HasAmount(amount)) return false;
+    Announce([&] { Subtract(amount, useAnimation); });
+    return true;
+  }
+
+  Value GetValue() const { return static_cast<Value>(Total()); }
+  bool HasAmount(Value amount) const { return amount <= GetValue(); }
+
+  Event<Value, Value> ValueChanged;  // the new balance, then the old
+
+ protected:
+  void Announce(const auto& change) {
+    const Value before = GetValue();
+    change();
+    ValueChanged.Raise(GetValue(), before);
+  }
+};
+
+// Money, won in levels and spent on decor.
+class CoinsManager : public AnnouncedBalance<double> {
+ public:
+  CoinsManager() : AnnouncedBalance(GlobalPanelType::Money) {}
 
   void Add(double amount, bool useAnimation = false, Vec2 fromPosition = {}) override;
-  // False, with nothing changed, when the balance is short.
-  bool TrySubtract(double amount, bool useAnimation = false);
-
-  double GetValue() const { return Total(); }
-  bool HasAmount(double amount) const { return amount <= GetValue(); }
-
-  Event<double, double> ValueChanged;  // the new balance, then the old
 };
 
 // Why gems were spent, for analytics.
@@ -40,34 +59,22 @@ enum class GemSpending {
 };
 
 // Gems, which come only from rewards and buy moves, lives and boosters.
-class GemsManager : public GlobalPanelBase {
+class GemsManager : public AnnouncedBalance<int> {
  public:
-  GemsManager() : GlobalPanelBase(GlobalPanelType::Gem) {}
+  GemsManager() : AnnouncedBalance(GlobalPanelType::Gem) {}
 
   void Add(double amount, bool useAnimation = false, Vec2 fromPosition = {}) override;
   void Subtract(double amount, bool useAnimation = false) override;
   // False, with nothing changed, when the balance is short.
   bool TrySubtract(int amount, GemSpending spending, bool useAnimation = false);
-
-  int GetValue() const { return static_cast<int>(Total()); }
-  bool HasAmount(int amount) const { return amount <= GetValue(); }
-
-  Event<int, int> ValueChanged;  // the new balance, then the old
 };
 
 // Reward points, which also come and go through the event bus.
-class PointsManager : public GlobalPanelBase {
+class PointsManager : public AnnouncedBalance<int> {
  public:
-  PointsManager() : GlobalPanelBase(GlobalPanelType::Point) {}
+  PointsManager() : AnnouncedBalance(GlobalPanelType::Point) {}
 
   void Add(double amount, bool useAnimation = false, Vec2 fromPosition = {}) override;
-  // False, with nothing changed, when the balance is short.
-  bool TrySubtract(int amount, bool useAnimation = false);
-
-  int GetValue() const { return static_cast<int>(Total()); }
-  bool HasAmount(int amount) const { return amount <= GetValue(); }
-
-  Event<int, int> ValueChanged;  // the new balance, then the old
 
  private:
   void OnCreate() override;
