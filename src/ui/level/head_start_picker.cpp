@@ -125,8 +125,10 @@ void HeadStartPicker::UpdateItem(const Item& item) const {
 
   const char* badge = owned > 0 ? "red_round_btn_on" : "green_add_button";
   if (selected) badge = "confirm_button_on";
-  item.countBG->sprite = Kit::WindowSprite(locked ? "icon_bg" : badge);
-  item.face->sprite = Kit::WindowSprite(locked ? "icon_bg" : "blue_round_btn_on");
+  // A locked one looks like a locked power-up in a level: a grey button with a bare padlock.
+  item.countBG->sprite = Kit::WindowSprite(badge);
+  item.countBG->color = locked ? Color::Clear() : Color::White();
+  item.face->sprite = Kit::WindowSprite(locked ? "grey_round_btn_on" : "blue_round_btn_on");
   (locked ? Utilities::AddGrayscaleEffect : Utilities::RemoveGrayscaleEffect)(item.boosterImage->GetNode());
   item.countText->Show(std::to_string(owned));
   item.countText->GetNode().SetActive(!locked && !selected && owned > 0);
