@@ -13,7 +13,7 @@ Raz happy: [PLAYER], there you are! I'm Raz. Your first day as my partner, and w
 Raz tip: Our clients are all in here. Tap to have a look!
     tap changeroom; at -380,-150
 Raz happy tip: That's Maribel's place. In we go!
-    after client_room_button_showed; tap Client Item 0/enter; until change_room_button_clicked
+    after client_room_button_showed; tap Client Item 0/enter; until change_room_button_clicked; point up
     showing disable_wchangeroom_scrollview; above; at 640,-150
 Maribel happy: You came! Welcome to my living room. I use the word "living" loosely.
     after scene_loaded
