@@ -16,11 +16,6 @@ class BonusTest : public EventTest {
   static constexpr std::string_view kPlayer =
       R"({"public": {"b": 5}, "private": {"e": 0, "f": 0, "bc": null}})";
 
-  void ReturnOn(int day) {
-    options.clock = January(day);
-    Start();
-    Do("hub");
-  }
   static void Grant(std::string_view event, const std::string& id, int days, const std::string& reward) {
     EventBus::TriggerEvent(event, EventBusData::DailyRewardData{.itemId = id, .max = days, .reward = reward});
   }

@@ -37,11 +37,6 @@ class WeekendTest : public EventTest {
     StartReturning(PrintJson(player));
     Do("hub");
   }
-  void ReturnOn(int day) {
-    options.clock = January(day);
-    Start();
-    Do("hub");
-  }
   void OpenWindow() {
     SkipPopUps();
     Press("weekend");

@@ -21,6 +21,12 @@ class EventTest : public FlowTest {
 
   // 2030-01-07 is a Monday.
   static DateTime January(int day, int hour = 10) { return DateTime(2030, 1, 1, hour).AddDays(day - 1); }
+  // A new run on that day of January, from the save, as far as the hub.
+  void ReturnOn(int day) {
+    options.clock = January(day);
+    Start();
+    Do("hub");
+  }
 
   // Before Start.
   std::string DataFile(const std::string& name) const { return dataFolder.Path() + "/" + name; }
