@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/widgets/dropdown.h"
 #include "support/game/game_test.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
 #include "ui/studio/dialog_controller.h"
 #include "ui/studio/game_timer_controller.h"

@@ -2,18 +2,17 @@
 
 #include <vector>
 
-#include "ui/kit/buttons.h"
+#include "ui/kit/kit.h"
 
 namespace tilenook {
 
 // One row of the achievement window: a lock, or a picture with the stars earned.
-class AchievementItemController : public Component, public ButtonHandler {
+class AchievementItemController : public Component {
  public:
   static AchievementItemController& Add(Node& parent, const Phrase& description);
 
   void Init(int index);
   void UpdateView();
-  void OnButtonClick(std::string_view button) override;
 
  private:
   Ref<Image> image;
