@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/component.h"
 
 namespace tilenook {
@@ -31,8 +29,6 @@ enum class FeaturesID {
 class FeaturesManager : public Component {
  public:
   bool IsUnlocked(FeaturesID id) const;
-  std::string GetFeatureName(FeaturesID id) const;
-  std::string GetLockedDescription(FeaturesID id) const;
 };
 
 }  // namespace tilenook

@@ -34,13 +34,6 @@ List Unsort(List list, URandom* random = nullptr) {
   return list;
 }
 
-// The first element with the highest score; the default value for an empty list.
-template <typename List, typename Score>
-List::value_type GetMax(const List& list, Score score) {
-  const auto best = std::ranges::max_element(list, {}, score);
-  return best == list.end() ? typename List::value_type{} : *best;
-}
-
 inline void Reset(Node& node) {
   node.SetLocalPosition({});
   node.SetLocalRotation(0);
@@ -50,7 +43,6 @@ inline void Reset(Node& node) {
 }  // namespace Utils
 
 namespace EasingFunctions {
-constexpr float easeInQuad(float t) { return t * t; }
 constexpr float easeInOutQuad(float t) { return t < 0.5f ? 2 * t * t : (4 - 2 * t) * t - 1; }
 }  // namespace EasingFunctions
 

@@ -77,7 +77,6 @@ struct LevelDesign : ParameterList {
   int Width() const { return fieldSize.x; }
   int Height() const { return fieldSize.y; }
   area Area() const { return {.size = {Width(), deep ? deepHeight : Height()}}; }
-  area ActiveArea() const { return {.size = fieldSize}; }
   const SlotSettings* GetSlot(int2 position) const;
   // The cells that hold a content of that template, in file order.
   std::vector<int2> PositionsOf(std::string_view name) const;

@@ -10,8 +10,6 @@ class Camera;
 // Frames the running level's active area in the FieldArea.
 class GameCamera final : public BehaviourAssistant<GameCamera> {
  public:
-  static constexpr float defaultCameraSize = 6.25f;
-
   Camera& GetCamera() const;
   void ShowField();
   void OnScreenResize();

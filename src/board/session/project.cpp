@@ -3,8 +3,6 @@
 #include <tuple>
 
 #include "engine/core/random.h"
-#include "engine/platform/device.h"
-#include "frame/settings.h"
 
 namespace tilenook {
 namespace {
@@ -28,13 +26,6 @@ void Project::ClearDelegates() {
 
 void Project::RemoveListener(const Object& owner) {
   ForEachEvent([&](auto& event) { event.Unsubscribe(owner); });
-}
-
-std::string Project::StoreAppLink() { return Settings::Text("links/store"); }
-
-std::string Project::InternalAppLink() {
-  const bool hasStore = Device::Platform() == "Android" || Device::Platform() == "iOS";
-  return hasStore ? Settings::Text("links/storeProgram") : StoreAppLink();
 }
 
 void Project::OnCreate() { randomSeed = Random::Game().Range(9, 999); }

@@ -32,10 +32,7 @@ void Screenshot::SaveScreenshot(const FileCallback& onComplete, const Action& on
 
 std::string Screenshot::GetSaveFolderLocation() { return Device::HomeFolder() + "/Screenshots"; }
 
-void Screenshot::ClearLastScreenshotTextureData() {
-  lastScreenshotTextureData.clear();
-  lastScreenshotSprite = nullptr;
-}
+void Screenshot::ClearLastScreenshotTextureData() { lastScreenshotTextureData.clear(); }
 
 Routine Screenshot::CaptureScreenshot(FileCallback onComplete) {
   Device::SetCursorVisible(false);
@@ -43,7 +40,6 @@ Routine Screenshot::CaptureScreenshot(FileCallback onComplete) {
   RunGuarded([this] { CaptureToCache(); });
   Device::SetCursorVisible(true);
   co_await WaitSeconds(kPauseAfterCapture);
-  ScreenshotTaken.Raise();
   Invoke(onComplete, fileName);
 }
 
@@ -51,7 +47,6 @@ void Screenshot::CaptureToCache() {
   fileName = "Screenshot " + WallClock::LocalNow().Format("dd-MM-yyyy_HH-mm-ss") + ".jpg";
   Bitmap picture = Renderer::Capture();
   lastScreenshotTextureData = picture.EncodeJpg();
-  lastScreenshotSprite = Sprite::FromTexture(Texture::FromPixels(std::move(picture)));
   Files::WriteAtomically(Device::HomeFolder() + "/cache/" + fileName, lastScreenshotTextureData);
 }
 

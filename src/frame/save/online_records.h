@@ -20,7 +20,6 @@ struct PlayerTeamStatus {
 
 struct RoomFeedData {
   std::string facebookId;
-  std::string firebaseId;  // Not written.
   std::string playerName;
 };
 
