@@ -69,8 +69,11 @@ class ProgramsTest(unittest.TestCase):
     def test_a_player_leaves_the_real_window_of_an_installed_copy_by_key_and_mouse(self):
         copy = self.install_and_move()
         self.assertTrue((copy / "bin/tilenook").resolve().is_relative_to(copy.resolve()))
-        self.assertTrue((copy / "share/applications/tilenook.desktop").is_file())
-        self.assertTrue((copy / "share/icons/hicolor/scalable/apps/tilenook.svg").is_file())
+        entry = copy / "share/applications/tilenook.desktop"
+        subprocess.run(["desktop-file-validate", entry], check=True)
+        keys = dict(line.split("=", 1) for line in entry.read_text().splitlines() if "=" in line)
+        self.assertTrue((copy / "bin" / keys["Exec"]).is_file())
+        self.assertTrue((copy / "share/icons/hicolor/scalable/apps" / (keys["Icon"] + ".svg")).is_file())
 
         status, answers = drive("until TitleScene", "wait 3", "back", "until AllScene/WConfirmation", "screen")
         self.assertEqual(status, 0, answers)
