@@ -189,7 +189,7 @@ void WLevelOfTheDay::OfferAd() {
       "AllScene/WAdsConfirmation",
       WConfirmationData{.title = GetTranslationText("leveloftheday_txt", "Level Of The Day"),
                         .description = GetTranslationText("watch_ad_level_of_the_day",
-                                                          "Watch a short ad to get 1 more chance?"),
+                                                          "Watch a short ad to get 1 more chance??"),
                         .confirmAction = IfAlive(watch)});
 }
 
