@@ -18,7 +18,8 @@ void AddPlay(Node& canvas, Title& title) {
   rim.Add<Image>(Kit::WindowSprite("cream_button")).borderScale = 198 / Kit::kButtonSize.y;
   Kit::AddButton(rim, "play", {{0, 4}, {520, 166}}, Tone::Green, {"play", "Play"});
   Utilities::TweenPunchScaleButton(rim);
-  title.tapTMP = Kit::AddLabel(group, "Tap Prompt", {{0, -128}, {760, 56}}, Style::kOutlined.Sized(38),
+  // Narrow enough to clear the greeting in the corner of a 4:3 screen.
+  title.tapTMP = Kit::AddLabel(group, "Tap Prompt", {{0, -128}, {680, 56}}, Style::kOutlined.Sized(38),
                                {"title_tap_prompt", "Tap Play to start decorating!"});
 }
 
