@@ -110,7 +110,7 @@ void Hub(Visit& visit) {
   visit.Back();
   Own().starBoxProgress = 100;
   LevelStar::ShowWindow({});
-  visit.driver.Wait(4);
+  visit.driver.Wait(6);
   visit.Shoot("star_box_open");
 }
 
