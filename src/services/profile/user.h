@@ -9,10 +9,6 @@
 
 #include "engine/platform/date_time.h"
 
-namespace pugi {
-class xml_node;
-}
-
 // The board's own profile of a player, with a statistic per level. It is not part of the save.
 namespace tilenook {
 
@@ -41,9 +37,6 @@ struct InitialItem {
 struct User {
   struct LevelStatistic {
     bool IsComplete() const { return bestScore > 0; }
-    void Serialize(pugi::xml_node element) const;
-    static LevelStatistic Deserialize(pugi::xml_node element);
-
     int bestScore = 0;
     int totalCount = 0;
     int successedCount = 0;

@@ -66,8 +66,6 @@ std::vector<Column> IDataTableRow::ColumnsToRead() const {
   return const_cast<IDataTableRow*>(this)->Columns();
 }
 
-int IDataTableRow::Length() const { return Count(ColumnsToRead()); }
-
 std::string IDataTableRow::GetStringData(std::string_view columnName) const {
   for (const Column& column : ColumnsToRead()) {
     if (column.name == columnName) return TextOf(column);

@@ -54,7 +54,6 @@ class WindowManager : public Component {
   WLoading& ShowLoading(const std::string& message);
   // Set its claim and closed actions on the result.
   WClaimReward& ShowClaimReward(WClaimRewardData data, const WindowOptions& options = {});
-  void ShowAlreadyLinkedFacebookAccountWindow();
 
   std::vector<Ref<WindowController>> controllersList;
   // The top window. While it closes it is still this one, though it has left the list.
