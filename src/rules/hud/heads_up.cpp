@@ -25,8 +25,7 @@
 namespace tilenook {
 namespace {
 
-// The two columns keep their distance from the centre, so that a wide screen leaves them by the board.
-constexpr float kColumnX = 748;
+constexpr float kColumnX = HeadsUp::kColumnX;
 constexpr float kPanelWidth = 356;
 constexpr float kGoalsTop = 180;
 constexpr float kGoalsHeading = 96;
@@ -71,7 +70,8 @@ void AddMoves(HeadsUp& hud) {
   hud.movesCounter->tag = "MovesCounter";
   hud.movesCounter->Add<MovesCounter>();
 
-  Node& pill = Kit::AddSurface(*hud.fieldPanel, "Level Title", {{-kColumnX, 500}, {320, 66}}, Surface::Pill);
+  Node& pill = Kit::AddSurface(*hud.fieldPanel, "Level Title", {{-kColumnX, HeadsUp::kTitleY}, {320, 66}},
+                               Surface::Pill);
   hud.levelText = Kit::AddLabel(pill, "Text", {{0, 1}, {280, 60}}, Style::kOnDark);
 }
 

@@ -15,6 +15,10 @@ struct LevelCanvases;
 
 // The parts of a level's display that the rules drive. FieldAssistant holds them.
 struct HeadsUp {
+  // The two columns keep their distance from the centre, so that a wide screen leaves them by the board.
+  static constexpr float kColumnX = 748;
+  static constexpr float kTitleY = 500;  // the level's title, over the left column
+
   void BuildHeadsUp(const LevelCanvases& canvases);
 
   Ref<Node> fieldPanel;   // all that stands beside the board

@@ -4,6 +4,7 @@
 #include "board/scene/session_assistant.h"
 #include "frame/testing/testing_controller.h"
 #include "rules/hud/curtain.h"
+#include "rules/hud/heads_up.h"
 #include "ui/balances/currency_counters.h"
 #include "ui/booster_shop/booster_shop_controller.h"
 #include "ui/booster_shop/booster_shop_manager.h"
@@ -33,15 +34,22 @@ Page& AddPage(Node& canvas, const std::string& name) {
   return page;
 }
 
-// It waits above the screen until something is on sale.
+constexpr float kGemsRise = 420;      // from the level's title to above every screen
+constexpr float kBackingShift = -14;  // the gem hangs over the pill's left end
+constexpr float kOverTitle = 9;       // the moves' panel lies close under the title
+
+// It waits above the screen until something is on sale, and then stands wholly over the level's title, which
+// lies close under the top of a wide screen.
 PanelController& AddGemsPanel(Node& canvas) {
   Node& node = canvas.AddChild("Gems Panel", GemsPanelController::Build);
   // The pill alone would be lost on a curtain.
   Kit::AddSurface(node, "Pill", {.size = Kit::kCounterSize}, Surface::Pill).SetAsFirstSibling();
-  Kit::AddSurface(node, "Backing", {{-14, -4}, {340, 136}}, Surface::Card).SetAsFirstSibling();
-  auto& panel = node.Add<PanelController>();
+  Kit::AddSurface(node, "Backing", {{kBackingShift, 0}, {340, 90}}, Surface::Card).SetAsFirstSibling();
+  auto& panel = node.Add<PanelController>(PanelDirection::UP, kGemsRise);
   panel.startInside = true;
-  node.GetRect().SetAnchor(Anchor::kTopLeft).SetAnchoredPosition({215, panel.hideDistance - 72});
+  node.GetRect()
+      .SetAnchor(Anchor::kCenter)
+      .SetAnchoredPosition({-HeadsUp::kColumnX - kBackingShift, HeadsUp::kTitleY + kOverTitle + kGemsRise});
   node.SetActive(false);
   return panel;
 }
