@@ -64,7 +64,8 @@ void WCredits::Build(Node& root) {
       .Show(Settings::Text("productTitle"));
 
   Node& well = Kit::AddSurface(frame, "Well", {{0, -75}, {1070, 680}}, Surface::Inset);
-  Node& list = Kit::AddGroup(well, "List", {.size = {1040, 650}}).Add<ScrollView>(Axis::Vertical).Content();
+  // Ten lines high, so that at rest no line is cut in half.
+  Node& list = Kit::AddGroup(well, "List", {.size = {1040, 630}}).Add<ScrollView>(Axis::Vertical).Content();
   list.Add<ColumnLayout>();
   list.Add<ContentFitter>(Fit::Height);
   AddCredits(list);
