@@ -27,8 +27,8 @@ constexpr NamedButton kActions[] = {
     {"level_complete", "Win level"},
     {"cheat_date", "Clock"},
     {"reset_cheat_date", "Reset clock"},
-    {"off _zuvaru_vuvoda", "Monday quest off"},
-    {"off_daruvez_idadidero", "Wednesday quest off"},
+    {"off _zuvaru_vuvoda", "Mon quest off"},
+    {"off_daruvez_idadidero", "Wed quest off"},
 };
 
 // The place is where it shows; it starts out of sight.
@@ -83,7 +83,7 @@ void DebugPanelController::BuildSwitches(Node& panel) {
   const std::pair<const char*, bool*> switches[] = {
       {"Tutorials", &Settings::showTutorials},
       {"Unlock all features", &Settings::unlockAllFeatures},
-      {"Test purchases and ads", &Settings::testIapAndAds},
+      {"Test shop and ads", &Settings::testIapAndAds},
       {"Analytics", &Settings::enableAnalytics},
   };
   for (int i = 0; const auto& [name, setting] : switches) {
