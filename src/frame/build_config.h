@@ -10,8 +10,6 @@ enum class LevelType { Normal, WeeklyEvent, LevelOfTheDay };
 
 // The build details that ship as "Details.txt".
 struct BuildConfig {
-  using LevelType = tilenook::LevelType;
-
   // A missing member keeps its default. Throws when the text is malformed.
   static BuildConfig Parse(std::string_view json);
 
@@ -20,8 +18,6 @@ struct BuildConfig {
 
   int levelCount = 0;  // Normal levels.
   std::string targetPlatform;
-  LevelType type = LevelType::Normal;
-  int tournamentLevelLimit = 300;
   std::string commitID;
 };
 

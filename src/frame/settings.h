@@ -13,14 +13,14 @@ inline constexpr std::string_view Amazon = "Amazon";          // Packages come f
 namespace Publisher {
 inline constexpr std::string_view NONE = "None";
 inline constexpr std::string_view TMK = "Tamarisk";
-inline constexpr std::string_view CV = "Corvane";
 }  // namespace Publisher
 
 // The build's switches and settings. Nothing here is saved: every start begins from these values.
 struct Settings {
   // Reads "Settings.json" from the data folder. Throws when it is missing or malformed.
   static void Load();
-  // Any text in that file, by a path such as "links/store" or "services/FB_APP_ID"; empty when there is none.
+  // Any text in that file, by a path such as "links/termsOfService" or "services/FB_APP_ID"; empty when there
+  // is none.
   static std::string Text(std::string_view path);
 
   // From "Settings.json". None of these may be logged.
@@ -37,7 +37,6 @@ struct Settings {
 
   static inline std::string publisher{Publisher::NONE};
   static inline bool extensionFontLoaded = false;
-  static inline bool enableVisitDecor = false;
 
   // For developers.
   static inline bool cheatActivate = false;

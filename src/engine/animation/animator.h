@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,13 +7,11 @@
 
 namespace tilenook {
 
-// A way from one state to another: on a trigger, on an integer parameter's being set to a value, or,
-// with neither, when the state's clip has ended.
+// A way from one state to another: on a trigger, or, without one, when the state's clip has ended.
 struct Transition {
   std::string from;  // empty for any state
   std::string to;
-  std::string on;  // the name of the trigger or parameter
-  std::optional<int> equals;
+  std::string on;  // the name of the trigger
 };
 
 // A state machine whose states are its clips. It enters the first one whenever it is enabled.
@@ -27,21 +24,17 @@ class Animator : public ClipPlayer {
   void Play(std::string_view state, float normalizedTime);
   bool IsInState(std::string_view state) const { return CurrentClip() == state; }
 
-  // Both wait until a transition can use them. A parameter applies again whenever the animator is enabled.
+  // Waits until a transition can use it.
   void SetTrigger(std::string name);
-  void SetInteger(std::string name, int value);
 
  private:
   struct Signal {
     std::string name;
-    std::optional<int> value;  // none for a trigger
     bool isPending = true;
   };
 
-  void OnEnable() override;
   void OnUpdate() override;
-  void Send(const Signal& signal);
-  bool TakeTransition(const std::string& on, std::optional<int> value);
+  bool TakeTransition(const std::string& on);
 
   std::vector<Transition> transitions;
   std::vector<Signal> signals;  // oldest first

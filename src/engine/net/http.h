@@ -20,7 +20,6 @@ struct HttpResponse {
   // No whole answer came.
   bool IsNetworkError() const { return status == 0; }
   // The server answered, but not with a success.
-  bool IsHttpError() const { return !IsNetworkError() && !IsSuccess(); }
   bool IsSuccess() const { return status >= 200 && status < 300; }
 
   int status = 0;

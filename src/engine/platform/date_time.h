@@ -47,13 +47,10 @@ class DateTime {
   DateTime Date() const;
   TimeSpan TimeOfDay() const { return *this - Date(); }
 
-  DateTime AddMilliseconds(int64_t count) const { return *this + TimeSpan::FromMilliseconds(count); }
   DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
   DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
   DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
   DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
-  // Keeps the day of the month, or takes the last day of a shorter month.
-  DateTime AddMonths(int count) const;
 
   // Fields: yyyy, MMMM, MMM, MM, M, dddd, ddd, dd, d, HH, H, mm, ss, fff; names are English. Anything else,
   // and text between single quotes, is copied.

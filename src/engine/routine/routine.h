@@ -128,9 +128,8 @@ class RoutineHandle {
 [[nodiscard]] Wait NextFrame();
 // After this frame has been drawn.
 [[nodiscard]] Wait EndOfFrame();
-// Both take at least one frame. Real seconds ignore the time scale.
+// Takes at least one frame.
 [[nodiscard]] Wait WaitSeconds(float seconds);
-[[nodiscard]] Wait WaitRealSeconds(float seconds);
 // Both ask at once, and then once a frame.
 [[nodiscard]] Wait WaitUntil(std::function<bool()> condition);
 [[nodiscard]] Wait WaitWhile(std::function<bool()> condition);

@@ -10,11 +10,6 @@ void Slider::SetFill(Node& node) {
   Show();
 }
 
-void Slider::SetHandle(Node& node) {
-  handle = node;
-  Show();
-}
-
 void Slider::SetRange(float newMin, float newMax) {
   min = newMin;
   max = newMax;
@@ -32,7 +27,6 @@ void Slider::SetValue(float newValue) {
 
 void Slider::Show() {
   if (fill) fill->GetRect().SetAnchors(Anchor::kBottomLeft, OnAxis(axis, NormalizedValue(), 1));
-  if (handle) handle->GetRect().SetAnchor(OnAxis(axis, NormalizedValue(), 0.5f));
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {
@@ -42,8 +36,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 
 void Slider::OnDrag(const PointerEvent& event) {
   if (!IsInteractable()) return;
-  const Ref<Node>& part = handle ? handle : fill;
-  Node& track = part ? *part->Parent() : GetNode();
+  Node& track = fill ? *fill->Parent() : GetNode();
   const Rect range = track.GetRect().LocalRect();
   SetNormalizedValue(InverseLerp(Along(axis, range.min), Along(axis, range.max),
                                  Along(axis, track.WorldToLocal(event.position))));

@@ -6,14 +6,13 @@
 
 namespace tilenook {
 
-// A value in a range, shown by a fill and a handle. With `interactable` off it is a progress bar.
+// A value in a range, shown by a fill. With `interactable` off it is a progress bar.
 class Slider : public Control, public DragHandler {
  public:
   explicit Slider(Axis axis = Axis::Horizontal) : axis(axis) { squashes = false; }
 
-  // The fill is stretched from the left or bottom of its parent; the handle travels across its parent.
+  // The fill is stretched from the left or bottom of its parent.
   void SetFill(Node& node);
-  void SetHandle(Node& node);
   Node* Fill() const { return fill.Get(); }
 
   float Min() const { return min; }
@@ -39,7 +38,6 @@ class Slider : public Control, public DragHandler {
   float max = 1;
   float value = 0;
   Ref<Node> fill;
-  Ref<Node> handle;
 };
 
 }  // namespace tilenook

@@ -112,14 +112,13 @@ TEST_F(ClipTest, SkinsAndTracksReachSpritesImagesAndGroups) {
   EXPECT_EQ(image.Alpha(), 1);
 }
 
-TEST_F(ClipTest, AnimatorFollowsTriggersParametersAndClipEnds) {
+TEST_F(ClipTest, AnimatorFollowsTriggersAndClipEnds) {
   auto& animator =
       node.Add<Animator>(std::vector{Clip("Shut"), Slide("Opening", 0, 1), Clip("Open"), Slide("Full", 7, 8)},
                          std::vector<Transition>{{"Shut", "Opening", "OpenJar"},
                                                  {"Opening", "Open"},
                                                  {"Open", "Shut", "CloseJar"},
-                                                 {.to = "Full", .on = "Step", .equals = 2}});
-  animator.SetInteger("Step", 1);
+                                                 {.to = "Full", .on = "Fill"}});
   animator.SetTrigger("CloseJar");  // waits until the jar is open
   animator.SetTrigger("OpenJar");
   RunSeconds(0.5);
@@ -127,10 +126,7 @@ TEST_F(ClipTest, AnimatorFollowsTriggersParametersAndClipEnds) {
   RunSeconds(1);
   EXPECT_TRUE(animator.IsInState("Shut"));
 
-  animator.SetInteger("Step", 2);
-  RunFrames();
-  node.SetActive(false);
-  node.SetActive(true);
+  animator.SetTrigger("Fill");
   RunSeconds(1.1);
   EXPECT_EQ(X(), 8);
 

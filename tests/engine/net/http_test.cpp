@@ -27,7 +27,7 @@ TEST(Http, SendsVerbHeadersAndBodyAndKeepsAnErrorsBody) {
 
   EXPECT_THAT(server.Requests(), testing::ElementsAre(testing::FieldsAre("PATCH", "/lives?auth=x", body,
                                                                          "application/json", "Bearer t")));
-  EXPECT_TRUE(response.IsHttpError());
+  EXPECT_FALSE(response.IsSuccess());
   EXPECT_EQ(response.status, 403);
   EXPECT_EQ(response.body, R"({"error":"no"})");
 }

@@ -46,11 +46,9 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
   auto& slider = node.Add<Slider>();
   slider.SetRange(10, 30);
   slider.SetFill(node.AddChild("Fill"));
-  slider.SetHandle(node.AddChild("Handle"));
   TapAt({1, 0});
   EXPECT_NEAR(slider.Value(), 25, 0.01);
   EXPECT_THAT(slider.Fill()->GetRect().Size(), IsNear(300, 80));
-  EXPECT_THAT(node.Child("Handle").Position(), IsNear(1, 0));
 
   DragBetween({1, 0}, {-8, 3});
   EXPECT_EQ(slider.Value(), 10);
