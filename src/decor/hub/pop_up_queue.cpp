@@ -103,22 +103,23 @@ Routine OfferMovesCollector(Hub hub) {
   WMovesCollector::Open(false);
 }
 
-void OfferQuest(QuestType quest, bool& isFirstTime, std::string_view window) {
+// The quest's view stands where the hub's buttons do.
+void OfferQuest(DecorSceneController& hub, QuestType quest, bool& isFirstTime, std::string_view window) {
   const bool isWanted = isFirstTime || Core::Instance().popUpVariantValue != 1;
   if (!isWanted || QuestManagerV2::hasShowPopUp[quest] || !QuestManagerV2::IsActive(quest)) return;
   isFirstTime = false;
   SaveManager::SaveGame();
-  Windows().ShowWindow(window);
+  hub.OpenWithInterfaceOut(window);
 }
 
-Routine OfferWednesdayQuest(Hub /*hub*/) {
-  OfferQuest(QuestType::DaruvezIdadidero, SaveManager::privateData().firstTimeUnlockDaruvezIdadidero,
+Routine OfferWednesdayQuest(Hub hub) {
+  OfferQuest(*hub, QuestType::DaruvezIdadidero, SaveManager::privateData().firstTimeUnlockDaruvezIdadidero,
              WQuest::kWednesdayPath);
   co_return;
 }
 
-Routine OfferMondayQuest(Hub /*hub*/) {
-  OfferQuest(QuestType::ZuvaruVuvoda, SaveManager::privateData().firstTimeUnlockZuvaruVuvoda,
+Routine OfferMondayQuest(Hub hub) {
+  OfferQuest(*hub, QuestType::ZuvaruVuvoda, SaveManager::privateData().firstTimeUnlockZuvaruVuvoda,
              WQuest::kMondayPath);
   co_return;
 }

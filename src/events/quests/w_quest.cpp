@@ -1,5 +1,6 @@
 #include "events/quests/w_quest.h"
 
+#include "decor/decor_scene_controller.h"
 #include "events/quests/quest_look.h"
 #include "events/quests/quest_manager_v2.h"
 #include "events/quests/quest_view.h"
@@ -40,6 +41,10 @@ void WQuest::OnUpdate() {
 void WQuest::OnButtonClick(std::string_view /*button*/) {
   PlayClickSound();
   if (view) view->CloseThis();
+}
+
+void WQuest::OnWindowClosed() {
+  if (auto* hub = DecorSceneController::Find()) hub->TweenInAllUI();
 }
 
 }  // namespace tilenook

@@ -16,6 +16,7 @@ class WQuest : public WindowBase {
   void Build(Node& root) override;
   void OnWindowOpen() override;
   void OnButtonClick(std::string_view button) override;
+  void OnWindowClosed() override;
 
  private:
   void OnUpdate() override;
