@@ -14,7 +14,7 @@ DISCOUNT_FROM = 100
 DISCOUNTS = {0: 0.5, 1: 0.5, 2: 0.35, 3: 0.2, 4: 0.2, 5: 0.25, 6: 0.3, 7: 0.75}
 
 BUBBLE_LIFT = 40
-BUBBLE_AREA = (300, 230, 1700, 960)  # left, top, right, bottom: clear of the buttons along the edges
+BUBBLE_AREA = (370, 230, 1630, 960)  # left, top, right, bottom: clear of the buttons along the edges at 4:3
 # The places of the shop's panel, in interface units, and what it then hides of the view.
 PANEL_PLACES = {"0,-430": Box(535, 880, 1465, 1125), "0,380": Box(535, 20, 1465, 320)}
 
