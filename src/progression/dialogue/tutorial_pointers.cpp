@@ -57,9 +57,8 @@ bool IsShown(const Ref<Node>& target) { return target && target->IsActiveInHiera
 Rect FramedBounds(Node& target) {
   Rect bounds = ObjectPath::BoundsOf(target);
   if (!target.FindRect()) return bounds;
-  for (const Node* child : target.Children()) {
-    const RectTransform* rect = child->FindRect();
-    if (rect && child->IsActive() && child->Get<Image>()) bounds = bounds.Union(rect->WorldRect());
+  for (const Image* picture : target.GetAllInChildren<Image>()) {
+    if (const RectTransform* rect = picture->GetNode().FindRect()) bounds = bounds.Union(rect->WorldRect());
   }
   return bounds;
 }
