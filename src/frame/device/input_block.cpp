@@ -35,7 +35,7 @@ void InputBlock::Close(Node& object) {
   const auto found = std::find_if(openings.begin(), openings.end(),
                                   [&](const Opening& opening) { return opening.object == &object; });
   if (found == openings.end()) return;
-  const Opening opening = *found;
+  const Opening opening = std::move(*found);
   openings.erase(found);
   Undo(opening);
 }
@@ -54,8 +54,14 @@ Routine InputBlock::OpenNextFrame(Ref<Node> object) {
     canvas.receivesTaps = true;
     openings.push_back({object, canvas, addsCanvas});
   } else {
-    object->Visit([](Node& node) { node.layer = Layers::FromName(kUnblockableLayer); }, Search::All);
-    openings.push_back({object});
+    // The whole tree goes back when it closes: a part left behind would be tappable through every later
+    // block.
+    Opening& opening = openings.emplace_back(Opening{.object = object});
+    object->Visit(
+        [&](Node& node) {
+          opening.layers.emplace_back(node, std::exchange(node.layer, Layers::FromName(kUnblockableLayer)));
+        },
+        Search::All);
   }
 }
 
@@ -73,7 +79,9 @@ void InputBlock::Silence(Canvas& canvas) {
 void InputBlock::Undo(const Opening& opening) {
   if (!opening.object) return;
   if (!opening.canvas) {
-    opening.object->layer = Layers::kDefault;
+    for (const auto& [node, layer] : opening.layers) {
+      if (node) node->layer = layer;
+    }
   } else if (opening.addedCanvas) {
     opening.canvas->RemoveNow();
   } else if (blocked) {

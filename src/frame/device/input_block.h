@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -28,6 +29,7 @@ class InputBlock : public Component {
     Ref<Node> object;
     Ref<Canvas> canvas;  // None for an object that is not part of the interface.
     bool addedCanvas = false;
+    std::vector<std::pair<Ref<Node>, int>> layers;  // What the nodes of any other object were on before.
   };
 
   Routine OpenNextFrame(Ref<Node> object);

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "frame/device/screenshot.h"
@@ -80,6 +81,30 @@ TEST_F(CoreTest, TheInputBlockOutlastsASceneChangeAndSparesOpenedObjects) {
   core.SetBlockInput(false);
   canvas.SetActive(true);
   EXPECT_TRUE(isTappable("settings")) << "though it was hidden when the block ended";
+}
+
+TEST_F(CoreTest, AnOpenedObjectOutsideTheInterfaceGoesBackWhole) {
+  StartReturning();
+  Core& core = Core::Instance();
+  const int unblockable = Layers::FromName("Unblockable");
+  const int own = Layers::FromName("Test Layer");
+  for (const bool clearAll : {false, true}) {
+    Node& cell = Node::Create("Cell");
+    Node& chip = cell.AddChild("Chip");
+    chip.layer = own;
+    core.SetUnblockableObject(cell);
+    Wait(0.1);
+    EXPECT_EQ(cell.layer, unblockable);
+    EXPECT_EQ(chip.layer, unblockable);
+    if (clearAll) {
+      core.ClearUnblockableObjects();
+    } else {
+      core.RemoveUnblockableObject(cell);
+    }
+    EXPECT_EQ(cell.layer, Layers::kDefault);
+    EXPECT_EQ(chip.layer, own) << "or it stays tappable through every later block";
+    cell.Destroy();
+  }
 }
 
 TEST_F(CoreTest, EachNewScreenSizeIsReportedOnce) {
