@@ -12,6 +12,7 @@
 #include "progression/amulets_manager.h"
 #include "rules/boosters/i_booster.h"
 #include "rules/hud/curtain.h"
+#include "rules/hud/heads_up.h"
 #include "rules/hud/item_counter.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/button_sound.h"
@@ -57,7 +58,11 @@ void WBuyBoosters::Build(Node& root) {
   buyBtn = Kit::AddButton(frame, "buy", {{0, -280}, {520, 140}}, Tone::Green);
   adsIcon = Kit::AddPicture(buyBtn->GetNode(), "Ad", {{76, 10}, {76, 76}, Anchor::kLeft},
                             "AllScene/AllScene/glyph_video");
-  Templates::Instantiate("AllScene/Gems Panel", &root).Require<GlobalPanelController>().isAboveBlackBG = true;
+  Node& gems = Templates::Instantiate("AllScene/Gems Panel", &root);
+  gems.Require<GlobalPanelController>().isAboveBlackBG = true;
+  // A level has no row of balances for it to join, and a wide screen puts the level's title in that row's
+  // place.
+  if (IsStore() || SessionAssistant::main) CoverLevelTitle(gems);
 }
 
 void WBuyBoosters::InitWithData(const std::any& data) {

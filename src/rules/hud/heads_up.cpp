@@ -32,6 +32,9 @@ constexpr float kGoalsHeading = 96;
 constexpr float kGoalsFoot = 56;
 constexpr float kTallestGoalList = 460;
 
+constexpr float kBackingShift = -14;  // the gem hangs over the pill's left end
+constexpr float kOverTitle = 9;       // the moves' panel lies close under the title
+
 Place Heading() { return {{0, -62}, {280, 56}, Anchor::kTop}; }
 
 // Makes the goals' panel as tall as its counters need, and them smaller when there are many.
@@ -159,6 +162,14 @@ void HeadsUp::BuildHeadsUp(const LevelCanvases& canvases) {
   AddSkipBonus(canvases.top);
   BuildLevelPages(canvases.top);
   winScreen = WinScreen::Build(canvases.top);
+}
+
+void CoverLevelTitle(Node& counter, float rise) {
+  Kit::AddSurface(counter, "Pill", {.size = Kit::kCounterSize}, Surface::Pill).SetAsFirstSibling();
+  Kit::AddSurface(counter, "Backing", {{kBackingShift, 0}, {340, 90}}, Surface::Card).SetAsFirstSibling();
+  counter.GetRect()
+      .SetAnchor(Anchor::kCenter)
+      .SetAnchoredPosition({-kColumnX - kBackingShift, HeadsUp::kTitleY + kOverTitle + rise});
 }
 
 }  // namespace tilenook

@@ -34,4 +34,8 @@ struct HeadsUp {
   Ref<WinScreen> winScreen;
 };
 
+// Stands a counter of gems over the level's title, on a card that hides the title whole on every screen and
+// keeps the counter in sight on a curtain. It is built `rise` higher, to slide down into place.
+void CoverLevelTitle(Node& counter, float rise = 0);
+
 }  // namespace tilenook

@@ -34,22 +34,14 @@ Page& AddPage(Node& canvas, const std::string& name) {
   return page;
 }
 
-constexpr float kGemsRise = 420;      // from the level's title to above every screen
-constexpr float kBackingShift = -14;  // the gem hangs over the pill's left end
-constexpr float kOverTitle = 9;       // the moves' panel lies close under the title
+constexpr float kGemsRise = 420;  // from the level's title to above every screen
 
-// It waits above the screen until something is on sale, and then stands wholly over the level's title, which
-// lies close under the top of a wide screen.
+// It waits above the screen until something is on sale.
 PanelController& AddGemsPanel(Node& canvas) {
   Node& node = canvas.AddChild("Gems Panel", GemsPanelController::Build);
-  // The pill alone would be lost on a curtain.
-  Kit::AddSurface(node, "Pill", {.size = Kit::kCounterSize}, Surface::Pill).SetAsFirstSibling();
-  Kit::AddSurface(node, "Backing", {{kBackingShift, 0}, {340, 90}}, Surface::Card).SetAsFirstSibling();
+  CoverLevelTitle(node, kGemsRise);
   auto& panel = node.Add<PanelController>(PanelDirection::UP, kGemsRise);
   panel.startInside = true;
-  node.GetRect()
-      .SetAnchor(Anchor::kCenter)
-      .SetAnchoredPosition({-HeadsUp::kColumnX - kBackingShift, HeadsUp::kTitleY + kOverTitle + kGemsRise});
   node.SetActive(false);
   return panel;
 }
