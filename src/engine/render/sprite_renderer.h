@@ -14,14 +14,11 @@ class SpriteRenderer : public Drawable {
   Rect LocalBounds() const override;
 
   SpriteRef sprite;
-  bool flipX = false;
-  bool flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vec2 size{1, 1};  // In world units, when sliced or tiled.
 
  private:
-  Rect UnflippedRect() const;
-  Affine Flip() const;
+  Rect DrawnRect() const;
 };
 
 }  // namespace tilenook

@@ -122,13 +122,11 @@ TEST_F(RendererTest, AGroupSortsAsOneAndACanvasOnlyMovesItsFollowers) {
   EXPECT_EQ(PixelAt({}), kGreen);
 }
 
-TEST_F(RendererTest, APngIsShownUprightThroughTheCameraAndFlips) {
-  auto& renderer = Show(Sprite::FromTexture(Texture::FromPng(Quarters().EncodePng())), {6, 1});
+TEST_F(RendererTest, APngIsShownUprightThroughTheCamera) {
+  Show(Sprite::FromTexture(Texture::FromPng(Quarters().EncodePng())), {6, 1});
   camera.GetNode().SetPosition({7, 0});
   EXPECT_EQ(Renderer::Capture().At(75, 75), kRed);
   EXPECT_EQ(Renderer::Capture().At(125, 125), kWhite);
-  renderer.flipX = true;
-  EXPECT_EQ(Renderer::Capture().At(75, 75), kGreen);
   EXPECT_EQ(camera.ScreenToWorld({100, 300}), Vec2(6, 1));
 }
 
