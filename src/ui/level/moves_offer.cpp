@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kPopSeconds = 0.35f;
 constexpr float kPopGap = 0.09f;
+constexpr float kRaysSize = 340;  // only their faint ends cross the well's rim
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void MovesOffer::Show(int moves, const std::vector<std::string>& bonusIcons) {
   while (row->ChildCount() > 0) row->Child(0).DestroyNow();
 
   Node& badge = Kit::AddGroup(*row, "Moves", {.size = {260, 260}});
-  Kit::AddRays(badge, "Rays", {.size = {380, 380}});
+  Kit::AddRays(badge, "Rays", {.size = Vec2{kRaysSize}});
   Kit::AddPicture(badge, "Badge", {.size = {260, 260}}, "AllScene/AllScene/moves_badge");
   Kit::AddLabel(badge, "Text", {{-2, 6}, {150, 130}}, Style::kOutlined.Sized(96))
       .Show(fmt::format("+{}", moves));
