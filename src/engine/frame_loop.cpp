@@ -9,6 +9,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas.h"
@@ -57,13 +58,16 @@ void Tick(double seconds, const Action& draw) {
 
 void Pause(bool paused) {
   Lifecycle::NotifyPause(paused);
-  if (paused) Preferences::Save();
+  if (!paused) return;
+  Preferences::Save();
+  Files::FinishWriting();  // A paused game may be ended without a word.
 }
 
 void Quit() {
   Lifecycle::NotifyQuit();
   Scene::DestroyEverything();
   Preferences::Save();
+  Files::FinishWriting();
 }
 
 }  // namespace tilenook::FrameLoop

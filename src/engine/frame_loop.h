@@ -8,8 +8,9 @@ namespace tilenook::FrameLoop {
 // Runs one frame that lies the given real time after the last. Without `draw` nothing is drawn.
 void Tick(double seconds, const Action& draw = {});
 
+// Pausing waits for the files being written.
 void Pause(bool paused);
-// Runs the quit hooks, then destroys every node.
+// Runs the quit hooks, then destroys every node, and waits for the files being written.
 void Quit();
 
 }  // namespace tilenook::FrameLoop

@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json_io.h"
 #include "engine/storage/preferences.h"
 #include "frame/save/record_json.h"
@@ -20,6 +21,7 @@ void StateCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
 }
 
 void RecordCommand(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
+  Files::FinishWriting();  // What is reported is on disk.
   answer["record"] = ParseJson(RecordToJson(SaveManager::playerData()));
 }
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/disk_writer.h"
 
 namespace tilenook::Files {
 namespace {
@@ -32,14 +33,42 @@ void SyncFolder(const fs::path& folder) {
   close(descriptor);
 }
 
+int WriteWhole(const std::string& path, std::string_view bytes) {
+  const fs::path folder = fs::path(path).parent_path();
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+
+  const std::string temporary = path + ".tmp";
+  if (!WriteToDisk(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno != 0 ? errno : EIO;
+    unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolder(folder);
+  return 0;
+}
+
+bool Report(const std::string& path, int error) {
+  if (error != 0)
+    Log::Error(fmt::format("Cannot write {}: {}", path, std::generic_category().message(error)));
+  return error == 0;
+}
+
+DiskWriter& Writer() {
+  static DiskWriter writer(WriteWhole);
+  return writer;
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
+  Writer().WaitFor(path);
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);
 }
 
 std::optional<std::string> Read(const std::string& path) {
+  Writer().WaitFor(path);
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return std::nullopt;
@@ -50,23 +79,26 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 bool WriteAtomically(const std::string& path, std::string_view bytes) {
-  const fs::path folder = fs::path(path).parent_path();
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-
-  const std::string temporary = path + ".tmp";
-  if (!WriteToDisk(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    Log::Error(fmt::format("Cannot write {}: {}", path, std::generic_category().message(errno)));
-    unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+  Writer().WaitFor(path);
+  return Report(path, WriteWhole(path, bytes));
 }
 
-bool Delete(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+void WriteInBackground(const std::string& path, std::string bytes, std::function<void(bool written)> done) {
+  Writer().Add(path, std::move(bytes), [path, done = std::move(done)](int error) {
+    const bool written = Report(path, error);
+    if (done) done(written);
+  });
+}
+
+void FinishWriting() { Writer().Finish(); }
+
+bool Delete(const std::string& path) {
+  Writer().WaitFor(path);
+  return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
 
 std::optional<std::string> SetAside(const std::string& path) {
+  Writer().WaitFor(path);
   std::string aside = path + ".damaged";
   for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
   if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Whole files as bytes. Nothing here throws.
+// Whole files as bytes. Nothing here throws. What a file is asked about, read, deleted or written now waits
+// for its writes in the background to land first.
 namespace tilenook::Files {
 
 bool Exists(const std::string& path);
@@ -15,6 +17,15 @@ std::optional<std::string> Read(const std::string& path);
 // The one way to write: whenever the process or the machine dies, the old file or the new one is left,
 // whole. Creates missing folders. A failure is logged as an error, keeps the old file and gives false.
 bool WriteAtomically(const std::string& path, std::string_view bytes);
+
+// The same on the disk writer's thread, so that the frame does not wait for the disk. Writes land in the
+// order they were asked for, and one that a newer write of the same file overtakes in the queue is
+// skipped. `done` runs on the main thread at the start of a later frame, or in FinishWriting.
+void WriteInBackground(const std::string& path, std::string bytes,
+                       std::function<void(bool written)> done = {});
+
+// Waits until every write has landed and called back. Quitting and pausing do so.
+void FinishWriting();
 
 // True when the file is gone afterwards.
 bool Delete(const std::string& path);

@@ -85,7 +85,10 @@ void DeleteAll() {
 }
 
 void Save() {
-  if (store.changed) store.changed = !Files::WriteAtomically(store.Path(), PrintJson(store.values));
+  if (!std::exchange(store.changed, false)) return;
+  Files::WriteInBackground(store.Path(), PrintJson(store.values), [home = store.home](bool written) {
+    if (!written && store.home == home) store.changed = true;  // The next call tries again.
+  });
 }
 
 const Json& All() { return Values(); }

@@ -21,7 +21,7 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the file if anything has changed. Pausing and quitting do so too.
+// Writes the file in the background if anything has changed. Pausing and quitting do so too, and wait.
 void Save();
 
 // Every key with its value, for tools.

@@ -32,11 +32,22 @@ const SaveCipher& Cipher() {
   return cipher;
 }
 
+std::optional<std::string> Sealed(const PlayerData& record) {
+  std::string bytes;
+  if (!RunGuarded([&] { bytes = Cipher().Seal(CompressAndEncodeString(RecordToJson(record))); })) return {};
+  return bytes;
+}
+
 void WriteInstalledRecord() {
-  if (!SaveManager::WriteSaveGameToDisk(SaveManager::playerData())) return;
-  Preferences::SetString(kLocalSaveTimeKey, WallClock::LocalNow().ToIso());
-  Preferences::Save();
-  SaveManager::SavePerformed.Raise(playerDataNotReversible);
+  auto bytes = Sealed(SaveManager::playerData());
+  if (!bytes) return;
+  Files::WriteInBackground(SaveManager::GetSavePath(), std::move(*bytes),
+                           [time = WallClock::LocalNow().ToIso()](bool written) {
+                             if (!written) return;
+                             Preferences::SetString(kLocalSaveTimeKey, time);
+                             Preferences::Save();
+                             SaveManager::SavePerformed.Raise(playerDataNotReversible);
+                           });
 }
 
 void SetDamagedSaveAside(const std::string& path) {
@@ -102,12 +113,12 @@ void SaveManager::SaveGame(Write when) {
 }
 
 bool SaveManager::WriteSaveGameToDisk(const PlayerData& record) {
-  std::string bytes;
-  return RunGuarded([&] { bytes = Cipher().Seal(CompressAndEncodeString(RecordToJson(record))); }) &&
-         Files::WriteAtomically(GetSavePath(), bytes);
+  const auto bytes = Sealed(record);
+  return bytes && Files::WriteAtomically(GetSavePath(), *bytes);
 }
 
 bool SaveManager::DeleteSaveGame(std::string_view name) {
+  Files::FinishWriting();  // No save that lands late notes its time for the new player.
   if (!Files::Delete(GetSavePath(name))) {
     Log::Error("The save file cannot be deleted");
     return false;

@@ -31,9 +31,10 @@ class SaveManager {
   static bool TakeDamagedSaveNotice();
 
   // Dropped, not deferred, before start-up has ended and while a dialogue runs. Write::Soon waits half a
-  // second, so that a burst of requests makes one write. A failed write is logged and leaves the old file.
+  // second, so that a burst of requests makes one write. Either way the record is sealed at once and written
+  // in the background (see Files::WriteInBackground). A failed write is logged and leaves the old file.
   static void SaveGame(Write when = Write::Now);
-  // Writes any record to the save file, whatever the state of the game.
+  // Writes any record to the save file at once, whatever the state of the game.
   static bool WriteSaveGameToDisk(const PlayerData& record);
 
   // Deletes the file and installs a new player. False, with the record kept, when the file stays.
@@ -52,7 +53,7 @@ class SaveManager {
   // The number of rooms that the record must hold.
   static int AvailableRoomCount();
 
-  // Raised after each write, with the record as it was installed.
+  // Raised after each write has landed, with the record as it was installed.
   static inline Event<const PlayerData&> SavePerformed;
 };
 

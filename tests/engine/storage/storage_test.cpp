@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/frame_loop.h"
 #include "engine/platform/device.h"
@@ -14,6 +15,8 @@
 
 namespace tilenook {
 namespace {
+
+const std::thread::id kMainThread = std::this_thread::get_id();
 
 // The preferences forget what they hold when the home folder changes.
 void RereadPreferences() {
@@ -34,6 +37,35 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(Files::Read(path), "old");
   EXPECT_TRUE(Files::WriteAtomically(path, ""));
   EXPECT_EQ(Files::Read(path), "");
+}
+
+TEST(Files, WritesInTheBackgroundLandInOrderAndAnswerOnTheMainThread) {
+  const std::string path = Device::HomeFolder() + "/background";
+  const std::string other = Device::HomeFolder() + "/other";
+  std::vector<std::pair<std::string, bool>> answers;
+  const auto answer = [&](std::string label) {
+    return [&answers, label](bool written) {
+      EXPECT_EQ(std::this_thread::get_id(), kMainThread);
+      answers.emplace_back(label, written);
+    };
+  };
+  for (const char* bytes : {"1", "2"}) Files::WriteInBackground(path, bytes, answer(bytes));
+  Files::WriteInBackground(other, "x", answer("x"));
+  Files::WriteInBackground(path, "3", answer("3"));
+  EXPECT_EQ(Files::Read(path), "3");
+  Files::FinishWriting();
+  EXPECT_EQ(Files::Read(other), "x");
+  EXPECT_THAT(answers, testing::IsSupersetOf({std::pair{"2", true}, {"x", true}, {"3", true}}));
+
+  std::filesystem::create_symlink("/dev/full", path + ".tmp");
+  answers.clear();
+  {
+    const ExpectErrors errors(1);
+    Files::WriteInBackground(path, "4", answer("4"));
+    Files::FinishWriting();
+  }
+  EXPECT_THAT(answers, testing::ElementsAre(std::pair{"4", false}));
+  EXPECT_EQ(Files::Read(path), "3");
 }
 
 TEST(Preferences, OutlastAPauseWithTheirTypes) {

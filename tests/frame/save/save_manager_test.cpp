@@ -100,6 +100,7 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTheCallerGoesOn) {
     std::signal(SIGXFSZ, SIG_IGN);
     LimitFileSize(100);
     Core::Instance().gemsManager->Add(7);
+    Files::FinishWriting();
     LimitFileSize(RLIM_INFINITY);
   }
   EXPECT_EQ(SaveManager::privateData().totalGems, 7);
@@ -114,6 +115,7 @@ TEST_F(SaveTest, ReadingTheRecordTooEarlyDoesNotReplaceThePlayer) {
 
 TEST_F(SaveTest, RequestsCollapseSurviveASceneChangeAndAreDroppedInADialogue) {
   StartReturning();
+  Files::FinishWriting();  // Start-up's own saves are not counted.
   int writes = 0;
   SaveManager::SavePerformed.Subscribe(Forever(), [&](const PlayerData&) { ++writes; });
   DialogueChannels::currentDialogueId = 0;
@@ -127,6 +129,7 @@ TEST_F(SaveTest, RequestsCollapseSurviveASceneChangeAndAreDroppedInADialogue) {
   Wait(0.3);
   EXPECT_EQ(writes, 0);
   Wait(2);
+  Files::FinishWriting();
   EXPECT_EQ(writes, 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "support/expect_errors.h"
 #include "ui/windows/window_manager.h"
 
@@ -47,6 +48,7 @@ void GameTest::EarlierRun(const Action& play, Ending ending) {
   if (child == 0) {
     RunGuarded(play);
     if (driver && ending == Ending::Quit) driver->Quit();
+    Files::FinishWriting();  // A kill comes once the disk is quiet.
     std::fflush(nullptr);
     _exit(HasFailure() || ExpectErrors::Unexpected() > 0);
   }

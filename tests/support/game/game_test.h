@@ -35,7 +35,8 @@ class GameTest : public testing::Test {
   // A process runs the game only once, so a restart is tested by playing the earlier runs in child processes:
   //   EarlierRun([&] { Start(); Do("tap play"); });
   //   Start();
-  // Expectations inside count. Call it before Start; nothing but files comes back from it.
+  // Expectations inside count. Call it before Start; nothing but files comes back from it. A run that is
+  // killed dies once what it was writing has landed.
   void EarlierRun(const Action& play, Ending ending = Ending::Quit);
 
   // A command of the driver; throws when it fails.
