@@ -187,7 +187,7 @@ void Quest(Visit& visit) {
   visit.Shoot("win");
 }
 
-// A pass that pays for days, beside the login calendar; and a level of the day, won.
+// A pass that pays for days, beside the login calendar; and a level of the day, lost once and then won.
 void Tuesday(Visit& visit) {
   visit.Return(104, 3, 4);
   visit.EnterHub();
@@ -198,6 +198,12 @@ void Tuesday(Visit& visit) {
   visit.Tap("level_of_the_day", "level_of_the_day");
   visit.Tap("WLevelOfTheDay/Frame/play");
   visit.Tap("WHeadStartBooster/Frame/play");
+  visit.driver.RunUntil(Player::IsMoveDue, 30);
+  Lose(visit);
+  visit.Await("Lose", "lose");
+  visit.Tap("giveup");
+  visit.Await("Game/WRetryLevel", "retry");
+  visit.Tap("WRetryLevel/Frame/play");
   visit.driver.RunUntil(Player::IsMoveDue, 30);
   SessionInfo::current->rule->Complete();
   visit.Await("Custom Result");
