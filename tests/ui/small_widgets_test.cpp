@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/widgets/dropdown.h"
+#include "services/localisation/phrase_table.h"
 #include "support/game/game_test.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
@@ -25,6 +26,20 @@ class SmallWidgets : public GameTest {
         .Require<DialogController>();
   }
 };
+
+// A row reads as a whole from where its language starts: its icon leads its text, and its control ends it.
+TEST_F(SmallWidgets, RowsAndSignedButtonsStartWhereTheirLanguageIsRead) {
+  for (const auto& [language, leadsFromLeft] : {std::pair{"EN", true}, {"AR", false}}) {
+    PhraseTable::SetCurrentLanguage(language);
+    Node& row = *Kit::AddSwitchRow(Canvas(), "music", 0, "music", {"music", "Music"}).Parent()->Parent();
+    KitButton& button = Kit::AddSignedButton(Canvas(), "language", {{0, 300}, {415, 140}}, Tone::Blue,
+                                             "globe", {"language_ar", "AR"});
+    driver->Step();
+    const auto x = [](Node& node) { return node.GetRect().WorldRect().Center().x; };
+    EXPECT_EQ(x(row.Child("Sign")) < x(row.Child("Box")), leadsFromLeft) << language;
+    EXPECT_EQ(x(button.GetNode().Child("Sign")) < x(button.label->GetNode()), leadsFromLeft) << language;
+  }
+}
 
 TEST_F(SmallWidgets, ABarShowsAStoredValueAndHidesAFillThatIsTooShort) {
   ProgressBar& bar = AddBar();

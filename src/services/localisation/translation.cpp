@@ -52,6 +52,8 @@ void Utilities::CheckArabicMultiline(Text& field, bool isRightAlignment) {
   ChangeAlignment(field, isArabic || isRightAlignment);
 }
 
+bool Utilities::ReadsRightToLeft() { return PhraseTable::CurrentLanguage() == "AR"; }
+
 void Utilities::ChangeAlignment(Text& field, bool rightAlignment) {
   const float side = rightAlignment ? Anchor::kRight.x : Anchor::kLeft.x;
   if (field.alignment.x == 1 - side) field.alignment.x = side;

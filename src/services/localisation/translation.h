@@ -39,5 +39,8 @@ void CheckArabicMultiline(Text& field, bool isRightAlignment = false);
 // Moves left-aligned text to the right or right-aligned text to the left. Centred text stays.
 void ChangeAlignment(Text& field, bool rightAlignment);
 
+// Whether the current language is read from the right, so that a row starts at its right end.
+bool ReadsRightToLeft();
+
 }  // namespace Utilities
 }  // namespace tilenook

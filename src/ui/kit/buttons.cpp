@@ -1,5 +1,9 @@
 #include "ui/kit/buttons.h"
 
+#include <utility>
+
+#include "services/localisation/translation.h"
+
 namespace tilenook {
 namespace {
 
@@ -75,9 +79,13 @@ KitButton& AddSignedButton(Node& parent, std::string name, const Place& place, T
                            std::string_view glyph, const Phrase& phrase) {
   KitButton& button = AddButton(parent, std::move(name), place, tone, phrase);
   const float scale = place.size.y / kButtonSize.y;
-  button.label->GetRect().SetOffsets(Vec2{112, 32} * scale, Vec2{-34, -12} * scale);
-  AddPicture(button.GetNode(), "Sign", {Vec2{70, 10} * scale, Vec2{72 * scale}, Anchor::kLeft}, "").sprite =
-      WindowSprite("glyph_" + std::string(glyph));
+  // The sign leads the label, at the end where reading starts.
+  const Place sign = InReadingDirection({Vec2{70, 10} * scale, Vec2{72 * scale}, Anchor::kLeft});
+  float leftMargin = 112;
+  float rightMargin = 34;
+  if (Utilities::ReadsRightToLeft()) std::swap(leftMargin, rightMargin);
+  button.label->GetRect().SetOffsets(Vec2{leftMargin, 32} * scale, Vec2{-rightMargin, -12} * scale);
+  AddPicture(button.GetNode(), "Sign", sign, "").sprite = WindowSprite("glyph_" + std::string(glyph));
   return button;
 }
 
@@ -108,11 +116,12 @@ Button& MakeButton(Node& node, Action action) {
 Node& AddSwitchRow(Node& frame, std::string name, float y, std::string_view glyph, const Phrase& phrase) {
   Node& row = AddSurface(frame, std::move(name), {{0, y}, {860, 136}}, Surface::Card);
   MakeButton(row);
-  Image& sign = AddPicture(row, "Sign", {{85, 4}, {84, 84}, Anchor::kLeft}, "");
+  Image& sign = AddPicture(row, "Sign", InReadingDirection({{85, 4}, {84, 84}, Anchor::kLeft}), "");
   sign.sprite = WindowSprite("glyph_" + std::string(glyph));
   sign.color = Palette::kCoral;
   AddLabel(row, "Text", {{0, 4}, {550, 80}}, Style::kHeading.Sized(50).Left(), phrase);
-  Node& box = AddSurface(row, "Box", {{-85, 4}, {88, 88}, Anchor::kRight}, Surface::Inset);
+  Node& box =
+      AddSurface(row, "Box", InReadingDirection({{-85, 4}, {88, 88}, Anchor::kRight}), Surface::Inset);
   return AddIcon(box, "Check", {{6, 6}, {92, 92}}, "tick").GetNode();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/kit.h"
 
 #include "engine/storage/resources.h"
+#include "services/localisation/translation.h"
 
 namespace tilenook::Kit {
 namespace {
@@ -12,6 +13,13 @@ Image& AddImage(Node& parent, std::string name, const Place& place, SpriteRef sp
 }
 
 }  // namespace
+
+Place InReadingDirection(Place place) {
+  if (!Utilities::ReadsRightToLeft()) return place;
+  place.at.x = -place.at.x;
+  place.anchor.x = 1 - place.anchor.x;
+  return place;
+}
 
 Node& AddGroup(Node& parent, std::string name, const Place& place) {
   Node& node = parent.AddChild(std::move(name));

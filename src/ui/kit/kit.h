@@ -45,6 +45,10 @@ Image& AddIcon(Node& parent, std::string name, const Place& place, std::string_v
 Label& AddLabel(Node& parent, std::string name, const Place& place, const TextStyle& style,
                 const Phrase& phrase = {});
 
+// The place seen in a mirror across its parent when the language reads from the right. Give it the pieces
+// of a row, so that the row reads icon, text, control from whichever end the language starts.
+Place InReadingDirection(Place place);
+
 // From the shared sheets, by sprite name.
 SpriteRef WindowSprite(std::string_view name);
 SpriteRef IconSprite(std::string_view name);

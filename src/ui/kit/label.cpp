@@ -50,7 +50,7 @@ void Label::Refresh() {
   rightToLeft = false;
   alignment.x = styleAlignment;
   // In another language, Arabic letters are a player's name inside a sentence that runs from the left.
-  if (PhraseTable::CurrentLanguage() == "AR" && Utilities::IsArabicString(shown)) {
+  if (Utilities::ReadsRightToLeft() && Utilities::IsArabicString(shown)) {
     Utilities::CheckArabicMultiline(*this, false);
   }
 }
