@@ -33,7 +33,6 @@ struct Settings {
 
   // From "Details.txt".
   static inline std::string targetPlatform;
-  static inline bool enableFreeDecor = true;
 
   static inline std::string publisher{Publisher::NONE};
   static inline bool extensionFontLoaded = false;

@@ -43,7 +43,6 @@ class Project final : public BehaviourAssistant<Project> {
   float chip_max_velocity = 17;
   float chip_start_velosity = 4;
   float explosion_multiplier = 1;
-  int refilling_time = 30;   // minutes
   float slot_offset = 0.7f;  // the side of a cell, in world units
   float music_volume_max = 0.4f;
 
