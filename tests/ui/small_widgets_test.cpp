@@ -27,7 +27,8 @@ class SmallWidgets : public GameTest {
   }
 };
 
-// A row reads as a whole from where its language starts: its icon leads its text, and its control ends it.
+// A row reads as a whole from where its language starts: its icon leads its text, its control ends it, and a
+// text at its end keeps to that end.
 TEST_F(SmallWidgets, RowsAndSignedButtonsStartWhereTheirLanguageIsRead) {
   for (const auto& [language, leadsFromLeft] : {std::pair{"EN", true}, {"AR", false}}) {
     PhraseTable::SetCurrentLanguage(language);
@@ -38,6 +39,7 @@ TEST_F(SmallWidgets, RowsAndSignedButtonsStartWhereTheirLanguageIsRead) {
     const auto x = [](Node& node) { return node.GetRect().WorldRect().Center().x; };
     EXPECT_EQ(x(row.Child("Sign")) < x(row.Child("Box")), leadsFromLeft) << language;
     EXPECT_EQ(x(button.GetNode().Child("Sign")) < x(button.label->GetNode()), leadsFromLeft) << language;
+    EXPECT_EQ(Kit::InReadingDirection(Style::kCaption.Left()).alignment, leadsFromLeft ? 0 : 1) << language;
   }
 }
 

@@ -19,7 +19,9 @@ constexpr int kPointsPerToken = 5;
 constexpr float kTokenInterval = 0.15f;
 constexpr float kTokenFadeSeconds = 0.75f;
 constexpr float kPausePerToken = 0.16f;
-const Place kCheckmark{{565, 5}, {92, 92}};
+const Place kToken{{380, 5}, {80, 80}};
+// Where the row ends: the check mark and the swap button.
+Place Checkmark() { return Kit::InReadingDirection({{565, 5}, {92, 92}}); }
 
 // In the order of TaskTables::kAllTasks; the phrases are "daily_task_1" and so on.
 constexpr std::array<std::string_view, TaskTables::kAllTasks.size()> kIcons{
@@ -43,16 +45,17 @@ TaskRow& TaskRow::Add(Node& parent, Vec2 at, int difficulty, Action onSwap) {
   node.Add<CanvasGroup>();
   auto& row = node.Add<TaskRow>();
   row.difficulty = difficulty;
-  row.icon = Kit::AddIcon(node, "Icon", {{-565, 5}, {116, 116}}, "");
-  row.description =
-      Kit::AddLabel(node, "Description", {{-215, 5}, {550, 112}}, Style::kBody.Sized(40).Left());
-  row.bar = Kit::AddProgressBar(node, "Bar", {{195, 4}, {240, 54}});
-  Kit::AddIcon(node, "Token", {{380, 5}, {80, 80}}, "task_token");
-  row.points = Kit::AddLabel(node, "Points", {{460, 5}, {76, 70}}, Style::kHeading.Sized(46).Left());
+  row.icon = Kit::AddIcon(node, "Icon", Kit::InReadingDirection({{-565, 5}, {116, 116}}), "");
+  row.description = Kit::AddLabel(node, "Description", Kit::InReadingDirection({{-215, 5}, {550, 112}}),
+                                  Style::kBody.Sized(40).Left());
+  row.bar = Kit::AddProgressBar(node, "Bar", Kit::InReadingDirection({{195, 4}, {240, 54}}));
+  Kit::AddIcon(node, "Token", Kit::InReadingDirection(kToken), "task_token");
+  row.points = Kit::AddLabel(node, "Points", Kit::InReadingDirection({{460, 5}, {76, 70}}),
+                             Kit::InReadingDirection(Style::kHeading.Sized(46).Left()));
   row.points->Show(std::to_string(TaskTables::kDailyTaskPoint.at(difficulty)));
-  row.checkmark = Kit::AddPicture(node, "Checkmark", kCheckmark, "AllScene/AllScene/clear_icon").GetNode();
+  row.checkmark = Kit::AddPicture(node, "Checkmark", Checkmark(), "AllScene/AllScene/clear_icon").GetNode();
   row.swapButton =
-      Kit::AddRoundButton(node, "swap", {kCheckmark.at, {100, 100}}, Tone::Blue, "retry", std::move(onSwap))
+      Kit::AddRoundButton(node, "swap", {Checkmark().at, {100, 100}}, Tone::Blue, "retry", std::move(onSwap))
           .GetNode();
   row.effects = Kit::AddLayer(node, "Effects");
   return row;
@@ -106,8 +109,9 @@ Routine TaskRow::RunProgress(Vec2 pointsTarget, Action onPointsArrived) {
 Routine TaskRow::Celebrate(Vec2 pointsTarget, Action onPointsArrived) {
   Audio::PlaySound("Sounds/SFX/task_complete");
   ShowCompleted(true);
-  const Ref<Node> stamp =
-      Kit::AddPicture(*effects, "Stamp", {{195, 5}, {140, 140}}, "AllScene/AllScene/clear_icon").GetNode();
+  const Ref<Node> stamp = Kit::AddPicture(*effects, "Stamp", Kit::InReadingDirection({{195, 5}, {140, 140}}),
+                                          "AllScene/AllScene/clear_icon")
+                              .GetNode();
   stamp->SetLocalScale(2);
   co_await TweenScale(*stamp, 1, kTweenSeconds).SetEase(Ease::InBack);
   Kit::AddSparkleBurst(*stamp, 18, 2).Play();
@@ -117,14 +121,14 @@ Routine TaskRow::Celebrate(Vec2 pointsTarget, Action onPointsArrived) {
   co_await WaitSeconds(kPausePerToken * static_cast<float>(tokens) + kTweenSeconds);
 
   Invoke(onPointsArrived);
-  TweenSize(*stamp, kCheckmark.size, kTweenSeconds);
-  co_await TweenAnchoredMove(*stamp, kCheckmark.at, kTweenSeconds);
+  TweenSize(*stamp, Checkmark().size, kTweenSeconds);
+  co_await TweenAnchoredMove(*stamp, Checkmark().at, kTweenSeconds);
   checkmark->SetActive(true);
   effects->DestroyChildren();
 }
 
 void TaskRow::SendToken(Vec2 target, float delay) {
-  Image& token = Kit::AddIcon(*effects, "Token", {{380, 5}, {80, 80}}, "task_token");
+  Image& token = Kit::AddIcon(*effects, "Token", Kit::InReadingDirection(kToken), "task_token");
   const Vec2 bend = (token.GetNode().Position() + target) / 2.0f + Vec2{1, 0};
   TweenPath(token.GetNode(), {bend, target}, kTweenSeconds).SetDelay(delay).OnComplete([] {
     Audio::PlaySound("Sounds/SFX/counter_tick");

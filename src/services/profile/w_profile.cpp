@@ -21,8 +21,11 @@ std::string Caption(std::string_view key, std::string_view fallback, std::string
 Node& AddRow(Node& rows, std::string name, std::string caption) {
   const float y = -20 - kRowPitch * (static_cast<float>(rows.ChildCount()) + 0.5f);
   Node& row = Kit::AddGroup(rows, std::move(name), {{0, y}, {600, kRowPitch}, Anchor::kTop});
-  Kit::AddLabel(row, "Label", {{-95, 0}, {410, 60}}, Style::kCaption.Left()).Show(std::move(caption));
-  Kit::AddLabel(row, "Value", {{210, 0}, {180, 60}}, Style::kHeading.Sized(42).Right()).Show("-");
+  Kit::AddLabel(row, "Label", Kit::InReadingDirection({{-95, 0}, {410, 60}}), Style::kCaption.Left())
+      .Show(std::move(caption));
+  Kit::AddLabel(row, "Value", Kit::InReadingDirection({{210, 0}, {180, 60}}),
+                Kit::InReadingDirection(Style::kHeading.Sized(42).Right()))
+      .Show("-");
   return row;
 }
 

@@ -21,6 +21,11 @@ Place InReadingDirection(Place place) {
   return place;
 }
 
+TextStyle InReadingDirection(TextStyle style) {
+  if (Utilities::ReadsRightToLeft()) style.alignment = 1 - style.alignment;
+  return style;
+}
+
 Node& AddGroup(Node& parent, std::string name, const Place& place) {
   Node& node = parent.AddChild(std::move(name));
   node.GetRect().SetAnchor(place.anchor).SetSize(place.size).SetAnchoredPosition(place.at);

@@ -48,6 +48,8 @@ Label& AddLabel(Node& parent, std::string name, const Place& place, const TextSt
 // The place seen in a mirror across its parent when the language reads from the right. Give it the pieces
 // of a row, so that the row reads icon, text, control from whichever end the language starts.
 Place InReadingDirection(Place place);
+// Likewise a label's alignment, for a text at one end of a row.
+TextStyle InReadingDirection(TextStyle style);
 
 // From the shared sheets, by sprite name.
 SpriteRef WindowSprite(std::string_view name);

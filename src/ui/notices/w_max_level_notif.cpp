@@ -24,10 +24,11 @@ void WMaxLevelNotif::Build(Node& root) {
 
   Node& row = Kit::AddGroup(frame, "check", {{-250, -240}, {560, 110}});
   Kit::MakeButton(row);
-  Node& box = Kit::AddSurface(row, "Box", {{50, 0}, {88, 88}, Anchor::kLeft}, Surface::Inset);
+  Node& box = Kit::AddSurface(row, "Box", Kit::InReadingDirection({{50, 0}, {88, 88}, Anchor::kLeft}),
+                              Surface::Inset);
   checkIcon = Kit::AddIcon(box, "Check", {{6, 6}, {92, 92}}, "tick").GetNode();
   checkIcon->SetActive(false);
-  Kit::AddLabel(row, "Text", {{60, 0}, {440, 90}}, Style::kCaption.Left(),
+  Kit::AddLabel(row, "Text", Kit::InReadingDirection({{60, 0}, {440, 90}}), Style::kCaption.Left(),
                 {"dont_show_again", "Don't show this again"});
   Kit::AddButton(frame, "ok", {{330, -245}, Kit::kButtonSize}, Tone::Green, {"ok", "OK"});
 }

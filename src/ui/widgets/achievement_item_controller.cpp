@@ -13,12 +13,14 @@ constexpr int kStars = 5;
 AchievementItemController& AchievementItemController::Add(Node& parent, const Phrase& description) {
   Node& row = Kit::AddSurface(parent, "Achievement", {.size = {1000, 160}}, Surface::Card);
   auto& item = row.Add<AchievementItemController>();
-  const Place picture{{-410, 6}, {116, 116}};
+  const Place picture = Kit::InReadingDirection({{-410, 6}, {116, 116}});
   item.image = Kit::AddIcon(row, "Image", picture, "prestige");
   item.lockImage = Kit::AddIcon(row, "Lock", picture, "lock");
-  Kit::AddLabel(row, "Description", {{-110, 6}, {440, 116}}, Style::kBody.Sized(38).Left(), description);
+  Kit::AddLabel(row, "Description", Kit::InReadingDirection({{-110, 6}, {440, 116}}),
+                Style::kBody.Sized(38).Left(), description);
   for (int i = 0; i < kStars; ++i) {
-    item.starList.emplace_back(Kit::AddPicture(row, "Star", {{165 + 68 * i, 6}, {72, 72}}, ""));
+    item.starList.emplace_back(
+        Kit::AddPicture(row, "Star", Kit::InReadingDirection({{165 + 68 * i, 6}, {72, 72}}), ""));
   }
   return item;
 }
