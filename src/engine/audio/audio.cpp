@@ -18,6 +18,9 @@ constexpr const char* kSoundMuteKey = "SFXMute";
 
 constexpr float kCrossFadeSeconds = 1;
 constexpr float kDuckSeconds = 0.3f;
+// Long enough that the sounds of every level stay decoded from one to the next, and those of a rare
+// obstacle do not pile up.
+constexpr double kSecondsSoundsAreKept = 180;
 
 struct Channel {
   void FadeTowards(float target, float volume) {
@@ -61,6 +64,8 @@ void PlaySound(std::string_view path, float volume) {
   }
   OnSoundPlayed().Raise(std::string(path));
 }
+
+void ForgetSounds() { SoundDevice::ForgetEffects(kSecondsSoundsAreKept); }
 
 void PlayMusic(std::string_view path) {
   State& state = GetState();

@@ -30,6 +30,10 @@ bool IsSoundMuted();
 void SetMusicMuted(bool muted);
 void SetSoundMuted(bool muted);
 
+// Gives back the memory of the effects that have not been played for a few minutes. A change of scene does
+// so.
+void ForgetSounds();
+
 // Raised with the path of every effect that is played and not muted, with or without a device.
 Event<std::string>& OnSoundPlayed();
 

@@ -5,9 +5,11 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/audio/ogg_stream.h"
+#include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/core/maths.h"
 #include "engine/storage/resources.h"
@@ -19,9 +21,14 @@ constexpr int kBufferFrames = 1024;
 constexpr int kEffectChannels = 32;
 constexpr int kAnyChannel = -1;
 
+struct Effect {
+  Mix_Chunk* chunk = nullptr;  // null for a damaged file
+  double lastPlayed = 0;       // by the unscaled clock
+};
+
 struct Device {
   bool isOpen = false;
-  std::map<std::string, Mix_Chunk*> effects;  // null for a damaged file
+  std::map<std::string, Effect> effects;
   std::atomic<bool> streamsPaused = false;
   std::mutex streamsMutex;
   std::vector<OggStream*> streams;
@@ -39,15 +46,16 @@ void MixStreams(void* /*context*/, Uint8* buffer, int length) {
   for (OggStream* stream : GetDevice().streams) stream->MixInto(samples);
 }
 
-Mix_Chunk* Effect(const std::string& path) {
+Mix_Chunk* Decoded(const std::string& path) {
   const auto [entry, isNew] = GetDevice().effects.try_emplace(path);
+  Effect& effect = entry->second;
+  effect.lastPlayed = Time::UnscaledNow();
   if (isNew) {
     const std::string bytes = Resources::LoadText(path);
-    entry->second =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
-    if (!entry->second) Log::Error("Cannot read the sound " + path + ": " + Mix_GetError());
+    effect.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
+    if (!effect.chunk) Log::Error("Cannot read the sound " + path + ": " + Mix_GetError());
   }
-  return entry->second;
+  return effect.chunk;
 }
 
 }  // namespace
@@ -67,7 +75,7 @@ void Open() {
 void Close() {
   if (!std::exchange(GetDevice().isOpen, false)) return;
   Mix_HookMusic(nullptr, nullptr);
-  for (const auto& [path, chunk] : std::exchange(GetDevice().effects, {})) Mix_FreeChunk(chunk);
+  for (const auto& [path, effect] : std::exchange(GetDevice().effects, {})) Mix_FreeChunk(effect.chunk);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,12 +84,28 @@ void Close() {
 bool IsOpen() { return GetDevice().isOpen; }
 
 void PlayEffect(const std::string& path, float volume) {
-  Mix_Chunk* chunk = IsOpen() ? Effect(path) : nullptr;
+  Mix_Chunk* chunk = IsOpen() ? Decoded(path) : nullptr;
   if (!chunk) return;
   int channel = Mix_GroupAvailable(kAnyChannel);
   if (channel < 0) channel = std::max(Mix_GroupOldest(kAnyChannel), 0);
   Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
   Mix_PlayChannel(channel, chunk, 0);
+}
+
+void ForgetEffects(double unplayedSeconds) {
+  if (!IsOpen()) return;
+  std::set<Mix_Chunk*> sounding;
+  for (int channel = 0; channel < kEffectChannels; ++channel) {
+    if (Mix_Playing(channel) != 0) sounding.insert(Mix_GetChunk(channel));
+  }
+  const double playedSince = Time::UnscaledNow() - unplayedSeconds;
+  // A damaged file stays known, so that it is reported once.
+  std::erase_if(GetDevice().effects, [&](const auto& entry) {
+    const Effect& effect = entry.second;
+    if (!effect.chunk || effect.lastPlayed > playedSince || sounding.contains(effect.chunk)) return false;
+    Mix_FreeChunk(effect.chunk);
+    return true;
+  });
 }
 
 void AddStream(OggStream& stream) {

@@ -14,8 +14,10 @@ void Open();
 void Close();
 bool IsOpen();
 
-// An effect is decoded when first played, and kept.
+// An effect is decoded when first played, and kept until ForgetEffects.
 void PlayEffect(const std::string& path, float volume);
+// Frees the decoded effects that are not sounding and have not been played for so long.
+void ForgetEffects(double unplayedSeconds);
 
 // The card's thread reads a stream until it is removed.
 void AddStream(OggStream& stream);

@@ -71,6 +71,7 @@ Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
   load->allowActivation = true;
   co_await WaitUntil([load] { return load->isDone; });
   ExchangePictures(scene);
+  Audio::ForgetSounds();
 
   co_await StartMusic(scene);
   if (change.withLoadingScreen) core->loadingController->playAnimOut();

@@ -102,5 +102,16 @@ TEST_F(SoundCardTest, EffectsAndMusicAreHeardUntilMutedOrStopped) {
   EXPECT_TRUE(Becomes(false));
 }
 
+TEST_F(SoundCardTest, ForgottenEffectsFinishAndPlayAgain) {
+  Audio::PlaySound("Sounds/SFX/level_complete");
+  RunSeconds(200);
+  SoundDevice::ForgetEffects(0);
+  EXPECT_TRUE(Becomes(true));
+  EXPECT_TRUE(Becomes(false));
+  Audio::ForgetSounds();
+  Audio::PlaySound("Sounds/SFX/level_complete");
+  EXPECT_TRUE(Becomes(true));
+}
+
 }  // namespace
 }  // namespace tilenook
