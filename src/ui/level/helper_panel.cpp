@@ -20,8 +20,10 @@ constexpr float kFrameBottom = 80;
 void GameHelperItem::Build(Node& cell) {
   auto& item = cell.Add<GameHelperItem>();
   Node& card = Kit::AddSurface(cell, "Card", {.size = kCellSize}, Surface::Card);
-  item.helperImage = Kit::AddPicture(card, "Picture", {{110, 4}, {130, 130}, Anchor::kLeft}, "");
-  item.helperText = Kit::AddLabel(card, "Text", {{85, 4}, {780, 140}}, Style::kBody.Sized(42).Left());
+  item.helperImage =
+      Kit::AddPicture(card, "Picture", Kit::InReadingDirection({{110, 4}, {130, 130}, Anchor::kLeft}), "");
+  item.helperText = Kit::AddLabel(card, "Text", Kit::InReadingDirection({{85, 4}, {780, 140}}),
+                                  Style::kBody.Sized(42).Left());
 }
 
 void GameHelperItem::ScrollCellIndex(int idx) {

@@ -6,6 +6,7 @@
 #include "frame/core.h"
 #include "frame/settings.h"
 #include "services/feedback/button_sound.h"
+#include "services/localisation/translation.h"
 #include "ui/kit/parts.h"
 #include "ui/panels/panel_controller.h"
 
@@ -17,7 +18,8 @@ constexpr float kPopGap = 0.22f;
 constexpr float kPopSeconds = 0.35f;
 
 Node& AddStep(Node& frame, std::string name, float x, const Phrase& caption) {
-  Node& card = Kit::AddSurface(frame, std::move(name), {{x, 60}, {350, 420}}, Surface::Card);
+  Node& card =
+      Kit::AddSurface(frame, std::move(name), Kit::InReadingDirection({{x, 60}, {350, 420}}), Surface::Card);
   Kit::AddLabel(card, "Text", {{0, -128}, {300, 110}}, Style::kBody, caption);
   return Kit::AddGroup(card, "Picture", {{0, 58}, {240, 240}});
 }
@@ -35,8 +37,11 @@ void AddCoins(Node& picture) {
   Kit::AddIcon(picture, "Top", {{0, 30}, {190, 190}}, "money");
 }
 
+// Points the way that the steps are read.
 void AddArrow(Node& frame, std::string name, float x) {
-  Kit::AddPicture(frame, std::move(name), {{x, 90}, {96, 96}}, "AllScene/AllScene/glyph_right").color =
+  const char* glyph =
+      Utilities::ReadsRightToLeft() ? "AllScene/AllScene/glyph_left" : "AllScene/AllScene/glyph_right";
+  Kit::AddPicture(frame, std::move(name), Kit::InReadingDirection({{x, 90}, {96, 96}}), glyph).color =
       Palette::kCoral;
 }
 
