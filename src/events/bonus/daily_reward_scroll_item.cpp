@@ -28,9 +28,11 @@ SpriteRef Picture(const std::string& id) {
 // Between the picture and the claim button, clear of both in either direction of reading.
 void AddTexts(Node& row, const std::string& id, const DailyRewardItem& item) {
   const std::string name = Utilities::AddSpacesToSentence(Utilities::SnakeCaseToPascalCase(id));
-  Kit::AddLabel(row, "Title", {{kTextX, 80}, {kTextWidth, 60}}, Style::kHeading.Sized(48).Left())
+  Kit::AddLabel(row, "Title", Kit::InReadingDirection({{kTextX, 80}, {kTextWidth, 60}}),
+                Style::kHeading.Sized(48).Left())
       .Show(GetTranslationText(id, name));
-  Kit::AddLabel(row, "Description", {{kTextX, 2}, {kTextWidth, 96}}, Style::kCaption.Sized(32).Left())
+  Kit::AddLabel(row, "Description", Kit::InReadingDirection({{kTextX, 2}, {kTextWidth, 96}}),
+                Style::kCaption.Sized(32).Left())
       .Show(InReadingOrder({GetTranslationText("reward_per_day", "Reward / Day"), " : ",
                             DailyReward::GetDailyRewardString(item)}) +
             "\n" +
@@ -40,7 +42,7 @@ void AddTexts(Node& row, const std::string& id, const DailyRewardItem& item) {
 
 // The days claimed in green, over those that wait in gold.
 void AddGauges(Node& row, const DailyRewardItem& item) {
-  const Place place{{105, -78}, {710, 50}};
+  const Place place = Kit::InReadingDirection({{105, -78}, {710, 50}});
   const auto share = [&](int days) {
     return InverseLerp(0, static_cast<float>(item.max), static_cast<float>(days));
   };
@@ -60,12 +62,12 @@ void Create(Node& list, float top, const std::string& id) {
   if (item.id.empty()) item.id = "monthly_pass";
   Node& row =
       Kit::AddSurface(list, id, {{0, -top - kHeight / 2}, {990, kHeight - 6}, Anchor::kTop}, Surface::Card);
-  Kit::AddPicture(row, "Icon", {{-372, 4}, {200, 200}}, "").sprite = Picture(id);
+  Kit::AddPicture(row, "Icon", Kit::InReadingDirection({{-372, 4}, {200, 200}}), "").sprite = Picture(id);
   AddTexts(row, id, item);
   AddGauges(row, item);
   if (!DailyReward::RewardCanClaim(item)) return;
-  Kit::AddButton(row, "claim", {{352, 36}, {230, 116}}, Tone::Green, {"claim", "Claim"},
-                 [id, window = Ref(list.GetInParents<WBonus>())] {
+  Kit::AddButton(row, "claim", Kit::InReadingDirection({{352, 36}, {230, 116}}), Tone::Green,
+                 {"claim", "Claim"}, [id, window = Ref(list.GetInParents<WBonus>())] {
                    Audio::PlaySound("Sounds/SFX/win_prize");
                    DailyReward::ClaimDailyReward(id);
                    window->UpdateView();
