@@ -98,6 +98,12 @@ std::string AddSpacesToSentence(std::string_view text) {
   return ToUtf8(result);
 }
 
+std::string RemoveSpacesAndAposthropes(std::string_view text) {
+  std::string result(text);
+  std::erase_if(result, [](char c) { return c == ' ' || c == '_' || c == '\''; });
+  return result;
+}
+
 std::string AddCommas(int number) { return GroupDigits(std::to_string(number)); }
 std::string AddCommas(double number) { return GroupDigits(fmt::format("{:.0f}", number)); }
 std::string AddCommas(float number) { return GroupDigits(fmt::format("{:.2f}", number)); }

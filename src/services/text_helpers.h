@@ -22,6 +22,8 @@ std::string SnakeCaseToPascalCase(std::string_view text);
 std::string PascalCaseToSnakeCase(std::string_view text);
 // "FortuneWheel" gives "Fortune Wheel".
 std::string AddSpacesToSentence(std::string_view text);
+// Also removes underscores.
+std::string RemoveSpacesAndAposthropes(std::string_view text);
 
 // "1,234,567". A double is rounded to a whole number; a float shows two decimals.
 std::string AddCommas(int number);

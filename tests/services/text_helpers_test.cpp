@@ -14,6 +14,7 @@ TEST(TextHelpers, ChangeTheCaseOfNames) {
   EXPECT_EQ(SnakeCaseToPascalCase("daily_reward_item"), "DailyRewardItem");
   EXPECT_EQ(PascalCaseToSnakeCase("DailyRewardItem"), "daily_reward_item");
   EXPECT_EQ(AddSpacesToSentence("FortuneWheel Spin"), "Fortune Wheel Spin");
+  EXPECT_EQ(RemoveSpacesAndAposthropes("Tom's  grand_room"), "Tomsgrandroom");
 }
 
 TEST(TextHelpers, GroupDigits) {

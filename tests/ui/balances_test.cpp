@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "decor/prestige/prestige_manager.h"
 #include "engine/scene/scene.h"
 #include "frame/event_bus.h"
 #include "frame/event_bus_data.h"
@@ -39,6 +42,12 @@ TEST_F(Balances, PaymentsAreGuardedTruncatedAndSavedAtOnce) {
   EXPECT_EQ(saved.totalGems, 1);
   EXPECT_EQ(saved.totalPoints, 6);
   EXPECT_EQ(saved.pointSpent, 4);
+
+  const Core& core = Core::Instance();
+  for (const GlobalPanelBase* balance :
+       std::initializer_list<const GlobalPanelBase*>{core.coinsManager.Get(), core.gemsManager.Get(),
+                                                     core.pointsManager.Get(), core.prestigeManager.Get()})
+    EXPECT_EQ(balance->GetMaxValue(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Balances, TheNumberRunsOnceTheIconsHaveArrived) {

@@ -1,7 +1,12 @@
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/image.h"
+#include "services/feedback/button_sound.h"
 #include "services/localisation/phrase_table.h"
 #include "support/game/game_test.h"
+#include "support/sound_log.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
 #include "ui/studio/dialog_controller.h"
@@ -101,6 +106,16 @@ TEST_F(SmallWidgets, ControlsFollowTheirState) {
   for (const Image* image : item.GetNode().GetAllInChildren<Image>()) pictures.push_back(image->sprite->name);
   EXPECT_THAT(pictures, testing::ElementsAre("card", "prestige", "star_active", "star_active",
                                              "star_inactive", "star_inactive", "star_inactive"));
+  const auto litStars = [&item] {
+    const auto images = item.GetNode().GetAllInChildren<Image>();
+    return std::ranges::count_if(images,
+                                 [](const Image* image) { return image->sprite->name == "star_active"; });
+  };
+  SaveManager::privateData().achievementState->at(1) = 4;
+  item.OnButtonClick("claim");
+  EXPECT_EQ(litStars(), 2);
+  item.OnButtonClick("cheat");
+  EXPECT_EQ(litStars(), 4);
 
   Node& holder = Kit::AddGroup(Canvas(), "Spinner", {});
   Node& picture = Kit::AddIcon(holder, "img_spinner", {}, "star").GetNode();
@@ -123,6 +138,21 @@ TEST_F(SmallWidgets, TheBackKeyClicksItsButtonAndAPressOutsideClosesADropdown) {
   dropdown.Show();
   Do("tap 5 5");
   EXPECT_FALSE(dropdown.IsOpen());
+}
+
+TEST_F(SmallWidgets, AButtonClicksAudiblyOnlyWithItsSoundComponent) {
+  for (const auto& [name, x] : {std::pair{"Quiet", -300.0f}, {"Loud", 300.0f}}) {
+    Node& node = Kit::AddGroup(Canvas(), name, {{x, 0}, {200, 200}});
+    node.Add<Image>();
+    node.Add<Button>();
+  }
+  Scene::Find("Loud")->Add<ButtonSound>();
+  Wait(0.1);
+  const SoundLog sounds;
+  Do("tap Quiet");
+  EXPECT_TRUE(sounds.played.empty());
+  Do("tap Loud");
+  EXPECT_THAT(sounds.played, testing::ElementsAre("Sounds/SFX/button_click"));
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ TEST_F(Overlay, ASlidingPanelTakesNoTapsAndANewSlideReplacesTheOld) {
   Wait(0.6);
   EXPECT_FALSE(node.IsActive());
   EXPECT_EQ(node.GetRect().AnchoredPosition(), Vec2(-300, 100));
+  EXPECT_FALSE(panel.Disabled());
   panel.SetDisabled(true);
+  EXPECT_TRUE(panel.Disabled());
   panel.TweenIn([] { FAIL(); });
   Wait(0.6);
 }

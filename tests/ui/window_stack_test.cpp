@@ -1,7 +1,11 @@
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas_group.h"
 #include "frame/rewards/regular_items.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "support/game/game_test.h"
+#include "support/sound_log.h"
+#include "ui/balances/currency_managers.h"
+#include "ui/notices/window_shapes.h"
 #include "ui/windows/w_claim_reward.h"
 #include "ui/windows/w_confirmation.h"
 #include "ui/windows/w_info.h"
@@ -127,6 +131,53 @@ TEST_F(WindowStack, TheClaimWindowGrantsOnOpeningAndTheLoadingWindowIgnoresBack)
   Do("back");
   Wait(0.3);
   EXPECT_THAT(Texts(), testing::Contains("One moment"));
+}
+
+TEST_F(WindowStack, NoticesOfALinkedAccountAndOfMissingMoneyCloseOnTheirButton) {
+  Windows().ShowAlreadyLinkedFacebookAccountWindow();
+  Wait(0.3);
+  EXPECT_THAT(Texts(),
+              testing::IsSupersetOf({"This account is already linked to another player.", "Contact us"}));
+  Do("tap pos");
+  Wait(0.3);
+  EXPECT_FALSE(Windows().activeController);
+
+  for (const bool noGems : {true, false}) {
+    CoinsManager::ShowNotEnoughInfo(noGems);
+    Wait(0.3);
+    const char* advice = noGems ? "Win levels to earn more money." : "Play a level to earn the rest.";
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Not enough money", advice}));
+    Do("tap pos");
+    Wait(0.3);
+  }
+}
+
+TEST_F(WindowStack, AnOverlayCanvasCanBeHiddenWithItsTaps) {
+  Node& canvas = *Scene::Find("UI Canvas");
+  WindowManager::HideOverlayCanvas(canvas);
+  EXPECT_EQ(canvas.Require<CanvasGroup>().alpha, 0);
+  EXPECT_FALSE(canvas.Require<CanvasGroup>().blocksTaps);
+  WindowManager::ShowOverlayCanvas(canvas);
+  EXPECT_EQ(canvas.Require<CanvasGroup>().alpha, 1);
+  EXPECT_TRUE(canvas.Require<CanvasGroup>().blocksTaps);
+}
+
+TEST_F(WindowStack, TheTemplateWindowClosesWithAClickAndTheTemplateRecordReadsItsName) {
+  Templates::Register({WindowTemplate<WTEMPLATE>("Test/WTEMPLATE")});
+  Windows().ShowWindow("Test/WTEMPLATE");
+  Wait(0.3);
+  const SoundLog sounds;
+  Do("tap close");
+  Wait(0.3);
+  EXPECT_FALSE(Windows().activeController);
+  EXPECT_EQ(sounds.CountOf("Sounds/SFX/button_click"), 1);
+
+  EXPECT_EQ(TEMPLATE::Read("<TEMPLATE><product><name>Lamp</name></product></TEMPLATE>")->product.name,
+            "Lamp");
+  EXPECT_EQ(TEMPLATE::Read("<TEMPLATE/>")->product.name, "");
+  for (const char* other : {"<product><name>Lamp</name></product>", "<TEMPLATE>", ""})
+    EXPECT_FALSE(TEMPLATE::Read(other)) << other;
+  EXPECT_FALSE(TEMPLATE::Load("nowhere.xml"));
 }
 
 }  // namespace

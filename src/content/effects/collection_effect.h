@@ -14,6 +14,7 @@ class CollectionEffect : public NodeEffect {
   void SetItem(const ISlotContent& item, ItemColor color = ItemColor::Unknown);
   // Fits the picture into the box of the one before.
   void SetIcon(const SpriteRef& sprite);
+  void SetOrder(int order) const { icon->sortingOrder += order; }
 
   bool getSpriteFromChip = true;
   Ref<SpriteRenderer> icon;

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/window.h"
+#include "engine/storage/encoding.h"
 
 namespace tilenook {
 namespace {
@@ -28,6 +32,14 @@ std::string TidyFolder(const std::string& folder) {
   return path;
 }
 
+std::string MachineName() {
+  std::string id;
+  if (std::ifstream("/etc/machine-id") >> id) return id;
+  std::array<char, 256> host{};
+  gethostname(host.data(), host.size() - 1);
+  return host.data();
+}
+
 }  // namespace
 
 std::string Device::SystemLanguage() {
@@ -42,6 +54,13 @@ std::string Device::SystemLanguage() {
 void Device::SetSystemLanguage(std::string code) { language = std::move(code); }
 
 std::string Device::Platform() { return SDL_GetPlatform(); }
+
+bool Device::IsHandheld() {
+  const std::string platform = Platform();
+  return platform == "Android" || platform == "iOS";
+}
+
+std::string Device::Id() { return ToHex(Sha256("tilenook:" + MachineName()).substr(0, 16)); }
 
 const std::string& Device::HomeFolder() {
   if (homeFolder.empty()) homeFolder = TidyFolder(TakeText(SDL_GetPrefPath("", "Tilenook")));

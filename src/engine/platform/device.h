@@ -11,8 +11,12 @@ class Device {
   // The two-letter ISO 639 code in lower case: "de", "ja". "en" when the system names none.
   static std::string SystemLanguage();
   static void SetSystemLanguage(std::string code);
+  // The same in every run on this machine, and of no use for recognising it elsewhere.
+  static std::string Id();
   // "Linux", "Android", "Windows", "Mac OS X" and so on.
   static std::string Platform();
+  // Android or iOS, which have their own app stores and no mouse.
+  static bool IsHandheld();
 
   // Where the game's private files go. No folder here ends with a slash.
   static const std::string& HomeFolder();

@@ -146,6 +146,13 @@ void WrapperClass::OnRewardDeclinedHandler() {
   EndAd(OnRewardDeclined);
 }
 
+void WrapperClass::OnRewardVideoShowFailedHandler() {
+  Log::Info("Reward video show failed");
+  LogEvent("ad_show_failed", {}, false);
+  Tell(Utilities::GetTranslationText("dependency_failed_info"));
+  EndAd({});
+}
+
 void WrapperClass::OnRewardUnavailableHandler() {
   Log::Info("Reward unavailable");
   EndAd(OnRewardUnavailable);

@@ -30,6 +30,7 @@ class WrapperClass {
   static void OnRewardGrantedHandler(std::string_view id);
   static void OnRewardGrantedHandler(AdsID id);
   static void OnRewardDeclinedHandler();
+  static void OnRewardVideoShowFailedHandler();
   static void OnRewardUnavailableHandler();
 
   static inline std::shared_ptr<AnalyticsService> analyticsService;

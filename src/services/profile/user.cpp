@@ -1,10 +1,34 @@
 #include "services/profile/user.h"
 
+#include <pugixml.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/storage/json_io.h"
 
 namespace tilenook {
+namespace {
+
+using Statistic = User::LevelStatistic;
+
+constexpr std::pair<const char*, int Statistic::*> kAttributes[] = {
+    {"score", &Statistic::bestScore},          {"total", &Statistic::totalCount},
+    {"successed", &Statistic::successedCount}, {"failed", &Statistic::failedCount},
+    {"escaped", &Statistic::escapedCount},
+};
+
+}  // namespace
+
+void Statistic::Serialize(pugi::xml_node element) const {
+  for (const auto& [name, member] : kAttributes) element.append_attribute(name) = this->*member;
+}
+
+Statistic Statistic::Deserialize(pugi::xml_node element) {
+  Statistic statistic;
+  for (const auto& [name, member] : kAttributes) statistic.*member = element.attribute(name).as_int();
+  return statistic;
+}
 
 int User::Level() const {
   int highest = 0;
@@ -41,6 +65,12 @@ int& CurrentUser::operator[](ItemID item) {
     if (initial.type == item) inventory.try_emplace(item, initial.initialCount);
   }
   return inventory[item];
+}
+
+float CurrentUser::GetLifeProgression() {
+  if (!lifeSystem.nextLifeTime || (*this)[ItemID::life] >= (*this)[ItemID::lifeslot]) return 1;
+  const double minutesLeft = (*lifeSystem.nextLifeTime - WallClock::UtcNow()).TotalMinutes();
+  return minutesLeft > 0 ? static_cast<float>(1 - minutesLeft / lifeSystem.cooldownTime.TotalMinutes()) : 1;
 }
 
 }  // namespace tilenook

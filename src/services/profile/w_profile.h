@@ -7,9 +7,12 @@ namespace tilenook {
 class CanvasGroup;
 
 struct WProfileData {
+  std::string userId;
   SpriteRef playerImage;
   std::string playerName;
   std::string playerLevel;
+  SpriteRef visitSprite;
+  std::string votingId;
 };
 
 // A player's card. It opens in its loading state, with the card hidden.

@@ -66,6 +66,13 @@ std::vector<Column> IDataTableRow::ColumnsToRead() const {
   return const_cast<IDataTableRow*>(this)->Columns();
 }
 
+int IDataTableRow::Length() const { return Count(ColumnsToRead()); }
+
+std::string IDataTableRow::GetStringDataByIndex(int index) const {
+  const std::vector<Column> columns = ColumnsToRead();
+  return InRange(columns, index) ? TextOf(columns[index]) : "";
+}
+
 std::string IDataTableRow::GetStringData(std::string_view columnName) const {
   for (const Column& column : ColumnsToRead()) {
     if (column.name == columnName) return TextOf(column);

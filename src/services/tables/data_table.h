@@ -23,7 +23,9 @@ class IDataTableRow {
   // One cell for each column, in order.
   void Read(std::initializer_list<std::string_view> cells);
 
+  int Length() const;
   // Empty for a column that does not exist.
+  std::string GetStringDataByIndex(int index) const;
   std::string GetStringData(std::string_view columnName) const;
   std::string ToString() const;
 

@@ -63,6 +63,12 @@ WebResult<WebRequestResponse> HandleWebRequest(const HttpResponse& response) {
   return ReadBody<WebResult<WebRequestResponse>>(response, read, Unreadable());
 }
 
+WebResult<TextureRef> HandleWebRequestTexture(const HttpResponse& response) {
+  if (!response.IsSuccess()) return ServiceError(response);
+  if (TextureRef texture = Texture::FromPng(response.body)) return texture;
+  return Unreadable();
+}
+
 WebResult<std::string> HandleText(const HttpResponse& response) {
   if (!response.IsSuccess()) return NetworkError(response);
   return response.body;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/net/http.h"
+#include "engine/render/texture.h"
 #include "engine/storage/json.h"
 
 namespace tilenook {
@@ -37,6 +38,7 @@ WebResult<WebRequestResponse> HandleFetchDatabase(const HttpResponse& response);
 WebResult<WebRequestResponse> HandleUpdateDatabase(const HttpResponse& response);
 // The body is a WebRequestResponse or a WebRequestError.
 WebResult<WebRequestResponse> HandleWebRequest(const HttpResponse& response);
+WebResult<TextureRef> HandleWebRequestTexture(const HttpResponse& response);
 // Every failure counts as a network error.
 WebResult<std::string> HandleText(const HttpResponse& response);
 WebResult<int> HandleNumber(const HttpResponse& response);

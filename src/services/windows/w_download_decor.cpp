@@ -62,6 +62,7 @@ void WDownloadDecor::OnButtonClick(std::string_view button) {
 }
 
 void WDownloadDecor::OnDecorDataBundleDownload(int /*roomIdx*/, float progress) {
+  currentDownloadProgress = progress;
   if (progress >= 1) return Invoke(OnDownloadComplete);
   downloadPanelText->Show(LabelWithValue(GetTranslationText("downloading", "Downloading"),
                                          fmt::format("{}%", static_cast<int>(progress * 100))));

@@ -16,6 +16,7 @@ class WDownloadDecor : public WindowBase {
   void Init(SpriteRef roomPicture, std::string roomName, Action download, Action cancel);
   // Subscribe it to the room's download.
   void OnDecorDataBundleDownload(int roomIdx, float progress);
+  float CurrentDownloadProgress() const { return currentDownloadProgress; }
 
   Action OnDownloadComplete;
 
@@ -28,6 +29,7 @@ class WDownloadDecor : public WindowBase {
   Ref<ProgressBar> downloadBar;
   Action downloadAction;
   Action cancelAction;
+  float currentDownloadProgress = 0;
 };
 
 }  // namespace tilenook

@@ -25,6 +25,12 @@ void CoinsManager::Add(double amount, bool useAnimation, Vec2 fromPosition) {
   Announce([&] { GlobalPanelBase::Add(amount, useAnimation, fromPosition); });
 }
 
+void CoinsManager::ShowNotEnoughInfo(bool noGems) {
+  const std::string advice = noGems ? Utilities::GetTranslationText("enable_coins_info")
+                                    : Utilities::GetTranslationText("not_enough_coin_info");
+  Windows().ShowWindow("AllScene/WInfo", Utilities::GetTranslationText("not_enough_coins") + "|" + advice);
+}
+
 void GemsManager::Add(double amount, bool useAnimation, Vec2 fromPosition) {
   if (useAnimation) PlayGainSound();
   Announce([&] { GlobalPanelBase::Add(std::trunc(amount), useAnimation, fromPosition); });

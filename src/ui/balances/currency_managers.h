@@ -41,6 +41,7 @@ class CoinsManager : public AnnouncedBalance<double> {
   CoinsManager() : AnnouncedBalance(GlobalPanelType::Money) {}
 
   void Add(double amount, bool useAnimation = false, Vec2 fromPosition = {}) override;
+  static void ShowNotEnoughInfo(bool noGems);
 };
 
 // Why gems were spent, for analytics.

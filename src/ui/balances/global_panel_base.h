@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/event.h"
@@ -24,6 +25,7 @@ class GlobalPanelBase : public Component {
   virtual void Add(double amount, bool useAnimation = false, Vec2 fromPosition = {});
   // Takes at most the whole balance.
   virtual void Subtract(double amount, bool useAnimation = false);
+  virtual int GetMaxValue() const { return std::numeric_limits<int>::max(); }
 
   double Total() const { return isGlobal ? StoredBalance(type) : totalValue; }
   std::string GetValueText() const;

@@ -21,6 +21,7 @@ class PanelController : public Component {
   bool IsTweening() const { return slide.IsActive(); }
 
   // A disabled panel is invisible, lets taps through and ignores slides.
+  bool Disabled() const { return disabled; }
   void SetDisabled(bool value);
 
   // The way out.

@@ -16,6 +16,7 @@
 #include "ui/kit/parts.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/w_confirmation.h"
+#include "ui/windows/w_loading.h"
 #include "ui/windows/window_manager.h"
 
 namespace tilenook {
@@ -133,6 +134,22 @@ void WSettings::ResetGame() {
   record.disableCustomCursor = old.disableCustomCursor;
   FortuneWheel::Instance().GenerateNewRewards();
   Core::Instance().ReAddAllInternetRequiredManagers();
+}
+
+void WSettings::OnLoadingStatusChanged(std::string_view status) {
+  const auto show = [this](std::string_view logLine, const std::string& text) {
+    Log::Info(logLine);
+    if (loadingWindow) loadingWindow->ChangeText(text);
+  };
+  if (status == "init_friend_manager") {
+    show("Init Friend Manager", GetTranslationText("fetch_friend_manager", "Fetching Friends..."));
+  } else if (status == "init_mail_manager") {
+    show("Init Mail Manager", GetTranslationText("init_mail_manager", "Fetching Mails..."));
+  } else if (status == "init_team_manager") {
+    show("Init Team Manager", GetTranslationText("init_team_manager", "Fetching Teams..."));
+  } else if (status == "init_tournament_manager") {
+    show("Init Tournament Manager", GetTranslationText("init_tournament_manager", "Checking Tournament..."));
+  }
 }
 
 }  // namespace tilenook

@@ -4,6 +4,8 @@
 
 namespace tilenook {
 
+class WLoading;
+
 // Music, sound and tutorial switches, with the ways to the language and credits windows.
 class WSettings : public WindowBase {
  public:
@@ -12,6 +14,9 @@ class WSettings : public WindowBase {
 
   // Starts the player over, keeping only the sound and display settings.
   static void ResetGame();
+  void OnLoadingStatusChanged(std::string_view status);
+
+  Ref<WLoading> loadingWindow;  // Optional: shows the loading statuses.
 
  private:
   void OnCreate() override;

@@ -39,4 +39,8 @@ void AchievementItemController::UpdateView() {
     starList[i]->sprite = Kit::WindowSprite(i < state ? "star_active" : "star_inactive");
 }
 
+void AchievementItemController::OnButtonClick(std::string_view button) {
+  if (button == "cheat") UpdateView();
+}
+
 }  // namespace tilenook

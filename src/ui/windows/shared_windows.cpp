@@ -18,6 +18,11 @@ WLoading& WindowManager::ShowLoading(const std::string& message) {
   return ShowWindow("AllScene/WLoading", message).Require<WLoading>();
 }
 
+void WindowManager::ShowAlreadyLinkedFacebookAccountWindow() {
+  ShowInfo({.message = Utilities::GetTranslationText("already_linked_fb"),
+            .posButtonText = Utilities::GetTranslationText("contact_us")});
+}
+
 WClaimReward& WindowManager::ShowClaimReward(WClaimRewardData data, const WindowOptions& options) {
   if (data.title.empty()) data.title = Utilities::GetTranslationText("congratulations", "Congratulations");
   return ShowWindow("AllScene/WClaimReward", data, options).Require<WClaimReward>();

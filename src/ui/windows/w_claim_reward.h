@@ -10,6 +10,7 @@ namespace tilenook {
 struct WClaimRewardData {
   std::string title;
   std::vector<RegularData> rewardList;
+  std::string actionType;
 };
 
 // Shows rewards, which it grants as soon as it is given them.

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/input.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
 #include "frame/core.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "ui/kit/style.h"
@@ -29,6 +30,12 @@ Node& AddDimBackground(Node& canvas) {
 // A hook that fails must not leave the stack half changed.
 void CallHook(const WindowController& controller, void (WindowBase::*hook)()) {
   if (auto* window = controller.GetNode().Get<WindowBase>()) RunGuarded([&] { (window->*hook)(); });
+}
+
+void SetCanvasShown(Node& canvas, bool shown) {
+  auto& group = canvas.GetOrAdd<CanvasGroup>();
+  group.alpha = shown ? 1 : 0;
+  group.blocksTaps = shown;
 }
 
 }  // namespace
@@ -168,5 +175,8 @@ std::vector<std::string> WindowManager::OpenWindowPaths() const {
   }
   return paths;
 }
+
+void WindowManager::HideOverlayCanvas(Node& canvas) { SetCanvasShown(canvas, false); }
+void WindowManager::ShowOverlayCanvas(Node& canvas) { SetCanvasShown(canvas, true); }
 
 }  // namespace tilenook

@@ -50,10 +50,14 @@ class WindowManager : public Component {
     return blackBG->Parent()->GetInChildren<T>(Search::All);
   }
 
+  static void HideOverlayCanvas(Node& canvas);
+  static void ShowOverlayCanvas(Node& canvas);
+
   WInfo& ShowInfo(const WInfoData& data, Action closedAction = {}, bool useAnim = true);
   WLoading& ShowLoading(const std::string& message);
   // Set its claim and closed actions on the result.
   WClaimReward& ShowClaimReward(WClaimRewardData data, const WindowOptions& options = {});
+  void ShowAlreadyLinkedFacebookAccountWindow();
 
   std::vector<Ref<WindowController>> controllersList;
   // The top window. While it closes it is still this one, though it has left the list.

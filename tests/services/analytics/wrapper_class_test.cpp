@@ -83,5 +83,20 @@ TEST_F(WrapperClassTest, ADeclinedAdIsExplained) {
   EXPECT_THAT(Texts(), Contains("Watch the video to the end to get your reward."));
 }
 
+TEST_F(WrapperClassTest, AnAdThatCannotShowIsExplainedAndPaysNothing) {
+  StartReturning();
+  const AnalyticsLog& log = AnalyticsLog::Attach();
+  bool called = false;
+  WrapperClass::OnRewardGranted = WrapperClass::OnRewardDeclined =
+      WrapperClass::OnRewardUnavailable = [&] { called = true; };
+  WrapperClass::isWatchingAds = true;
+  WrapperClass::OnRewardVideoShowFailedHandler();
+  Do("until AllScene/WInfo");
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(WrapperClass::isWatchingAds);
+  EXPECT_THAT(log.names, ElementsAre("ad_show_failed"));
+  EXPECT_THAT(Texts(), Contains("The video could not be shown. Please try again later."));
+}
+
 }  // namespace
 }  // namespace tilenook

@@ -38,6 +38,10 @@ TEST(DataTable, FindsRowsByExactNameOrPosition) {
   EXPECT_EQ(table.GetRow("3")->name, "Shuffle");
   EXPECT_EQ(table.GetGenRow("Saw")->GetStringData("HasCooldown"), "False");
   EXPECT_EQ(table.GetGenRow("Saw")->GetStringData("name"), "");
+  const IDataTableRow& day = *LoginBonusData::Instance().GetGenRow("Day10");
+  EXPECT_EQ(day.Length(), 3);
+  EXPECT_EQ(day.GetStringDataByIndex(1), "money");
+  for (const int outside : {-1, day.Length()}) EXPECT_EQ(day.GetStringDataByIndex(outside), "");
   EXPECT_EQ(LoginBonusData::Instance().GetRow("Day10")->ToString(),
             "{Day : 10} {Prize : money} {Qty : 150} ");
 

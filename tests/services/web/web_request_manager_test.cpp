@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/render/bitmap.h"
 #include "engine/storage/json_io.h"
 #include "services/web/remote_settings_controller.h"
 #include "support/loopback_server.h"
@@ -98,6 +99,24 @@ TEST_F(WebRequestTest, ReadsNumbersAndRemoteSettings) {
   ASSERT_TRUE(RunUntilOnline([&] { return settings.SettingsFetched(); }));
   EXPECT_EQ(settings.GetStringValue("greeting", "none"), "hello");
   EXPECT_EQ(settings.GetStringValue("count", "none"), "none");
+}
+
+TEST(WebOutcomes, ADownloadedPictureIsATextureOrAnError) {
+  const auto texture =
+      WebOutcomes::HandleWebRequestTexture({.status = 200, .body = Bitmap(3, 2).EncodePng()});
+  ASSERT_TRUE(std::holds_alternative<TextureRef>(texture));
+  EXPECT_EQ(std::get<TextureRef>(texture)->Width(), 3);
+
+  const std::pair<HttpResponse, int> failures[] = {
+      {{.status = 200, .body = "<html>"}, WebRequestError::kUnreadable},
+      {{.status = 403, .body = R"({"errorCode": 7})"}, 7},
+      {{.status = 0, .error = "refused"}, WebRequestError::kNetwork},
+  };
+  for (const auto& [response, code] : failures) {
+    const auto result = WebOutcomes::HandleWebRequestTexture(response);
+    ASSERT_TRUE(std::holds_alternative<WebRequestError>(result));
+    EXPECT_EQ(std::get<WebRequestError>(result).errorCode, code);
+  }
 }
 
 }  // namespace

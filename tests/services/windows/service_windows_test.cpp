@@ -65,8 +65,11 @@ TEST_F(ServiceWindowsTest, ARoomDownloadShowsItsProgress) {
   window.Init(nullptr, "Attic", [&] { calls += "download "; }, [&] { calls += "cancel "; });
   window.OnDownloadComplete = [&] { calls += "complete"; };
   Do("tap download");
+  EXPECT_EQ(window.CurrentDownloadProgress(), 0);
   window.OnDecorDataBundleDownload(3, 0.999f);
+  EXPECT_EQ(window.CurrentDownloadProgress(), 0.999f);
   window.OnDecorDataBundleDownload(3, 1);
+  EXPECT_EQ(window.CurrentDownloadProgress(), 1);
   EXPECT_THAT(Texts(), Contains("Downloading 99%"));
   EXPECT_EQ(calls, "download complete");
 }

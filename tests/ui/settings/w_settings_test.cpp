@@ -1,8 +1,11 @@
 #include "ui/settings/w_settings.h"
 
 #include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
 #include "frame/settings.h"
 #include "support/game/game_test.h"
+#include "ui/windows/w_loading.h"
+#include "ui/windows/window_manager.h"
 
 namespace tilenook {
 namespace {
@@ -52,6 +55,24 @@ TEST_F(WSettingsTest, AResetKeepsOnlyTheSettings) {
   WSettings::ResetGame();
   EXPECT_EQ(SaveManager::publicData().playerName, "");
   EXPECT_TRUE(SaveManager::playerData().muteMusic);
+}
+
+TEST_F(WSettingsTest, ALoadingWindowCanFollowTheOnlineManagersStatuses) {
+  OpenSettings();
+  auto& settings = Scene::Find("WSettings")->Require<WSettings>();
+  settings.OnLoadingStatusChanged("init_mail_manager");
+  settings.loadingWindow = Windows().ShowLoading("One moment");
+  Wait(0.3);
+  const std::pair<const char*, const char*> statuses[] = {
+      {"init_friend_manager", "Fetching Friends..."},
+      {"init_mail_manager", "Fetching Mails..."},
+      {"init_team_manager", "Fetching Teams..."},
+      {"init_seasonal_manager", "Fetching Teams..."},
+      {"init_tournament_manager", "Checking Tournament..."}};
+  for (const auto& [status, text] : statuses) {
+    settings.OnLoadingStatusChanged(status);
+    EXPECT_THAT(Texts(), testing::Contains(text)) << status;
+  }
 }
 
 }  // namespace

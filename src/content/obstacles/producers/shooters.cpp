@@ -13,6 +13,8 @@
 namespace tilenook {
 namespace {
 
+constexpr int kLandingOrderRaise = 10;
+
 // Blows a bubble over a random cell.
 class BubbleShooter final : public Shooter {
   const ISlotContent& Item() const override { return *Content::GetPrefab<ISlotContent>("Bubble"); }
@@ -72,7 +74,9 @@ class SantaClausBag final : public Shooter, public IMultiColored {
         Replace(*Content::GetPrefab<InvisibleChip>(), &target, ItemColor::Unknown);
     flight.SetItem(Item(), color);
     flight.SetTarget(placeholder->GetNode());
-    flight.onReach = [this, placeholder, color] {
+    flight.onReach = [this, placeholder, color, icon = Ref(flight)] {
+      // Over the gift that takes its place, until it has gone.
+      if (icon) icon->SetOrder(kLandingOrderRaise);
       Replace(Item(), placeholder ? placeholder->slot.Get() : nullptr, color);
     };
   }

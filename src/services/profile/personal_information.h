@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace tilenook::PersonalInformation {
+
+// The device's id, which is also kept in the player record. Never log it.
+std::string DeviceUID();
+
+}  // namespace tilenook::PersonalInformation
