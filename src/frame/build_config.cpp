@@ -9,6 +9,8 @@ BuildConfig BuildConfig::Parse(std::string_view json) {
   BuildConfig config;
   ReadMember(details, "levelCount", config.levelCount);
   ReadMember(details, "targetPlatform", config.targetPlatform);
+  ReadMember(details, "type", config.type);
+  ReadMember(details, "tournamentLevelLimit", config.tournamentLevelLimit);
   ReadMember(details, "commitID", config.commitID);
   return config;
 }

@@ -10,6 +10,8 @@ enum class LevelType { Normal, WeeklyEvent, LevelOfTheDay };
 
 // The build details that ship as "Details.txt".
 struct BuildConfig {
+  using LevelType = tilenook::LevelType;
+
   // A missing member keeps its default. Throws when the text is malformed.
   static BuildConfig Parse(std::string_view json);
 
@@ -18,6 +20,8 @@ struct BuildConfig {
 
   int levelCount = 0;  // Normal levels.
   std::string targetPlatform;
+  LevelType type = LevelType::Normal;
+  int tournamentLevelLimit = 300;
   std::string commitID;
 };
 

@@ -4,6 +4,10 @@
 
 namespace tilenook::Constants {
 
+// Item names in reward texts.
+inline constexpr std::string_view MONEY = "money";
+inline constexpr std::string_view GEM = "gem";
+
 // Preference keys.
 inline constexpr std::string_view PP_LANGUAGE = "language";
 inline constexpr std::string_view PP_PASSED_GDPR = "passed_gdpr";
@@ -15,5 +19,7 @@ inline constexpr std::string_view PASSED_FIREBASE_REMOTE_CONFIG = "passed_fireba
 inline constexpr std::string_view FIRST_INPUT_NAME = "first_input_name";
 inline constexpr std::string_view FIRST_ENTER_CLIENT_ROOM = "first_enter_client_room";
 inline constexpr std::string_view COMPLETE_ONBOARDING = "complete_onboarding";
+
+inline constexpr int SUBMIT_VISIT_COOLDOWN = 15;
 
 }  // namespace tilenook::Constants

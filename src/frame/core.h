@@ -124,6 +124,7 @@ class Core : public Singleton<Core> {
   bool isInitializing = false;
   bool isLoadingScene = false;
   bool organicPlayer = false;
+  bool desktopMode = true;
   int popUpVariantValue = 1;
 
   static inline bool alreadyInit = false;

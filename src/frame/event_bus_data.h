@@ -29,6 +29,7 @@ struct CommitIdData {
 };
 
 struct DailyRewardData {
+  std::string shopProductID;
   std::string itemId;
   int max = 0;
   std::string reward;

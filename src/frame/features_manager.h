@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace tilenook {
@@ -29,6 +31,8 @@ enum class FeaturesID {
 class FeaturesManager : public Component {
  public:
   bool IsUnlocked(FeaturesID id) const;
+  std::string GetFeatureName(FeaturesID id) const;
+  std::string GetLockedDescription(FeaturesID id) const;
 };
 
 }  // namespace tilenook

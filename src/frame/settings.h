@@ -13,6 +13,7 @@ inline constexpr std::string_view Amazon = "Amazon";          // Packages come f
 namespace Publisher {
 inline constexpr std::string_view NONE = "None";
 inline constexpr std::string_view TMK = "Tamarisk";
+inline constexpr std::string_view CV = "Corvane";
 }  // namespace Publisher
 
 // The build's switches and settings. Nothing here is saved: every start begins from these values.
@@ -36,6 +37,7 @@ struct Settings {
 
   static inline std::string publisher{Publisher::NONE};
   static inline bool extensionFontLoaded = false;
+  static inline bool enableVisitDecor = false;  // copied from the session configuration by the hub
 
   // For developers.
   static inline bool cheatActivate = false;

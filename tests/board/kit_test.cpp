@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "board/field/item_color.h"
 #include "board/kit/area.h"
 #include "board/kit/content.h"
 #include "board/kit/utils.h"
 #include "board/session/project.h"
+#include "engine/platform/device.h"
+#include "engine/storage/files.h"
+#include "frame/settings.h"
 #include "support/frames.h"
 
 namespace tilenook {
@@ -41,6 +47,34 @@ TEST(Shuffling, TheSeededOrderIsFixedAndMovesEveryElement) {
     const std::vector<int> moved = Utils::Unsort(colors);
     for (const int place : colors) ASSERT_NE(moved[place], place);
   }
+}
+
+TEST(Helpers, PickTheBestEaseAndTellTheUniversalColour) {
+  using Scored = std::pair<char, int>;
+  const std::vector<Scored> scored{{'a', 3}, {'b', 5}, {'c', 5}};
+  EXPECT_EQ(Utils::GetMax(scored, &Scored::second).first, 'b');
+  EXPECT_EQ(Utils::GetMax(std::vector<Scored>{}, &Scored::second), Scored{});
+
+  for (const auto [t, eased] : {std::pair(0.0f, 0.0f), {0.5f, 0.25f}, {1.0f, 1.0f}})
+    EXPECT_EQ(EasingFunctions::easeInQuad(t), eased) << t;
+
+  for (const ItemColor color : ItemColorUtils::allColors)
+    EXPECT_EQ(ItemColorUtils::IsUniversalColor(color), color == ItemColor::Universal);
+}
+
+TEST(ProjectLinks, OffAHandheldBothLinksLeadToTheStorePage) {
+  const std::string shipped = Device::DataFolder();
+  const std::string folder = testing::TempDir() + "/links";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(
+      Files::WriteAtomically(folder + "/Settings.json", R"({"links": {"store": "https://store.test/tilenook",
+                                                                    "storeProgram": "market://tilenook"}})"));
+  Device::SetDataFolder(folder);
+  Settings::Load();
+  EXPECT_EQ(Project::StoreAppLink(), "https://store.test/tilenook");
+  EXPECT_EQ(Project::InternalAppLink(), Device::IsHandheld() ? "market://tilenook" : Project::StoreAppLink());
+  Device::SetDataFolder(shipped);
+  Settings::Load();
 }
 
 struct Thing : ILiveContent {

@@ -1,5 +1,7 @@
 #include "board/kit/content.h"
+#include "content/obstacles/covers/bubble.h"
 #include "content/obstacles/producers/shooter.h"
+#include "content/obstacles/single_hit/gift_boxes.h"
 #include "support/game/level_test.h"
 
 namespace tilenook {
@@ -68,6 +70,11 @@ TEST_F(ShooterTest, ABagTurnsPlainChipsIntoGiftsThatNoColourGoalCounts) {
   EXPECT_EQ(CountOf("InvisibleChip"), 0);
   EXPECT_EQ(Goals(), (std::vector{2, 9, 9}));
   EXPECT_FALSE(IsDisabled(1, 0));
+
+  const SessionInfo& level = *SessionInfo::current;
+  EXPECT_EQ(level.GetColorTargetVariant(), 2);
+  EXPECT_FALSE(level.IsChipCompleteTarget<ColorGiftBox>());
+  EXPECT_TRUE(level.IsChipCompleteTarget<Bubble>()) << "no goal asks for one";
 }
 
 }  // namespace

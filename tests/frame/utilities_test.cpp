@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/wall_clock.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/storage/json_io.h"
+#include "engine/widgets/image.h"
 #include "frame/build_config.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/utilities/comparer.h"
 #include "frame/utilities/date_texts.h"
 #include "frame/utilities/dictionaries.h"
 #include "frame/utilities/geometry.h"
+#include "frame/utilities/interface.h"
 #include "frame/utilities/picks.h"
 #include "frame/utilities/time_from.h"
 
@@ -20,6 +25,31 @@ TEST(BuildConfig, ToleratesMissingMembersAndAShortCommitId) {
   EXPECT_EQ(BuildConfig::Parse(R"({"commitID": "0123456789"})").CommitText(), "Build-012345");
   EXPECT_EQ(BuildConfig::Parse(R"({"commitID": "ab"})").CommitText(), "Build-ab");
   EXPECT_EQ(BuildConfig::Parse(R"({"commitID": null})").CommitText(), "Build-");
+
+  const BuildConfig carried = BuildConfig::Parse(R"({"type": 2, "tournamentLevelLimit": 40})");
+  EXPECT_EQ(carried.type, LevelType::LevelOfTheDay);
+  EXPECT_EQ(carried.tournamentLevelLimit, 40);
+  EXPECT_EQ(BuildConfig::Parse("{}").tournamentLevelLimit, 300);
+}
+
+TEST(Utilities, FitAnImageIntoABoxByItsSpritesShapeWithoutEnlargingIt) {
+  const auto sized = [](int width, int height) {
+    return Sprite::FromTexture(Texture::FromPixels(Bitmap(width, height)));
+  };
+  const struct {
+    SpriteRef sprite;
+    Vec2 size;
+    Vec2 fitted;
+  } cases[] = {{sized(100, 400), {400, 900}, {400 / 3.0f, 300}},
+               {sized(400, 100), {400, 900}, {285, 900 * 285 / 400.0f}},
+               {sized(100, 400), {100, 100}, {100, 100}},
+               {nullptr, {400, 900}, {400, 900}}};
+  for (const auto& [sprite, size, fitted] : cases) {
+    auto& image = Node::Create("Picture").Add<Image>(sprite);
+    image.GetRect().SetSize(size);
+    FitImageIntoRect(image, 285, 300);
+    EXPECT_NEAR(glm::distance(image.GetRect().Size(), fitted), 0, 0.01f) << size.x << "x" << size.y;
+  }
 }
 
 TEST(Utilities, ReadVectorsAndMeasureOverlaps) {

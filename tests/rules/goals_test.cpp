@@ -4,6 +4,7 @@
 #include "progression/status.h"
 #include "rules/goals/target_counter.h"
 #include "rules/goals/target_panel.h"
+#include "rules/hud/board_notices.h"
 #include "rules/level_rule.h"
 #include "rules/rules_test.h"
 #include "support/sound_log.h"
@@ -47,6 +48,17 @@ TEST_F(GoalsTest, ThePreviewShowsTheColoursThatADailyTaskPutsFirst) {
   for (const auto& counter : preview.counters) shown.push_back(counter.As<TargetCounterColor>()->GetColor());
   EXPECT_THAT(shown, testing::ElementsAre(ItemColor::Cyan, ItemColor::Blue));
   EXPECT_THAT(shown, testing::ElementsAre(At(0, 0).GetColor(), At(2, 0).GetColor()));
+}
+
+TEST_F(GoalsTest, AnAdsBonusStarGrowsInWithItsExplanation) {
+  PlayRows("moves 6", "r r r g g b b");
+  const Node& star = *BoardNotices::main->uiBonusStar;
+  EXPECT_FALSE(star.IsActive());
+  BoardNotices::main->OnAudioAdRewardedEvent();
+  Wait(0.5);
+  EXPECT_TRUE(star.IsActive());
+  EXPECT_EQ(star.LocalScale(), Vec2(1, 1));
+  EXPECT_THAT(Texts(), testing::Contains("You will earn another star by completing this level!"));
 }
 
 TEST_F(GoalsTest, TheDisplayFollowsMovesAndStars) {

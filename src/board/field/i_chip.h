@@ -32,6 +32,7 @@ class IChip : public ISlotContent {
   Vec2 impuls;
   // When it last lost a layer, for contents that lose at most one per match.
   int layerDecreasedDate = -1;
+  int layerDecreasedDateHit = -1;
   Ref<Node> chipGlow;  // shown on a power-up that touches another; optional
 
  private:

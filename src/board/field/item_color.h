@@ -28,6 +28,7 @@ inline constexpr std::array allColors{Red, Green, Blue, Yellow, Purple, Cyan, Un
 constexpr bool IsPhysicalColor(ItemColor color) { return color >= Red && color < Unknown; }
 constexpr bool IsUnknown(ItemColor color) { return color == Unknown; }
 constexpr bool IsColored(ItemColor color) { return IsUnknown(color) || IsPhysicalColor(color); }
+constexpr bool IsUniversalColor(ItemColor color) { return color == Universal; }
 constexpr bool IsMatchableColor(ItemColor color) { return IsPhysicalColor(color) || color == Universal; }
 
 constexpr bool IsMatchWith(ItemColor a, ItemColor b) {

@@ -34,6 +34,13 @@ List Unsort(List list, URandom* random = nullptr) {
   return list;
 }
 
+// The first element with the highest score; the default value for an empty list.
+template <typename List, typename Score>
+List::value_type GetMax(const List& list, Score score) {
+  const auto best = std::ranges::max_element(list, {}, score);
+  return best == list.end() ? typename List::value_type{} : *best;
+}
+
 inline void Reset(Node& node) {
   node.SetLocalPosition({});
   node.SetLocalRotation(0);
@@ -43,6 +50,7 @@ inline void Reset(Node& node) {
 }  // namespace Utils
 
 namespace EasingFunctions {
+constexpr float easeInQuad(float t) { return t * t; }
 constexpr float easeInOutQuad(float t) { return t < 0.5f ? 2 * t * t : (4 - 2 * t) * t - 1; }
 }  // namespace EasingFunctions
 

@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "engine/core/random.h"
+#include "engine/platform/device.h"
+#include "frame/settings.h"
 
 namespace tilenook {
 namespace {
@@ -26,6 +28,12 @@ void Project::ClearDelegates() {
 
 void Project::RemoveListener(const Object& owner) {
   ForEachEvent([&](auto& event) { event.Unsubscribe(owner); });
+}
+
+std::string Project::StoreAppLink() { return Settings::Text("links/store"); }
+
+std::string Project::InternalAppLink() {
+  return Device::IsHandheld() ? Settings::Text("links/storeProgram") : StoreAppLink();
 }
 
 void Project::OnCreate() { randomSeed = Random::Game().Range(9, 999); }

@@ -39,6 +39,10 @@ class Project final : public BehaviourAssistant<Project> {
   static void ClearDelegates();
   static void RemoveListener(const Object& owner);
 
+  // The game's page in the store, for a browser and for the device's own store program. Empty for none.
+  static std::string StoreAppLink();
+  static std::string InternalAppLink();
+
   float chip_acceleration = 20;
   float chip_max_velocity = 17;
   float chip_start_velosity = 4;

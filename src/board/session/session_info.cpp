@@ -80,6 +80,12 @@ int SessionInfo::TargetLeft(const ILevelGoal* goal) const {
   return goal ? goal->GetCurrentTargetLeft() : 0;
 }
 
+int SessionInfo::GetColorTargetVariant() const {
+  const ILevelGoal* goal = FindGoal(&IsOfKind<IColorGoal>);
+  if (!goal) Log::Warning("No ColorCollectionGoal found");
+  return goal ? goal->As<IColorGoal>()->GetColorVariant() : 0;
+}
+
 std::vector<std::string> SessionInfo::SessionEventKeys() const {
   CurrentUser* user = CurrentUser::main.get();
   const User::LevelStatistic past = user ? user->sessions[Level()] : User::LevelStatistic{};

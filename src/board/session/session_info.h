@@ -71,11 +71,16 @@ class SessionInfo final : public Object {
   bool IsLevelGoal() const {
     return FindGoal([](const ILiveContent& goal) { return typeid(goal) == typeid(T); }) != nullptr;
   }
-  // Asks the first ICollectionGoal whose target is a T.
+  // Both ask the first ICollectionGoal whose target is a T.
   template <typename T>
   int ChipCompleteTargetLeft() const {
     return TargetLeft(FindCollectionGoal(&IsOfKind<T>));
   }
+  template <typename T>
+  bool IsChipCompleteTarget() const {
+    return IsCompleteGoal(FindCollectionGoal(&IsOfKind<T>));
+  }
+  int GetColorTargetVariant() const;
 
   // Moves the window of a tall level to where its goal wants it. True when it did.
   bool DeepIndexUpdate(bool force);

@@ -123,6 +123,11 @@ Weekday DateTime::DayOfWeek() const {
 }
 DateTime DateTime::Date() const { return Midnight(DayOf(*this)); }
 
+DateTime DateTime::AddMonths(int count) const {
+  const DateTime first(Year(), Month() + count, 1);
+  return first.AddDays(std::min(Day(), DaysInMonth(first.Year(), first.Month())) - 1) + TimeOfDay();
+}
+
 std::string DateTime::Format(std::string_view pattern) const {
   std::string text;
   bool quoted = false;

@@ -51,6 +51,8 @@ class DateTime {
   DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
   DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
   DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
+  // Keeps the day of the month, or takes the last day of a shorter month.
+  DateTime AddMonths(int count) const;
 
   // Fields: yyyy, MMMM, MMM, MM, M, dddd, ddd, dd, d, HH, H, mm, ss, fff; names are English. Anything else,
   // and text between single quotes, is copied.

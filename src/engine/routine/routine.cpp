@@ -104,6 +104,7 @@ Wait RoutineHandle::operator co_await() const {
 Wait NextFrame() { return {}; }
 Wait EndOfFrame() { return {.atEndOfFrame = true}; }
 Wait WaitSeconds(float seconds) { return WaitOnClock(Time::Now, seconds); }
+Wait WaitRealSeconds(float seconds) { return WaitOnClock(Time::UnscaledNow, seconds); }
 Wait WaitUntil(std::function<bool()> condition) { return {.isOver = std::move(condition), .canSkip = true}; }
 
 Wait WaitWhile(std::function<bool()> condition) {

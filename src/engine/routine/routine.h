@@ -128,8 +128,9 @@ class RoutineHandle {
 [[nodiscard]] Wait NextFrame();
 // After this frame has been drawn.
 [[nodiscard]] Wait EndOfFrame();
-// Takes at least one frame.
+// Both take at least one frame. Real seconds ignore the time scale.
 [[nodiscard]] Wait WaitSeconds(float seconds);
+[[nodiscard]] Wait WaitRealSeconds(float seconds);
 // Both ask at once, and then once a frame.
 [[nodiscard]] Wait WaitUntil(std::function<bool()> condition);
 [[nodiscard]] Wait WaitWhile(std::function<bool()> condition);

@@ -60,6 +60,20 @@ double CooldownManager::GetCooldown(CooldownID id, bool force) const {
   return cooldown ? std::max(0.0, std::ceil((EndOf(*cooldown) - WallClock::UtcNow()).TotalSeconds())) : 0;
 }
 
+std::string CooldownManager::GetCooldownString(CooldownID id, bool force) const {
+  return GetCooldownTextFromTimeLeft(GetCooldown(id, force));
+}
+
+float CooldownManager::GetTotalCooldown(CooldownID id) const {
+  const CooldownData* cooldown = Find(id);
+  return cooldown ? cooldown->duration * 60 : 0;
+}
+
+DateTime CooldownManager::GetStartTime(CooldownID id) const {
+  const CooldownData* cooldown = Find(id);
+  return cooldown ? cooldown->startDate : DateTime::Epoch();
+}
+
 void CooldownManager::StartCooldown(CooldownID id, float duration) {
   const DateTime now = GameTime::Now();
   CooldownData* existing = Find(id);
@@ -70,6 +84,13 @@ void CooldownManager::StartCooldown(CooldownID id, float duration) {
 
 void CooldownManager::EndCooldown(CooldownID id) {
   std::erase_if(Cooldowns(), [&](const CooldownData& cooldown) { return cooldown.id == id; });
+  SaveManager::SaveGame();
+}
+
+void CooldownManager::SetCooldownStartTime(CooldownID id, DateTime time) {
+  CooldownData* cooldown = Find(id);
+  if (!cooldown) return;
+  cooldown->startDate = time;
   SaveManager::SaveGame();
 }
 

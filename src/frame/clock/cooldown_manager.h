@@ -22,10 +22,16 @@ class CooldownManager : public Component {
   // Whole seconds left. Without `force`, -1 while there is no server time.
   double GetCooldown(CooldownID id, bool force = true) const;
   bool IsOnCooldown(CooldownID id, bool force = true) const { return GetCooldown(id, force) > 0; }
+  std::string GetCooldownString(CooldownID id, bool force = true) const;
+  // In seconds.
+  float GetTotalCooldown(CooldownID id) const;
+  // 1970 when there is no such cooldown.
+  DateTime GetStartTime(CooldownID id) const;
 
   // These save. The duration is in minutes.
   void StartCooldown(CooldownID id, float duration);
   void EndCooldown(CooldownID id);
+  void SetCooldownStartTime(CooldownID id, DateTime time);
 
  protected:
   void OnStart() override;

@@ -55,6 +55,12 @@ int TimeManager::GetTotalDaysPlayed() const {
   return (GetCurrentTime().Date() - SaveManager::publicData().firstDayPlayed).Days() + 1;
 }
 
+std::string TimeManager::GetPreviousMonthAndYear(int totalMonthsBack) const {
+  if (totalMonthsBack <= 0) return ServerTime().AddMonths(totalMonthsBack).Format("MMMM_yyyy");
+  Log::Error("Invalid totalMonthsBack ! Value must below -1 and must integer!");
+  return "NOT AVAILABLE";
+}
+
 DateTime TimeManager::SourceTime() const {
   if (!IsServerTimeAvailable()) return WallClock::UtcNow();
   return firstFetchedServerTime.AddSeconds(Time::SinceStartup() - fetchServerTimeSecondsSinceStartup);

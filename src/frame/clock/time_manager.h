@@ -24,6 +24,11 @@ class TimeManager : public Component {
   // 1 on the first day.
   int GetTotalDaysPlayed() const;
 
+  std::string CurrentMonth() const { return ServerTime().Format("MMMM"); }
+  std::string CurrentYear() const { return ServerTime().Format("yyyy"); }
+  // "March_2030". The count is 0 or negative.
+  std::string GetPreviousMonthAndYear(int totalMonthsBack) const;
+
   // The time that the clock follows, to the millisecond and without the offset.
   DateTime SourceTime() const;
 

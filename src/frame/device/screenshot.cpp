@@ -4,6 +4,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
+#include "frame/core.h"
 
 namespace tilenook {
 namespace {
@@ -32,14 +33,20 @@ void Screenshot::SaveScreenshot(const FileCallback& onComplete, const Action& on
 
 std::string Screenshot::GetSaveFolderLocation() { return Device::HomeFolder() + "/Screenshots"; }
 
-void Screenshot::ClearLastScreenshotTextureData() { lastScreenshotTextureData.clear(); }
+void Screenshot::ClearLastScreenshotTextureData() {
+  lastScreenshotTextureData.clear();
+  lastScreenshotSprite = nullptr;
+}
 
 Routine Screenshot::CaptureScreenshot(FileCallback onComplete) {
-  Device::SetCursorVisible(false);
+  // The pointer would be in the picture.
+  const bool hideCursor = Core::Instance().desktopMode;
+  if (hideCursor) Device::SetCursorVisible(false);
   co_await EndOfFrame();
   RunGuarded([this] { CaptureToCache(); });
-  Device::SetCursorVisible(true);
+  if (hideCursor) Device::SetCursorVisible(true);
   co_await WaitSeconds(kPauseAfterCapture);
+  ScreenshotTaken.Raise();
   Invoke(onComplete, fileName);
 }
 
@@ -47,6 +54,7 @@ void Screenshot::CaptureToCache() {
   fileName = "Screenshot " + WallClock::LocalNow().Format("dd-MM-yyyy_HH-mm-ss") + ".jpg";
   Bitmap picture = Renderer::Capture();
   lastScreenshotTextureData = picture.EncodeJpg();
+  lastScreenshotSprite = Sprite::FromTexture(Texture::FromPixels(std::move(picture)));
   Files::WriteAtomically(Device::HomeFolder() + "/cache/" + fileName, lastScreenshotTextureData);
 }
 

@@ -24,13 +24,17 @@ class Screenshot : public Component {
   void SaveScreenshot(const FileCallback& onComplete, const Action& onFailed);
   static std::string GetSaveFolderLocation();
 
+  SpriteRef GetLastScreenshotSprite() const { return lastScreenshotSprite; }
   void ClearLastScreenshotTextureData();
+
+  Event<> ScreenshotTaken;
 
  private:
   Routine CaptureScreenshot(FileCallback onComplete);
   void CaptureToCache();
 
   std::string lastScreenshotTextureData;
+  SpriteRef lastScreenshotSprite;
   std::string fileName;
   TextureRef lastCaptureTex;
 };

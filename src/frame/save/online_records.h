@@ -20,6 +20,7 @@ struct PlayerTeamStatus {
 
 struct RoomFeedData {
   std::string facebookId;
+  std::string firebaseId;  // Not written.
   std::string playerName;
 };
 

@@ -15,6 +15,7 @@
 #include "frame/settings.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "services/analytics/wrapper_class.h"
+#include "ui/balances/global_panel_type.h"
 
 namespace tilenook {
 namespace {
@@ -127,6 +128,8 @@ bool SaveManager::DeleteSaveGame(std::string_view name) {
   return true;
 }
 
+void SaveManager::RevertSaveGame() { playerData() = playerDataNotReversible; }
+
 bool SaveManager::PopulateSaveData(std::string_view privateJson, std::string_view publicJson,
                                    std::string_view socialJson) {
   const bool privateMerged = PopulatePart("Private", privateJson, privateData());
@@ -135,8 +138,21 @@ bool SaveManager::PopulateSaveData(std::string_view privateJson, std::string_vie
   return privateMerged && publicMerged && socialMerged;
 }
 
+void SaveManager::SetCurrencyValue(GlobalPanelType currencyType, int value) {
+  if (currencyType == GlobalPanelType::Money) privateData().totalCoins = value;
+  if (currencyType == GlobalPanelType::Gem) privateData().totalGems = value;
+  if (currencyType == GlobalPanelType::Point) privateData().totalPoints = value;
+  SaveGame();
+}
+
 std::string SaveManager::GetSavePath(std::string_view name) {
   return fmt::format("{}/{}.sav", Device::HomeFolder(), name);
+}
+
+bool SaveManager::DoesSaveGameExist(std::string_view name) { return Files::Exists(GetSavePath(name)); }
+
+DateTime SaveManager::GetLocalSaveTime() {
+  return DateTime::ParseIso(Preferences::GetString(kLocalSaveTimeKey)).value_or(DateTime::Epoch());
 }
 
 }  // namespace tilenook

@@ -9,6 +9,8 @@
 
 namespace tilenook {
 
+enum class GlobalPanelType;
+
 // The owner of the one player record and of its file. Change the record in place, then call SaveGame.
 class SaveManager {
  public:
@@ -39,11 +41,18 @@ class SaveManager {
 
   // Deletes the file and installs a new player. False, with the record kept, when the file stays.
   static bool DeleteSaveGame(std::string_view name = kSaveName);
+  // Goes back to the record as it was installed.
+  static void RevertSaveGame();
   // Merges the saved form of each part into the record; an empty text is skipped. False when a part failed.
   static bool PopulateSaveData(std::string_view privateJson, std::string_view publicJson,
                                std::string_view socialJson);
+  // Sets the money, gem or point balance outright, and saves.
+  static void SetCurrencyValue(GlobalPanelType currencyType, int value);
 
   static std::string GetSavePath(std::string_view name = kSaveName);
+  static bool DoesSaveGameExist(std::string_view name = kSaveName);
+  // The local time of the last write, or 1970.
+  static DateTime GetLocalSaveTime();
 
   // Mends values that are out of range.
   static void SetDefaultPlayerDataValue(PlayerData& record);

@@ -136,6 +136,7 @@ Routine RunStartUp(Ref<Core> core, std::optional<PlayerData> record) {
   LoadAtlases(*core);
   core->remoteSettingsController = core->GetNode().Add<RemoteSettingsController>();
   App::SetTargetFrameRate(kFrameRate);
+  core->desktopMode = !Device::IsHandheld();
   SetCanvases(*core);
   SetUtilityObjects(*core);
 

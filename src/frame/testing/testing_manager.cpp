@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/platform/device.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_io.h"
@@ -54,6 +55,8 @@ bool TestingManager::TESTING_BUILD() {
   return Settings::cheatActivate && !Settings::levelTestingAccessName.empty() &&
          SaveManager::publicData().playerName == Settings::levelTestingAccessName;
 }
+
+bool TestingManager::IsTestingScene() { return Scene::CurrentName() == "TestingScene"; }
 
 void TestingManager::LoadTestingData() {
   if (std::exchange(hasLoadData, true)) return;

@@ -17,6 +17,7 @@ class TestingManager {
 
   // True with cheats on and the access name as the player's name.
   static bool TESTING_BUILD();
+  static bool IsTestingScene();
 
   // Adds an attempt and writes the file.
   static void UpdateTestingData(int level, const LevelTestingData& attempt);

@@ -1,6 +1,7 @@
 #include "frame/utilities/interface.h"
 
 #include "engine/render/effects.h"
+#include "engine/widgets/image.h"
 
 namespace tilenook::Utilities {
 namespace {
@@ -20,6 +21,14 @@ Node* FindDeepChild(const Node& parent, std::string_view name) {
     if (Node* found = FindDeepChild(*child, name)) return found;
   }
   return nullptr;
+}
+
+void FitImageIntoRect(Image& image, int maxWidth, int maxHeight) {
+  if (!image.sprite) return;
+  const Vec2 box(maxWidth, maxHeight);
+  const Vec2 size = image.GetRect().Size();
+  const bool widthLimits = image.sprite->size.x / image.sprite->size.y >= box.x / box.y;
+  image.GetRect().SetSize(size * std::min(1.0f, widthLimits ? box.x / size.x : box.y / size.y));
 }
 
 Tween TweenPunchScaleButton(Node& button) {

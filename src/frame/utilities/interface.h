@@ -15,6 +15,9 @@ namespace Utilities {
 // A direct child of that name, or else the first descendant, depth first; null when there is none.
 Node* FindDeepChild(const Node& parent, std::string_view name);
 
+// Shrinks the image evenly until it fits; never enlarges it.
+void FitImageIntoRect(Image& image, int maxWidth, int maxHeight);
+
 // The endless pulse of a button that asks to be pressed.
 Tween TweenPunchScaleButton(Node& button);
 

@@ -33,6 +33,8 @@ std::string IBooster::Description() const {
   return localized ? Translate(LocalizedKey("description")) : description;
 }
 
+std::string IBooster::FirstMessage() const { return Translate(LocalizedKey("1message")); }
+
 std::vector<std::string> IBooster::RequriedLocalizationKeys() const {
   if (!localized) return {LocalizedKey("1message")};
   return {LocalizedKey("1message"), LocalizedKey("title"), LocalizedKey("description")};

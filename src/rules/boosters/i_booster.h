@@ -21,6 +21,7 @@ class IBooster : public ILiveContent {
   const std::string& ItemName() const;
   std::string Title() const;
   std::string Description() const;
+  std::string FirstMessage() const;
   // What the board's key table must hold for it.
   virtual std::vector<std::string> RequriedLocalizationKeys() const;
 

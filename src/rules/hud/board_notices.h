@@ -13,9 +13,12 @@ class BoardNotices final : public BehaviourAssistant<BoardNotices> {
   void TryShowTooltip() const;
   void ShowCouponTooltip() const;
   void ShowTournamentTooltip() const;
+  // Shows the bonus star.
+  void OnAudioAdRewardedEvent() const;
 
   Ref<Node> seasonalCouponDescContainer;
   Ref<Node> tournamentTargetContainerRT;
+  Ref<Node> uiBonusStar;
 };
 
 }  // namespace tilenook

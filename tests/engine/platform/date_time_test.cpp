@@ -23,6 +23,9 @@ TEST(DateTimeTest, UnsetIsTheSmallestDateAndNot1970) {
 TEST(DateTimeTest, FollowsTheCalendar) {
   const DateTime date(2028, 1, 31, 14, 5, 9);
   EXPECT_EQ(date.UnixMilliseconds(), 1'832'940'309'000);
+  EXPECT_EQ(date.AddMonths(1).ToIso(), "2028-02-29T14:05:09");
+  EXPECT_EQ(date.AddMonths(-2).ToIso(), "2027-11-30T14:05:09");
+  EXPECT_EQ(date.AddMonths(11).ToIso(), "2028-12-31T14:05:09");
   EXPECT_EQ(date.Format("dddd ddd d MMMM MMM, dd-MM-yyyy_H:mm G'M'T"),
             "Monday Mon 31 January Jan, 31-01-2028_14:05 GMT");
   EXPECT_EQ((DateTime::Epoch() - TimeSpan::FromMilliseconds(1)).ToIso(), "1969-12-31T23:59:59.999");

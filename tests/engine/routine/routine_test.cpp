@@ -41,6 +41,7 @@ TEST(Routine, FirstStepRunsInsideTheCallAndWaitsLastTheirTime) {
       {EndOfFrame, 1},
       {[] { return WaitSeconds(0); }, 1},
       {[] { return WaitSeconds(0.5f); }, 60},
+      {[] { return WaitRealSeconds(0.5f); }, 30},
       {[] { return WaitUntil([] { return true; }); }, 0},
   };
   for (const auto& [makeWait, expectedFrames] : cases) {

@@ -2,6 +2,7 @@
 #include "frame/clock/cooldown_manager.h"
 #include "frame/clock/time_manager.h"
 #include "frame/settings.h"
+#include "support/expect_errors.h"
 #include "support/game/game_test.h"
 
 namespace tilenook {
@@ -80,6 +81,38 @@ TEST_F(CooldownTest, CountsMinutesDaysAndMonthsAndForgetsFinishedOnesAtTheStart)
   EXPECT_EQ(cooldowns.GetCooldown(CooldownID{1}), 0);
   EXPECT_FALSE(cooldowns.IsOnCooldown(CooldownID{2}));
   EXPECT_EQ(Saved().privateData.cooldowns.size(), 2);
+}
+
+TEST_F(CooldownTest, ACooldownTellsItsLengthAndStartWhichCanBeMoved) {
+  StartReturning();
+  CooldownManager& cooldowns = *Core::Instance().cooldownManager;
+  const CooldownID id{1};
+  cooldowns.StartCooldown(id, 30);
+  EXPECT_EQ(cooldowns.GetTotalCooldown(id), 1800);
+  EXPECT_EQ(cooldowns.GetCooldownString(id), "30m 0s");
+
+  const DateTime earlier = cooldowns.GetStartTime(id).AddMinutes(-25);
+  cooldowns.SetCooldownStartTime(id, earlier);
+  EXPECT_NEAR(cooldowns.GetCooldown(id), 300, 2);
+  EXPECT_NEAR((Saved().privateData.cooldowns.at(0).startDate - earlier).TotalSeconds(), 0, 0.01);
+
+  const CooldownID none{5};
+  cooldowns.SetCooldownStartTime(none, earlier);
+  EXPECT_EQ(cooldowns.GetStartTime(none), DateTime::Epoch());
+  EXPECT_EQ(cooldowns.GetTotalCooldown(none), 0);
+  EXPECT_EQ(SaveManager::privateData().cooldowns.size(), 1);
+}
+
+using MonthTexts = GameTest;
+
+TEST_F(MonthTexts, NameTheMonthsOfTheServerTimeAndRefuseTheFuture) {
+  StartReturning();
+  EXPECT_EQ(Clock().CurrentMonth(), "January");
+  EXPECT_EQ(Clock().CurrentYear(), "2030");
+  EXPECT_EQ(Clock().GetPreviousMonthAndYear(0), "January_2030");
+  EXPECT_EQ(Clock().GetPreviousMonthAndYear(-1), "December_2029");
+  const ExpectErrors refused(1);
+  EXPECT_EQ(Clock().GetPreviousMonthAndYear(1), "NOT AVAILABLE");
 }
 
 TEST(TimeLeftText, ShowsTheTwoLargestUnits) {

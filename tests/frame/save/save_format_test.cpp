@@ -94,7 +94,7 @@ TEST(RecordJson, OnlineRecordsKeepTheirServicesNames) {
   const std::string team =
       R"({"teamId":"red","pendingTeams":{"blue":7},"leaveCounter":1,"ap":2,"lastAskedLives":3,"lastLeave":4})";
   EXPECT_EQ(OnlineRecordToJson(OnlineRecordFromJson<PlayerTeamStatus>(team)), team);
-  EXPECT_EQ(OnlineRecordToJson(RoomFeedData{"1", "Ann"}), R"({"facebook_id":"1","player_name":"Ann"})");
+  EXPECT_EQ(OnlineRecordToJson(RoomFeedData{"1", "2", "Ann"}), R"({"facebook_id":"1","player_name":"Ann"})");
   EXPECT_TRUE(OnlineRecordFromJson<AFConversionData>(R"({"is_first_launch": true})").is_first_launch);
 }
 

@@ -6,6 +6,7 @@
 
 #include "decor/tables/decor_data.h"
 #include "decor/tables/prestige_reward_data.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "frame/game.h"
@@ -13,6 +14,7 @@
 #include "support/expect_errors.h"
 #include "support/game/game_test.h"
 #include "ui/balances/currency_managers.h"
+#include "ui/balances/global_panel_type.h"
 
 namespace tilenook {
 namespace {
@@ -165,6 +167,24 @@ TEST_F(SaveTest, PopulatingReportsAnyPartThatFailed) {
   EXPECT_FALSE(SaveManager::PopulateSaveData(R"({"f": 99, "y": "none"})", R"({"b": 4})", ""));
   EXPECT_EQ(SaveManager::privateData().totalGems, 12);
   EXPECT_EQ(SaveManager::publicData().currentLevelPlayed, 4);
+}
+
+TEST_F(SaveTest, BalancesCanBeSetOutrightAndTheRecordRevertedToItsInstalledState) {
+  StartReturning(R"({"private": {"f": 5}})");
+  const DateTime before = WallClock::LocalNow().AddSeconds(-1);
+  SaveManager::SetCurrencyValue(GlobalPanelType::Gem, 40);
+  SaveManager::SetCurrencyValue(GlobalPanelType::Money, 700);
+  SaveManager::SetCurrencyValue(GlobalPanelType::Prestige, 9);
+  EXPECT_EQ(Saved().privateData.totalGems, 40);
+  EXPECT_EQ(Saved().privateData.totalCoins, 700);
+  EXPECT_TRUE(SaveManager::DoesSaveGameExist());
+  EXPECT_FALSE(SaveManager::DoesSaveGameExist("otherPlayer"));
+  EXPECT_GE(SaveManager::GetLocalSaveTime(), before);
+
+  SaveManager::RevertSaveGame();
+  EXPECT_EQ(SaveManager::privateData().totalGems, 5);
+  Preferences::DeleteAll();
+  EXPECT_EQ(SaveManager::GetLocalSaveTime(), DateTime::Epoch());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "frame/device/device_change.h"
 #include "frame/device/screenshot.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "support/expect_errors.h"
@@ -110,18 +111,29 @@ TEST_F(CoreTest, AnOpenedObjectOutsideTheInterfaceGoesBackWhole) {
 TEST_F(CoreTest, EachNewScreenSizeIsReportedOnce) {
   StartReturning();
   int changes = 0;
+  int resizes = 0;
+  int turns = 0;
   Core::Instance().onResolutionChanged.Subscribe(Forever(), [&] { ++changes; });
+  DeviceChange::OnResolutionChange.Subscribe(Forever(), [&] { ++resizes; });
+  DeviceChange::OnOrientationChange.Subscribe(Forever(), [&] { ++turns; });
   Screen::SetSize(1024, 768);
   Wait(1);
   EXPECT_EQ(changes, 1);
+  EXPECT_EQ(std::pair(resizes, turns), std::pair(1, 0));
+  Screen::SetSize(768, 1024);
+  Wait(1);
+  EXPECT_EQ(std::pair(resizes, turns), std::pair(2, 1));
 }
 
 TEST_F(CoreTest, AScreenshotCompletesEvenWhenItCannotBeWritten) {
   StartReturning();
   std::string name;
+  Screenshot& screenshot = *Core::Instance().screenshot;
+  int taken = 0;
+  screenshot.ScreenshotTaken.Subscribe(Forever(), [&] { ++taken; });
   const auto take = [&] {
     name.clear();
-    Core::Instance().screenshot->TakeScreenshot([&](const std::string& fileName) { name = fileName; });
+    screenshot.TakeScreenshot([&](const std::string& fileName) { name = fileName; });
     Wait(1);
     EXPECT_THAT(name, testing::MatchesRegex(R"(Screenshot 08-01-2030_10-00-0.\.jpg)"));
   };
@@ -134,6 +146,10 @@ TEST_F(CoreTest, AScreenshotCompletesEvenWhenItCannotBeWritten) {
   Files::Delete(cache);
   take();
   EXPECT_EQ(Bitmap::Decode(Files::Read(cache + "/" + name).value()).value().width, options.width);
+  EXPECT_EQ(taken, 2);
+  EXPECT_TRUE(screenshot.GetLastScreenshotSprite());
+  screenshot.ClearLastScreenshotTextureData();
+  EXPECT_FALSE(screenshot.GetLastScreenshotSprite());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "rules/boosters/booster_assistant.h"
 #include "rules/boosters/booster_panel.h"
 #include "rules/boosters/extra_moves_booster.h"
+#include "rules/boosters/start_controls.h"
 #include "rules/boosters/tool_boosters.h"
 #include "rules/boosters/w_buy_boosters.h"
 #include "services/localisation/localization_assistant.h"
@@ -209,6 +210,24 @@ TEST_F(BoosterTest, TheKeyTableHasEveryBoostersTexts) {
   for (const std::string& key : BoosterAssistant::RequriedLocalizationKeys()) {
     EXPECT_NE((*LocalizationAssistant::main)[key], key);
   }
+  EXPECT_EQ(Content::GetPrefab<IBooster>("GloveBooster")->FirstMessage(), "Tap a tile to destroy it");
+}
+
+TEST_F(BoosterTest, TheStartControlsConfirmTheBoostersAndStartAgainOnlyWhileNoPanelMoves) {
+  Begin();
+  const int moves = Moves();
+  Tap(4, 0);
+  Settle();
+  BoosterMenu::StartLevel();
+  EXPECT_TRUE(SessionInfo::current->boosterSelected);
+
+  CPanel::uiAnimation = 1;
+  StartLevelButton::OnClick();
+  EXPECT_EQ(Moves(), moves - 1);
+  CPanel::uiAnimation = 0;
+  StartLevelButton::OnClick();
+  Settle();
+  EXPECT_EQ(Moves(), moves);
 }
 
 TEST_F(BoosterTest, ARollerHitsThreeRowsAndExtraMovesNeedNoTarget) {
