@@ -41,6 +41,10 @@ DecorManager& Decor() { return *Core::Instance().decorManager; }
 
 int CurrentRoom() { return SaveManager::publicData().currentRoom; }
 
+bool DecorManager::IsDecorHasDefault(int roomIdx, int category) const {
+  return DecorData::Instance().FindDefault(roomIdx, category) != nullptr;
+}
+
 bool DecorManager::IsOwned(int roomIdx, int category, int variant) const {
   return HasBit(SaveManager::privateData().decorItemBought, roomIdx, category, variant);
 }

@@ -14,6 +14,7 @@ class DecorManager : public Component {
  public:
   static constexpr int kNoVariant = -1;
 
+  bool IsDecorHasDefault(int roomIdx, int category) const;
   // Something other than the default variant is bought.
   bool IsOwned(int roomIdx, int category) const { return GetBoughtDecorCount(roomIdx, category) > 0; }
   bool IsOwned(int roomIdx, int category, int variant) const;

@@ -1,8 +1,10 @@
 #include "decor/decor_progress.h"
 
+#include "decor/tables/client_room_data.h"
 #include "decor/tables/decor_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
+#include "frame/rewards/requirements.h"
 #include "frame/save/save_manager.h"
 #include "frame/utilities/bits.h"
 
@@ -57,6 +59,13 @@ VariantCount CountPricedVariants(int roomIdx) {
   return count;
 }
 
+bool CheckAllDecorsComplete(int roomIdx) {
+  const DecorRows& rows = DecorData::Instance().Rows(roomIdx);
+  const auto forSale =
+      std::count_if(rows.begin(), rows.end(), [](const DecorRowRef& row) { return row->price != 0; });
+  return !rows.empty() && forSale == GetDecorVariantBought(roomIdx);
+}
+
 bool HasClaimedAllDecorsReward(int roomIdx) {
   const auto& claimed = SaveManager::privateData().allDecorPrestigeClaimed;
   return InRange(claimed, roomIdx) && claimed[roomIdx];
@@ -69,6 +78,14 @@ std::vector<int> GetUnlockedRoomID() {
     if (unlocked[room]) rooms.push_back(room);
   }
   return rooms;
+}
+
+int GetCurrentSeasonalRoomIdx() {
+  for (const ClientRoomRowRef& row : ClientRoomData::Instance().ExtensionRows) {
+    if (row->roomType == RoomType::SEASONAL && CheckRequirements(row->roomIdx, row->requirement))
+      return row->roomIdx;
+  }
+  return -1;
 }
 
 std::vector<std::string> FreeDecorAssetCanDownload(int roomIdx) {

@@ -20,9 +20,12 @@ struct VariantCount {
 };
 // Defaults and free variants count on neither side.
 VariantCount CountPricedVariants(int roomIdx);
+bool CheckAllDecorsComplete(int roomIdx);
 bool HasClaimedAllDecorsReward(int roomIdx);
 
 std::vector<int> GetUnlockedRoomID();
+// The first downloaded seasonal room whose requirements pass, or -1.
+int GetCurrentSeasonalRoomIdx();
 
 // The free-decoration downloads still missing: all but the images, and the images of this room's placed
 // items.

@@ -26,8 +26,10 @@
 #include "frame/clock/game_time.h"
 #include "frame/constants.h"
 #include "frame/core.h"
+#include "frame/game_config.h"
 #include "frame/rewards/requirements.h"
 #include "frame/save/save_manager.h"
+#include "frame/settings.h"
 #include "progression/dialogue/dialogue_manager.h"
 #include "progression/tasks/task_manager.h"
 #include "services/analytics/wrapper_class.h"
@@ -146,6 +148,7 @@ void DecorSceneController::Init(const RoomSpritesRef& sprites) {
 }
 
 void DecorSceneController::OnStart() {
+  Settings::enableVisitDecor = Core::Instance().gameConfig->GetSessionConfig().enableVisitDecor;
   QuestManagerV2::UpdateSteps();
   CheckUIRequirement();
   WrapperClass::LogEvent(SaveManager::privateData().isFreeDecorRoom ? "Enter Contest Room"

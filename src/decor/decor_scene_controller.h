@@ -61,6 +61,7 @@ class DecorSceneController : public Component, public ButtonHandler, public HubP
   bool alreadyShowWTask = false;
 
   static inline int decorSessionCount = -1;  // 0 during the first visit of a run
+  static inline int LEVEL_COMPLETED_THIS_SESSION = 0;
   static inline bool hasShowedMaxLevelNotif = false;
   // These have popped up in this run.
   static inline bool ALREADY_LEVEL_OF_THE_DAY = false;

@@ -5,6 +5,7 @@
 #include "board/scene/ui_assistant.h"
 #include "board/session/project.h"
 #include "board/session/session_info.h"
+#include "decor/decor_scene_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/text/text.h"
@@ -199,6 +200,7 @@ void LevelRule::PayNormalWin() {
   SaveManager::playerData().consecutiveFailCount = 0;
   LevelData::Instance().currentLevelFailCount = 0;
   SaveManager::SaveGame();
+  ++DecorSceneController::LEVEL_COMPLETED_THIS_SESSION;
 }
 
 Routine LevelRule::Lose() {

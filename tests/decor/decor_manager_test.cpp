@@ -1,5 +1,7 @@
 #include "decor/decor_manager.h"
 
+#include "decor/decor_progress.h"
+#include "decor/room/random_transform.h"
 #include "decor/tables/client_room_data.h"
 #include "decor/tables/decor_data.h"
 #include "frame/settings.h"
@@ -61,6 +63,51 @@ TEST_F(DecorManagerTest, CompleteRoomsCountUpToTheFirstLockedOne) {
   Furnish(1, 1);
   EXPECT_EQ(Decor().GetRoomCompleteCount(RoomType::REGULAR), 2);
   EXPECT_EQ(Decor().GetRoomCompleteCount(RoomType::SEASONAL), 0);
+}
+
+TEST_F(DecorManagerTest, ARoomIsCompleteOnceEveryPricedVariantIsBought) {
+  EXPECT_TRUE(Decor().IsDecorHasDefault(0, kSofa));
+  EXPECT_FALSE(Decor().IsDecorHasDefault(0, kCoffeeTable));
+
+  auto& bought = SaveManager::privateData().decorItemBought[0];
+  EXPECT_FALSE(Utilities::CheckAllDecorsComplete(0));
+  for (const DecorRowRef& row : DecorData::Instance().Rows(0)) {
+    if (row->price != 0) bought[row->categoryIdx] |= 1 << row->variantIdx;
+  }
+  EXPECT_TRUE(Utilities::CheckAllDecorsComplete(0));
+  bought[kCoffeeTable] &= ~0b10;
+  EXPECT_FALSE(Utilities::CheckAllDecorsComplete(0));
+  EXPECT_FALSE(Utilities::CheckAllDecorsComplete(99)) << "a room without rows";
+}
+
+TEST_F(DecorManagerTest, TheSeasonalRoomIsTheFirstDownloadedOneWhoseRequirementsPass) {
+  ClientRoomRows& downloaded = ClientRoomData::Instance().ExtensionRows;
+  downloaded = ClientRoomData::Parse(R"([{"RoomIdx": 7, "RoomType": "Regular"},
+      {"RoomIdx": 8, "RoomType": "Seasonal", "Requirement": ["game_level:>= 1000"]},
+      {"RoomIdx": 9, "RoomType": "Seasonal"}, {"RoomIdx": 10, "RoomType": "Seasonal"}])");
+  EXPECT_EQ(Utilities::GetCurrentSeasonalRoomIdx(), 9);
+  downloaded.resize(2);
+  EXPECT_EQ(Utilities::GetCurrentSeasonalRoomIdx(), -1);
+}
+
+TEST_F(DecorManagerTest, AnOrnamentTurnsAndStretchesOnlyWhereItsRangesHaveWidth) {
+  // The ranges are set while the node is built, before it is first active.
+  Node& turned = Node::Create("Turned", [](Node& node) {
+    node.SetLocalScale({2, 1});
+    auto& drawn = node.Add<RandomTransform>();
+    drawn.rotationZ = {10, 20};
+    drawn.scaleX = {3, 4};
+    drawn.scaleY = {5, 5};
+    drawn.scale = {2, 2};
+  });
+  const Node& still =
+      Node::Create("Still", [](Node& node) { node.Add<RandomTransform>().rotationZ = {5, 5}; });
+
+  EXPECT_THAT(turned.LocalRotation(), testing::AllOf(testing::Ge(10), testing::Le(20)));
+  EXPECT_THAT(turned.LocalScale().x, testing::AllOf(testing::Ge(3), testing::Le(4)));
+  EXPECT_EQ(turned.LocalScale().y, 1);
+  EXPECT_EQ(still.LocalRotation(), 0);
+  EXPECT_EQ(still.LocalScale(), Vec2(1, 1));
 }
 
 }  // namespace

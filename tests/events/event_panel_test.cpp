@@ -19,9 +19,13 @@ TEST_F(EventPanelTest, ASlideOutCancelsTheSlideInAndLetsTheLevelLoad) {
   EXPECT_TRUE(isOnScreen());
 
   bool arrived = false;
+  std::vector<std::string> told;
+  panel.OnTweenOut = [&] { told.push_back(panel.tweenedOut ? "out again" : "leaving"); };
+  panel.OnTweenOutComplete = [&] { told.push_back(panel.tweenedOut ? "gone" : "early"); };
   panel.TweenInItem([&] { arrived = true; });
   panel.TweenOutItem();
   Wait(2);
+  EXPECT_THAT(told, testing::ElementsAre("leaving", "gone"));
   EXPECT_TRUE(panel.tweenedOut);
   EXPECT_FALSE(isOnScreen());
   EXPECT_FALSE(arrived);

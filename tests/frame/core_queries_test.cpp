@@ -1,6 +1,11 @@
 #include "decor/decor_progress.h"
+#include "engine/platform/device.h"
 #include "frame/features_manager.h"
+#include "frame/game_config.h"
+#include "frame/settings.h"
+#include "frame/testing/testing_manager.h"
 #include "frame/utilities/display.h"
+#include "services/localisation/phrase_table.h"
 #include "services/packages/asset_bundle_manager.h"
 #include "services/packages/content_loader.h"
 #include "support/game/game_test.h"
@@ -28,6 +33,25 @@ TEST_F(CoreQueries, APassLastsThirtyWholeDaysAndASecondRoomEndsTheSpenderStatus)
 
   EXPECT_THAT([&] { core.featuresManager->IsUnlocked(FeaturesID::SendMagnifier); },
               testing::ThrowsMessage<std::out_of_range>(testing::EndsWith("Feature: SendMagnifier")));
+  EXPECT_THAT(
+      [&] { core.featuresManager->GetFeatureName(FeaturesID::Cat); },
+      testing::ThrowsMessage<std::out_of_range>(testing::StrEq("Feature name not found! Feature: Cat")));
+  PhraseTable::Add("EN", {{"feature_desc_2", "Storage opens later"}});
+  EXPECT_EQ(core.featuresManager->GetLockedDescription(FeaturesID::Storage), "Storage opens later");
+}
+
+TEST_F(CoreQueries, TheSessionConfigurationIsTheBuiltInOneUnlessTheServerSentOne) {
+  StartReturning();
+  Do("hub");
+  GameConfig& config = *Core::Instance().gameConfig;
+  EXPECT_TRUE(config.GetSessionConfig().enableVisitDecor);
+  EXPECT_EQ(config.GetSessionConfig().minDecorToSubmit, 4);
+  EXPECT_TRUE(Settings::enableVisitDecor);
+  config.remoteSessionConfig = SessionConfig{.enableVisitDecor = false, .minDecorToSubmit = 9};
+  EXPECT_EQ(config.GetSessionConfig().minDecorToSubmit, 9);
+
+  EXPECT_FALSE(TestingManager::IsTestingScene());
+  EXPECT_EQ(Core::Instance().desktopMode, !Device::IsHandheld());
 }
 
 TEST_F(CoreQueries, OnlyTheRoomsOwnMissingImagesAreToBeDownloaded) {

@@ -2,6 +2,7 @@
 
 #include "board/scene/session_assistant.h"
 #include "board/session/project.h"
+#include "decor/decor_scene_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "rules/level_rule.h"
@@ -41,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(, UnderEachRule, testing::Values("tap", "swap"),
                          [](auto& run) { return run.param; });
 
 TEST_P(UnderEachRule, AWinWithSevenMovesLeftPaysAndLeadsHome) {
+  const int wonInThisRun = DecorSceneController::LEVEL_COMPLETED_THIS_SESSION;
   PlayOneMove("moves 8\ngoal colors 3");
   Do("until Bonus");
   EXPECT_EQ(Audio::MusicShare(), 0.25f);
@@ -51,6 +53,7 @@ TEST_P(UnderEachRule, AWinWithSevenMovesLeftPaysAndLeadsHome) {
   EXPECT_EQ(saved.privateData.lives, livesInPlay + 1);
   EXPECT_EQ(saved.privateData.totalStars, 1);
   EXPECT_EQ(saved.publicData.currentLevelPlayed, 1);
+  EXPECT_EQ(DecorSceneController::LEVEL_COMPLETED_THIS_SESSION, wonInThisRun + 1);
   EXPECT_FALSE(HasSnapshot());
 
   Wait(2);

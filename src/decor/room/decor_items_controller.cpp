@@ -45,7 +45,9 @@ void DecorItemsController::ShowVariant(int variant) {
 
 void DecorItemsController::ShowLine() {
   const int room = firstRow->roomIdx;
-  if (decorData || Decor().IsOwned(room, Category()) || !Decor().IsCategoryUnlocked(room, Category())) return;
+  if (decorData || Decor().IsDecorHasDefault(room, Category()) || Decor().IsOwned(room, Category()) ||
+      !Decor().IsCategoryUnlocked(room, Category()))
+    return;
   Place(Part::Outline, lineSpriteRenderers, *firstRow, firstRow->linePosition, &RoomSprites::Outline);
 }
 

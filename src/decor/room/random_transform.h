@@ -6,16 +6,24 @@
 
 namespace tilenook {
 
-// Scales an ornament at random when it is created. A range of no width leaves it alone.
+// Turns and scales an ornament at random when it is created. A range of no width leaves its part alone.
 class RandomTransform : public Component {
  public:
+  FloatRange rotationZ;
+  FloatRange scaleX;
+  FloatRange scaleY;
   FloatRange scale;
 
  private:
+  static float Draw(FloatRange range, float unchanged) {
+    return range.Interval() > 0 ? Random::Cosmetic().Range(range.min, range.max) : unchanged;
+  }
+
   void OnCreate() override {
-    if (scale.Interval() <= 0) return;
     Node& node = GetNode();
-    node.SetLocalScale(node.LocalScale() * Random::Cosmetic().Range(scale.min, scale.max));
+    node.SetLocalRotation(node.LocalRotation() + Draw(rotationZ, 0));
+    const Vec2 stretched{Draw(scaleX, node.LocalScale().x), Draw(scaleY, node.LocalScale().y)};
+    node.SetLocalScale(stretched * Draw(scale, 1));
   }
 };
 

@@ -8,6 +8,7 @@
 #include "decor/shop/decor_shop_item_controller.h"
 #include "decor/tables/client_room_data.h"
 #include "frame/core.h"
+#include "frame/device/device_change.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "services/analytics/wrapper_class.h"
 #include "services/feedback/button_sound.h"
@@ -56,9 +57,18 @@ void DecorShopManager::Init(RoomSpritesRef roomSprites) {
   if (isBubbleShow) ShowDecorIconBubble();
 }
 
+void DecorShopManager::OnEnable() {
+  // The bubbles stand over their pieces, which the new screen shape moves.
+  DeviceChange::OnResolutionChange.Subscribe(*this, [this] {
+    if (isBubbleShow) ShowDecorIconBubble();
+  });
+}
+
 void DecorShopManager::OnStart() {
   if (isBubbleShow) ShowDecorIconBubble();
 }
+
+void DecorShopManager::OnDisable() { DeviceChange::OnResolutionChange.Unsubscribe(*this); }
 
 // --- Bubbles
 

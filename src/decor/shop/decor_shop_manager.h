@@ -45,7 +45,9 @@ class DecorShopManager : public Component, public ButtonHandler {
  private:
   static constexpr int kNone = -1;
 
+  void OnEnable() override;
   void OnStart() override;
+  void OnDisable() override;
   Routine ShowDecorIconBubbleCor();
   Routine HideDecorIconBubbleCor();
   DecorShopItemController& BubbleOf(int category);

@@ -16,6 +16,7 @@ namespace RoomType {
 inline constexpr std::string_view REGULAR = "Regular";
 inline constexpr std::string_view SEASONAL = "Seasonal";
 inline constexpr std::string_view FREE_DECOR = "FreeDecor";
+inline constexpr std::string_view VOTING = "Voting";
 }  // namespace RoomType
 
 // One client's room. Its download is kept apart, in RoomDownload, and so outlasts the row.

@@ -72,6 +72,7 @@ Routine EventPanel::SlideIn(Action onComplete) {
 }
 
 Routine EventPanel::SlideOut(Action onComplete) {
+  Invoke(OnTweenOut);
   for (const Ref<Node>& slot : buttonList) {
     TweenSize(*slot, kHiddenItemSize, 0.2f).SetEase(Ease::InBack);
     co_await WaitSeconds(kSecondsPerSlot);
@@ -79,6 +80,7 @@ Routine EventPanel::SlideOut(Action onComplete) {
   co_await WaitSeconds(0.3f);
   tweenedOut = true;
   Invoke(onComplete);
+  Invoke(OnTweenOutComplete);
 }
 
 }  // namespace tilenook

@@ -34,6 +34,8 @@ class EventPanel : public Component {
 
   Action OnTweenIn;
   Action OnTweenInComplete;
+  Action OnTweenOut;
+  Action OnTweenOutComplete;
 
  private:
   void BeginSlide(Routine routine);

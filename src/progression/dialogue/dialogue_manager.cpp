@@ -112,6 +112,7 @@ void DialogueManager::ShowDialogue(int dialogueId, int dialogueCounter, bool for
 
   GetNode().SetActive(true);
   if (dialogueCounter == 0) {
+    Invoke(OnDialogueStart);
     overlay->Open(IsSkippable(*event));
   }
   DialogueShow.Raise(*line);
@@ -185,6 +186,7 @@ void DialogueManager::FinishEnding() {
   currentEvent = nullptr;
   MarkShown(id);
   Core::Instance().SetBlockInput(false);
+  Invoke(OnDialogueEnd);
   endInProgress = false;
 
   if (CheckForAvailableTutorial()) return;

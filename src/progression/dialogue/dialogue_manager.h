@@ -53,6 +53,8 @@ class DialogueManager : public Component, public ButtonHandler {
 
   Event<const DialogueDataRow&> DialogueShow;
   Event<int> DialogueEnded;
+  Action OnDialogueStart;
+  Action OnDialogueEnd;
 
  private:
   static void Build(Node& root);

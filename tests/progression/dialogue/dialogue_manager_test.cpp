@@ -76,8 +76,13 @@ TEST_F(DialogueManagerTest, AConversationIsTappedThroughSavedAndFollowedByTheNex
   AddEvent({first, Talk("maribel", "Second")});
   AddEvent({Talk("ben", "Never")}, {"CHECK_FROM_CODE"});
   AddEvent({Talk("ben", "Chained")}, {"dialogue_shown:0"});
+  int starts = 0;
+  int ends = 0;
+  Dialogues().OnDialogueStart = [&] { ++starts; };
+  Dialogues().OnDialogueEnd = [&] { ++ends; };
 
   Play();
+  EXPECT_EQ(starts, 1);
   EXPECT_THAT(Texts(), Contains("Hello, <color=red>Al <color=red>Al"));
   EXPECT_FALSE(Dialogues().CheckForAvailableTutorial());
   EXPECT_FALSE(IsTappable("red"));
@@ -92,9 +97,11 @@ TEST_F(DialogueManagerTest, AConversationIsTappedThroughSavedAndFollowedByTheNex
   EXPECT_TRUE(Saved().privateData.dialogueShowed[0]);
   EXPECT_EQ(Saved().privateData.totalGems, 77);
   EXPECT_THAT(Texts(), Contains("Chained"));
+  EXPECT_EQ(std::pair(starts, ends), std::pair(2, 1));
   TapOn();
   Wait(kClosingSeconds);
   EXPECT_FALSE(Dialogues().IsShowing());
+  EXPECT_EQ(ends, 2);
   EXPECT_TRUE(IsTappable("red"));
 
   Dialogues().ShowDialogueIfMetRequirement(1);
