@@ -16,6 +16,7 @@ namespace tilenook {
 
 class AmuletsManager;
 class BoosterShopManager;
+class Canvas;
 class CoinsManager;
 class CooldownManager;
 class DebugPanelController;
@@ -24,6 +25,7 @@ class DialogueManager;
 class FeaturesManager;
 class GameConfig;
 class GemsManager;
+class GlobalLogHandler;
 class InputBlock;
 class LoadingController;
 class LoadingPlaceholderManager;
@@ -107,11 +109,14 @@ class Core : public Singleton<Core> {
   // Made by startup/start_up.cpp.
   Ref<GameConfig> gameConfig;
   Ref<RemoteSettingsController> remoteSettingsController;
+  Ref<GlobalLogHandler> globalLogHandler;
   Ref<DebugPanelController> debugPanelController;
   Ref<Node> overlayCanvas;        // Windows and the dialogue player go under this,
   Ref<Node> secondOverlayCanvas;  // and under this to lie over them.
-  Ref<Node> topLayerCanvasGO;     // Over everything: the loading screen, the debug panel.
-  Ref<Node> templatesContainer;   // For pools that outlive scenes.
+  Ref<Canvas> overlayCanvasParent;
+  Ref<Node> topLayerCanvasGO;  // Over everything: the loading screen, the debug panel.
+  Ref<Canvas> topLayerCanvas;
+  Ref<Node> templatesContainer;  // For pools that outlive scenes.
   Ref<Node> loadingScreen;
   Ref<LoadingController> loadingController;
   SpriteAtlas windowAtlas;

@@ -34,6 +34,7 @@ struct Settings {
 
   // From "Details.txt".
   static inline std::string targetPlatform;
+  static inline bool enableFreeDecor = true;
 
   static inline std::string publisher{Publisher::NONE};
   static inline bool extensionFontLoaded = false;

@@ -51,7 +51,10 @@ TEST_F(CoreQueries, TheSessionConfigurationIsTheBuiltInOneUnlessTheServerSentOne
   EXPECT_EQ(config.GetSessionConfig().minDecorToSubmit, 9);
 
   EXPECT_FALSE(TestingManager::IsTestingScene());
-  EXPECT_EQ(Core::Instance().desktopMode, !Device::IsHandheld());
+  const Core& core = Core::Instance();
+  EXPECT_EQ(core.desktopMode, !Device::IsHandheld());
+  EXPECT_EQ(Settings::enableFreeDecor, Settings::targetPlatform != TargetPlatform::Amazon);
+  EXPECT_TRUE(core.overlayCanvasParent && core.topLayerCanvas && core.globalLogHandler);
 }
 
 TEST_F(CoreQueries, OnlyTheRoomsOwnMissingImagesAreToBeDownloaded) {

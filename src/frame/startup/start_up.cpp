@@ -45,6 +45,7 @@ void LoadGameDetails(Core& core) {
   core.gameConfig = core.GetNode().Add<GameConfig>(details);
   LevelData::Instance().Init(details);
   Settings::targetPlatform = details.targetPlatform;
+  Settings::enableFreeDecor = details.targetPlatform != TargetPlatform::Amazon;
   EventBus::TriggerEvent(EventBusType::ADD_COMMIT_ID, EventBusData::CommitIdData{details.CommitText()});
 }
 
@@ -101,9 +102,11 @@ Node& CreateGlobalCanvas(const std::string& name, int order) {
 
 void SetCanvases(Core& core) {
   Node& overlay = CreateGlobalCanvas("Overlay Canvas", kOverlayOrder);
+  core.overlayCanvasParent = overlay.Require<Canvas>();
   core.overlayCanvas = overlay.Child(0);
   core.secondOverlayCanvas = overlay.Child(1);
   core.topLayerCanvasGO = CreateGlobalCanvas("Top Layer Canvas", kTopLayerOrder);
+  core.topLayerCanvas = core.topLayerCanvasGO->Require<Canvas>();
 }
 
 void CreateDebugPanel(Core& core) {
@@ -120,7 +123,7 @@ void SetUtilityObjects(Core& core) {
   core.loadingScreen->name = "Loading Screen";
   core.loadingController = core.loadingScreen->Require<LoadingController>();
   core.loadingScreen->SetActive(false);
-  core.GetNode().Add<GlobalLogHandler>();
+  core.globalLogHandler = core.GetNode().Add<GlobalLogHandler>();
   CreateDebugPanel(core);
 }
 
