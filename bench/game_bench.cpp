@@ -102,7 +102,6 @@ void MeasurePlaythrough(Driver& driver) {
   frameRunner = [](double /*seconds*/) { RunDrawnFrame(); };
 
   times.Print();
-  Report::AtMost("Resident memory at its peak: MB", PeakResidentMegabytes(), 300);
   Report::AtMost("Resident memory from level 20 to level 120: % growth", (late / early - 1) * 100, 5);
   Report::Detail(fmt::format("MB in level 120, against {:.0f} in level 20", early), late);
 }
@@ -132,6 +131,8 @@ int main() {
   MeasureStart(driver);
   MeasurePlaythrough(driver);
   MeasureRooms(driver);
+  // After every room has been drawn.
+  Report::AtMost("Resident memory at its peak: MB", PeakResidentMegabytes(), 300);
   driver.Quit();
   SoundDevice::Close();
   return Report::ExitStatus();
