@@ -97,7 +97,7 @@ TEST_F(BonusTest, ADailyRewardPaysEveryDayOnceHoweverLateAndThenGoes) {
         Grant(EventBusType::PURCHASE_DAILY_REWARD_ITEM, "daily_purse", 2, "10 money,5 money");
         Do("hub");
         ASSERT_TRUE(PopsUp(kWindow));
-        EXPECT_THAT(Texts(), testing::IsSupersetOf({"Daily Purse", "Day 1 / 3"}));
+        EXPECT_THAT(Texts(), testing::IsSupersetOf({"Daily Purse", "Day  : 1 / 3"}));
         Press("monthly_pass/claim");
         EXPECT_FALSE(IsShown("monthly_pass/claim"));
       },

@@ -52,7 +52,8 @@ void AddGauges(Node& row, const DailyRewardItem& item) {
   ProgressBar& done = Kit::AddProgressBar(row, "Claimed", place);
   done.GetNode().Require<Image>().color = Color::Clear();
   done.SetValue(share(claimed));
-  done.label->Show(FillPhrase(GetTranslationText("day_txt", "Day {0}"), DailyReward::GetDayString(item)));
+  done.label->Show(InReadingOrder(
+      {FillPhrase(GetTranslationText("day_txt", "Day {0}"), ""), " : ", DailyReward::GetDayString(item)}));
 }
 
 }  // namespace
