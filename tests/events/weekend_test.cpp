@@ -37,7 +37,7 @@ class WeekendTest : public EventTest {
     StartReturning(PrintJson(player));
     Do("hub");
   }
-  void OpenWindow() {
+  void OpenWeekendWindow() {
     SkipPopUps();
     Press("weekend");
     Wait(1);
@@ -92,7 +92,7 @@ TEST_P(WeekendSourceTest, AWonStageReachesAChestThatPaysOnceAndTheNextWeekendSta
       Ending::Killed);
   EarlierRun([&] {
     ReturnOn(kFriday + 2);
-    OpenWindow();
+    OpenWeekendWindow();
     EXPECT_EQ(OpenWindows(), Paths{kWindow});
     EXPECT_EQ(Own().totalCoins, 100);
     EXPECT_EQ(Own().totalGems, 2);
@@ -129,7 +129,7 @@ TEST_F(WeekendTest, ItIsAnnouncedOnThursdayAndRunsFromFridayToSunday) {
 TEST_F(WeekendTest, ARunningGameSeesItOpenAndEnd) {
   options.clock = January(kThursday);
   Enter();
-  OpenWindow();
+  OpenWeekendWindow();
   EXPECT_THAT(Texts(), Contains(StartsWith("Starts in : 13h")));
   Press("Frame/play");
   EXPECT_TRUE(IsShown("play/Lock"));
@@ -154,7 +154,7 @@ TEST_F(WeekendTest, TheButtonIsHiddenThenLockedBeforeItUnlocks) {
   EXPECT_FALSE(PopsUp(kWindow));
   EXPECT_FALSE(IsShown("weekend"));
   SaveManager::publicData().currentLevelPlayed = 29;
-  OpenWindow();
+  OpenWeekendWindow();
   EXPECT_EQ(OpenWindows(), Paths{});
   EXPECT_THAT(Texts(), Contains("Unlocks at level 31"));
 }
@@ -184,7 +184,7 @@ TEST_F(WeekendTest, LosingTheLastTokenFallsBackToTheCheckPointAndGemsRefill) {
 
 TEST_F(WeekendTest, OnlyAnEmptyStockRefillsByWaiting) {
   Enter(R"({"d": 1})");
-  OpenWindow();
+  OpenWeekendWindow();
   Do("skip 10000");
   Wait(2);
   ASSERT_EQ(EventBypass::CurrentBypass(), 1);
@@ -205,7 +205,7 @@ TEST_F(WeekendTest, GrantedTokensAddToTheSavedCountOrWaitForTheWindow) {
   Do("skip 86400");
   Utilities::AddRegular(Utilities::ParseRegular("2 event_bypass"));
   EXPECT_EQ(SavedProgress().currentBypass, 6);
-  OpenWindow();
+  OpenWeekendWindow();
   EXPECT_EQ(SavedProgress().currentBypass, 9);
   EXPECT_EQ(Saved().privateData.pendingBypass, 0);
 }
