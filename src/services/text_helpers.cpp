@@ -19,15 +19,38 @@ const std::ctype<wchar_t>& Letters() {
 
 char32_t Upper(char32_t c) { return Letters().toupper(static_cast<wchar_t>(c)); }
 char32_t Lower(char32_t c) { return Letters().tolower(static_cast<wchar_t>(c)); }
-bool IsUpper(char32_t c) { return Lower(c) != c; }
-bool IsLower(char32_t c) { return Upper(c) != c; }
-bool IsLetter(char32_t c) { return IsUpper(c) || IsLower(c); }
+bool IsUpper(char32_t c) { return Letters().is(std::ctype_base::upper, static_cast<wchar_t>(c)); }
+bool IsLower(char32_t c) { return Letters().is(std::ctype_base::lower, static_cast<wchar_t>(c)); }
+bool IsLetter(char32_t c) { return Letters().is(std::ctype_base::alpha, static_cast<wchar_t>(c)); }
 bool IsInWord(char32_t c) { return IsLetter(c) || c == '\'' || (c >= '0' && c <= '9'); }
 
-std::string MapCharacters(std::string_view text, char32_t (*change)(char32_t)) {
-  std::u32string characters = FromUtf8(text);
-  std::transform(characters.begin(), characters.end(), characters.begin(), change);
-  return ToUtf8(characters);
+// Turkish dots its capital i and keeps the dotless i apart; every other shipped language follows Unicode.
+bool HasDottedCapitalI(std::string_view language) { return language == "TR"; }
+
+// One letter may become two: German has no capital of "ß" in everyday writing, so it becomes "SS".
+std::u32string UpperOf(char32_t c, std::string_view language) {
+  if (c == U'ß') return U"SS";
+  if (c == U'i' && HasDottedCapitalI(language)) return U"İ";
+  return {Upper(c)};
+}
+
+std::u32string LowerOf(char32_t c, std::string_view language) {
+  if (c == U'I' && HasDottedCapitalI(language)) return U"ı";
+  if (c == U'İ') return U"i";
+  return {Lower(c)};
+}
+
+std::u32string Mapped(std::u32string_view characters, std::string_view language,
+                      std::u32string (*change)(char32_t, std::string_view)) {
+  std::u32string result;
+  for (const char32_t c : characters) result += change(c, language);
+  return result;
+}
+
+// Dutch raises "ij" at the start of a word as one letter: "IJsbeer".
+std::u32string WithCapital(std::u32string_view word, std::string_view language) {
+  const size_t raised = std::min<size_t>(language == "NL" && word.starts_with(U"ij") ? 2 : 1, word.size());
+  return Mapped(word.substr(0, raised), language, UpperOf) + std::u32string(word.substr(raised));
 }
 
 std::string GroupDigits(std::string number) {
@@ -39,38 +62,44 @@ std::string GroupDigits(std::string number) {
 
 }  // namespace
 
-std::string ToTitleCase(std::string_view text) {
-  std::u32string characters = FromUtf8(text);
+std::string ToTitleCase(std::string_view text, std::string_view language) {
+  const std::u32string characters = FromUtf8(text);
   const auto end = characters.end();
-  for (auto word = std::find_if(characters.begin(), end, IsLetter); word != end;) {
+  auto word = std::find_if(characters.begin(), end, IsLetter);
+  std::u32string result(characters.begin(), word);
+  while (word != end) {
     const auto wordEnd = std::find_if_not(word, end, IsInWord);
-    if (std::any_of(word, wordEnd, IsLower)) {
-      std::transform(word, wordEnd, word, Lower);
-      *word = Upper(*word);
-    }
+    const std::u32string_view original(word, wordEnd);
+    result += std::any_of(word, wordEnd, IsLower) ? WithCapital(Mapped(original, language, LowerOf), language)
+                                                  : std::u32string(original);
     word = std::find_if(wordEnd, end, IsLetter);
+    result.append(wordEnd, word);
   }
-  return ToUtf8(characters);
+  return ToUtf8(result);
 }
 
-std::string ToSentenceCase(std::string_view word) {
-  std::u32string characters = FromUtf8(word);
-  if (!characters.empty()) characters[0] = Upper(characters[0]);
-  return ToUtf8(characters);
+std::string ToSentenceCase(std::string_view word, std::string_view language) {
+  return ToUtf8(WithCapital(FromUtf8(word), language));
 }
 
-std::string ToTitleCaseWithSpaces(std::string_view word) {
-  std::u32string characters = FromUtf8(ToSentenceCase(word));
+std::string ToTitleCaseWithSpaces(std::string_view word, std::string_view language) {
+  const std::u32string characters = FromUtf8(word);
+  std::u32string result;
+  size_t from = 0;
   for (size_t i = 1; i + 2 < characters.size(); ++i) {
     if (characters[i] != '_' && characters[i] != ' ') continue;
-    characters[i++] = ' ';
-    characters[i] = Upper(characters[i]);
+    result += WithCapital(std::u32string_view(characters).substr(from, i - from), language) + U' ';
+    from = ++i;
   }
-  return ToUtf8(characters);
+  return ToUtf8(result + WithCapital(std::u32string_view(characters).substr(from), language));
 }
 
-std::string ToLowerCase(std::string_view text) { return MapCharacters(text, Lower); }
-std::string ToUpperCase(std::string_view text) { return MapCharacters(text, Upper); }
+std::string ToLowerCase(std::string_view text, std::string_view language) {
+  return ToUtf8(Mapped(FromUtf8(text), language, LowerOf));
+}
+std::string ToUpperCase(std::string_view text, std::string_view language) {
+  return ToUtf8(Mapped(FromUtf8(text), language, UpperOf));
+}
 
 std::string TitleCaseToSnakeCase(std::string_view text) { return ReplaceAll(ToLower(text), " ", "_"); }
 

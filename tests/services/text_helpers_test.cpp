@@ -17,6 +17,32 @@ TEST(TextHelpers, ChangeTheCaseOfNames) {
   EXPECT_EQ(RemoveSpacesAndAposthropes("Tom's  grand_room"), "Tomsgrandroom");
 }
 
+// What the player reads is cased by the rules of its language; identifiers by Unicode's alone.
+TEST(TextHelpers, CaseByTheRulesOfTheLanguage) {
+  struct Case {
+    std::string_view language, text, upper, title, lower;
+  };
+  for (const auto& [language, text, upper, title, lower] : std::initializer_list<Case>{
+           {"TR", "kırmızı iskemle", "KIRMIZI İSKEMLE", "Kırmızı İskemle", "kırmızı iskemle"},
+           {"TR", "IŞIK İNCE", "IŞIK İNCE", "IŞIK İNCE", "ışık ince"},
+           {"TR", "iNCE", "İNCE", "İnce", "ince"},
+           {"DE", "große straße", "GROSSE STRASSE", "Große Straße", "große straße"},
+           {"DE", "ÄRMEL", "ÄRMEL", "ÄRMEL", "ärmel"},
+           {"RU", "ёлка и диван", "ЁЛКА И ДИВАН", "Ёлка И Диван", "ёлка и диван"},
+           {"VI", "ghế sofa đỏ", "GHẾ SOFA ĐỎ", "Ghế Sofa Đỏ", "ghế sofa đỏ"},
+           {"NL", "ijsbeer en stoel", "IJSBEER EN STOEL", "IJsbeer En Stoel", "ijsbeer en stoel"},
+           {"EN", "fine kite", "FINE KITE", "Fine Kite", "fine kite"},
+           {"", "İstanbul", "İSTANBUL", "Istanbul", "istanbul"},
+       }) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ToUpperCase(text, language), upper);
+    EXPECT_EQ(ToTitleCase(text, language), title);
+    EXPECT_EQ(ToLowerCase(text, language), lower);
+  }
+  EXPECT_EQ(ToTitleCaseWithSpaces("iç_mekân", "TR"), "İç Mekân");
+  EXPECT_EQ(ToTitleCaseWithSpaces("iç_mekân"), "Iç Mekân");
+}
+
 TEST(TextHelpers, GroupDigits) {
   EXPECT_EQ(AddCommas(1234567), "1,234,567");
   EXPECT_EQ(AddCommas(-123), "-123");

@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas.h"
 #include "frame/utilities/geometry.h"
 #include "frame/utilities/interface.h"
+#include "services/localisation/phrase_table.h"
 #include "services/localisation/translation.h"
 #include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
@@ -59,7 +60,8 @@ void DecorSelectionPanel::Open(DecorRows variants, const RoomSprites& sprites, b
 
   const DecorDataRow& first = *rows.at(0);
   categoryNameText->Show(Utilities::ToUpperCase(
-      Utilities::GetTranslationText("category_" + CategoryKey(first), ReplaceAll(first.category, "_", " "))));
+      Utilities::GetTranslationText("category_" + CategoryKey(first), ReplaceAll(first.category, "_", " ")),
+      PhraseTable::CurrentLanguage()));
   Vec2 at = Utilities::ToVector2(first.shopPanelPosition);
   if (belowStrip) at.y = std::min(at.y, kHighestBelowStrip);
   // It keeps its distance from the top or the bottom of a taller screen.

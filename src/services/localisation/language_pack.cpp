@@ -64,16 +64,18 @@ void Install(const Package& package) {
 void Offer(Action onAccepted, Action onDeclined) {
   const auto answer = std::make_shared<Action>();
   const std::string download = GetTranslationText("download", "DOWNLOAD");
-  Windows().ShowInfo({.title = download,
-                      .message = GetTranslationText("confirmation_language_pack",
-                                                    "Do you want to download this language pack?"),
-                      .posButtonText = Utilities::ToTitleCase(Utilities::ToLowerCase(download)),
-                      .negButtonText = Utilities::ToTitleCase(GetTranslationText("cancel", "Cancel")),
-                      .posAction = [answer, accept = std::move(onAccepted)] { *answer = accept; },
-                      .negAction = [answer, decline = std::move(onDeclined)] { *answer = decline; },
-                      .closeableByPressingBack = false,
-                      .hasCloseButton = false},
-                     [answer] { Invoke(*answer); });
+  const std::string& language = PhraseTable::CurrentLanguage();
+  Windows().ShowInfo(
+      {.title = download,
+       .message =
+           GetTranslationText("confirmation_language_pack", "Do you want to download this language pack?"),
+       .posButtonText = Utilities::ToTitleCase(Utilities::ToLowerCase(download, language), language),
+       .negButtonText = Utilities::ToTitleCase(GetTranslationText("cancel", "Cancel"), language),
+       .posAction = [answer, accept = std::move(onAccepted)] { *answer = accept; },
+       .negAction = [answer, decline = std::move(onDeclined)] { *answer = decline; },
+       .closeableByPressingBack = false,
+       .hasCloseButton = false},
+      [answer] { Invoke(*answer); });
 }
 
 void Download(const std::string& language, Action onInstalled, Action onFailed) {

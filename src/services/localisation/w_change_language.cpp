@@ -26,7 +26,9 @@ const Vec2 kFrameMargin{170, 240};
 std::string LabelOf(const std::string& language) {
   const std::string code = ToLower(language);
   const std::string name = PhraseTable::GetTranslationText("language_" + code);
-  return (code == "jp" ? "ja" : code) + (name.empty() ? "" : " - " + Utilities::ToTitleCaseWithSpaces(name));
+  // Each language is named in its own words, and so in its own casing.
+  return (code == "jp" ? "ja" : code) +
+         (name.empty() ? "" : " - " + Utilities::ToTitleCaseWithSpaces(name, language));
 }
 
 void Reopen() { Windows().ShowWindow("Title/WChangeLanguage"); }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "services/feedback/button_sound.h"
+#include "services/localisation/phrase_table.h"
 #include "services/localisation/translation.h"
 #include "services/text_helpers.h"
 #include "ui/kit/parts.h"
@@ -26,9 +27,11 @@ void WDownloadDecor::Build(Node& root) {
   const Place foot{{0, 150}, {860, 170}, Anchor::kBottom};
   buttons = Kit::AddGroup(*frame, "Buttons", foot);
   Kit::AddButton(*buttons, "cancel", {{-210, 0}, Kit::kButtonSize}, Tone::Red)
-      .label->Show(Utilities::ToTitleCase(GetTranslationText("cancel", "Cancel")));
+      .label->Show(
+          Utilities::ToTitleCase(GetTranslationText("cancel", "Cancel"), PhraseTable::CurrentLanguage()));
   Kit::AddButton(*buttons, "download", {{210, 0}, Kit::kButtonSize}, Tone::Green)
-      .label->Show(Utilities::ToTitleCase(GetTranslationText("download", "Download")));
+      .label->Show(
+          Utilities::ToTitleCase(GetTranslationText("download", "Download"), PhraseTable::CurrentLanguage()));
 
   downloadPanel = Kit::AddGroup(*frame, "Download Panel", foot);
   downloadPanelText = Kit::AddLabel(*downloadPanel, "Progress", {{0, 45}, {800, 64}}, Style::kBody);
