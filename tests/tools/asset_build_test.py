@@ -155,6 +155,15 @@ class AssetBuildTest(unittest.TestCase):
         self.write("assets/languages/JP/a.txt", sound)
         self.build()
 
+    def test_every_letter_needs_a_font_that_ships(self):
+        self.write("assets/languages/EN/a.txt", "ok = OK\nday = Day {0}\n")
+        sound = {"VI": "Được // stacked marks", "UK": "Добре, м’ята", "TR": "Tamam, İyi", "CS": "Dobře", "PL": "Dzień"}
+        for code, text in sound.items():
+            self.write(f"assets/languages/{code}/a.txt", f"ok = {text}\nday = {code} {{0}}\n")
+        self.build()
+        self.write("assets/languages/UK/a.txt", "ok = Добре\nday = День {0} \U0001F642\n")
+        self.assertIn('UK/a.txt:2: "day" has "\U0001F642", which no shipped font draws', self.build(succeeds=False))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -16,6 +16,7 @@ CJK = Path("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc")
 JAPANESE_FACE, KOREAN_FACE = 0, 1
 KOREAN_PARTS = 3
 DROPPED_TABLES, NO_HINTING = 3, 1  # from hb-subset.h
+NO_CHARACTER = 0xFFFFFFFF  # HB_SET_VALUE_INVALID, where a walk through a set starts
 
 
 def repertoire(encoding):
@@ -29,6 +30,19 @@ def harfbuzz(function, *arguments):
     call = getattr(ctypes.CDLL("libharfbuzz-subset.so.0"), function)
     call.restype = ctypes.c_void_p
     return ctypes.c_void_p(call(*arguments))
+
+
+def shipped_characters():
+    """Every character that some shipped font draws."""
+    characters = harfbuzz("hb_set_create")
+    for font in SHIPPED:
+        face = harfbuzz("hb_face_create", harfbuzz("hb_blob_create_from_file", bytes(font)), 0)
+        harfbuzz("hb_face_collect_unicodes", face, characters)
+    found, code = set(), ctypes.c_uint32(NO_CHARACTER)
+    next_character = ctypes.CDLL("libharfbuzz-subset.so.0").hb_set_next
+    while next_character(characters, ctypes.byref(code)):
+        found.add(code.value)
+    return found
 
 
 def subset(path, face_index, characters):

@@ -7,7 +7,7 @@ falls back from one language to another, so every other language must match Engl
 import re
 from collections import namedtuple
 
-from fonts import repertoire
+from fonts import repertoire, shipped_characters
 from step import BuildError
 from story_script.script import phrases_of, read_script
 
@@ -17,6 +17,8 @@ COMMENT = " // "
 # What the game fills in or obeys: slots, and tags.
 MARK = re.compile(r"\{\d\}|\([xy]\)|\[PLAYER\]|<[^<>]*>")
 FIRST_WIDE_CHARACTER = 0x2E80
+# What the game draws nothing for: control characters, and the marks of width and direction.
+INVISIBLE = re.compile("[\x00-\x1f\u200b-\u200f\ufeff]")
 
 Phrase = namedtuple("Phrase", "text path line")
 
@@ -57,12 +59,18 @@ def differences(language, phrases, english):
             yield BuildError(phrase.path, phrase.line, f'"{key}" needs the slots and tags of English: {wanted}')
 
 
-def undrawable(japanese):
+def undrawable(languages):
+    """Japanese sets its wide characters in the font package; everything else needs a shipped font."""
     packaged = set(repertoire("euc_jp"))
-    for key, phrase in japanese.items():
-        for letter in shown(phrase):
-            if ord(letter) >= FIRST_WIDE_CHARACTER and ord(letter) not in packaged:
-                yield BuildError(phrase.path, phrase.line, f'"{key}" has "{letter}", which the font package lacks')
+    drawn = shipped_characters()
+    for code, phrases in languages.items():
+        for key, phrase in phrases.items():
+            for letter in dict.fromkeys(INVISIBLE.sub("", shown(phrase))):
+                if code == "JP" and ord(letter) >= FIRST_WIDE_CHARACTER:
+                    if ord(letter) not in packaged:
+                        yield BuildError(phrase.path, phrase.line, f'"{key}" has "{letter}", which the font package lacks')
+                elif ord(letter) not in drawn:
+                    yield BuildError(phrase.path, phrase.line, f'"{key}" has "{letter}", which no shipped font draws')
 
 
 def run(step):
@@ -73,7 +81,7 @@ def run(step):
         english[key] = Phrase(text, line.path, line.number)
 
     faults = [fault for code, phrases in languages.items() for fault in differences(code, phrases, english)]
-    faults += undrawable(languages.get("JP", {}))
+    faults += undrawable(languages)
     if faults:
         raise BuildError(step.source / "languages", None, "\n".join(["translations to mend:", *map(str, faults)]))
 

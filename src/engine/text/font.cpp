@@ -144,6 +144,11 @@ std::vector<FontRef> LoadShipped() {
   return fonts;
 }
 
+const std::vector<FontRef>& Shipped() {
+  static const std::vector<FontRef> shipped = LoadShipped();
+  return shipped;
+}
+
 }  // namespace
 
 const std::vector<FontRef>& Fallbacks() { return fallbacks; }
@@ -155,14 +160,19 @@ void SetFallbacks(std::vector<FontRef> fonts) {
   ++revision;
 }
 
-FontRef For(char32_t character) {
-  static const std::vector<FontRef> shipped = LoadShipped();
-  for (const auto* fonts : {&shipped, &Fallbacks()}) {
+FontRef ForAll(std::u32string_view characters) {
+  for (const auto* fonts : {&Shipped(), &Fallbacks()}) {
     for (const FontRef& font : *fonts) {
-      if (font->Has(character)) return font;
+      if (std::ranges::all_of(characters, [&](char32_t character) { return font->Has(character); }))
+        return font;
     }
   }
-  return shipped.empty() ? nullptr : shipped.front();
+  return nullptr;
+}
+
+FontRef For(char32_t character) {
+  if (FontRef font = ForAll({&character, 1})) return font;
+  return Shipped().empty() ? nullptr : Shipped().front();
 }
 
 }  // namespace Fonts

@@ -52,7 +52,8 @@ class Font {
   std::unique_ptr<Faces> faces;
 };
 
-// Each character is set in the first font that has it: the shipped ones, then the fallbacks.
+// Each word is set in the first font that has all of its letters, and where none has, each character in the
+// first font that has it: the shipped ones, then the fallbacks.
 namespace Fonts {
 
 // Empty until the game installs some.
@@ -62,6 +63,8 @@ void SetFallbacks(std::vector<FontRef> fonts);
 
 // The display font when none has the character; null only when the data folder has no fonts.
 FontRef For(char32_t character);
+// Null when none has them all.
+FontRef ForAll(std::u32string_view characters);
 // Changes whenever For may answer differently.
 int Revision();
 

@@ -16,6 +16,22 @@ FontRef FontOf(char32_t code) {
   return invisible || code == Markup::kSpriteCharacter ? nullptr : Fonts::For(code);
 }
 
+bool EndsWord(char32_t code) { return code == U' ' || code == 0x00A0 || code == 0x202F || code == 0x3000; }
+
+// Letters of one word that come from two fonts would not match, so a word that the display font cannot set
+// whole goes to the first font that can. Null fonts, spaces and breaks end words.
+void KeepWordsInOneFont(std::span<const Character> characters, std::vector<FontRef>& fonts) {
+  for (int first = 0, end = 0; first < Count(fonts); first = end + 1) {
+    std::u32string word;
+    for (end = first; end < Count(fonts) && fonts[end] && !EndsWord(characters[end].code); ++end)
+      word += characters[end].code;
+    const auto begin = fonts.begin() + first;
+    if (std::all_of(begin, fonts.begin() + end, [&](const FontRef& font) { return font == *begin; }))
+      continue;
+    if (FontRef whole = Fonts::ForAll(word)) std::fill(begin, fonts.begin() + end, whole);
+  }
+}
+
 void ShapeRun(std::span<Character> run, const FontRef& font, bool rightToLeft) {
   std::u32string codes;
   for (const Character& character : run) codes += character.code;
@@ -38,6 +54,7 @@ ShapedText::ShapedText(std::string_view text, bool readTags, bool rightToLeft) {
       character.advance = kSpriteHeight * character.sprite->size.x / character.sprite->size.y;
     fonts.push_back(FontOf(character.code));
   }
+  KeepWordsInOneFont(characters, fonts);
 
   for (int first = 0, end = 0; first < Count(fonts); first = end) {
     while (end < Count(fonts) && fonts[end] == fonts[first]) ++end;

@@ -128,6 +128,7 @@ Vec2 Text::PreferredSize() {
 
 float Text::FittedFontSize() { return LaidOut().fontSize; }
 bool Text::Overflows() { return LaidOut().overflows; }
+bool Text::SplitsWord() { return LaidOut().splitsWord; }
 int Text::LineCount() { return Count(LaidOut().lines); }
 
 CharacterRange Text::LineRange(int line) {

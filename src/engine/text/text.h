@@ -52,6 +52,8 @@ class Text : public Graphic, public Measurable {
   float FittedFontSize();
   // Whether it spills out of its rectangle even at the smallest size.
   bool Overflows();
+  // Whether a word is broken across two lines, as it has no room of its own even at the smallest size.
+  bool SplitsWord();
   int LineCount();
   CharacterRange LineRange(int line);
   // The middle of a caret standing before a character, in the node's space.

@@ -4,6 +4,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/packages.h"
 #include "engine/text/arabic.h"
+#include "engine/text/shaped_text.h"
 #include "engine/text/utf8.h"
 #include "engine/widgets/image.h"
 #include "support/frames.h"
@@ -177,6 +178,23 @@ TEST(FontTest, DamagedBytesAreRefusedAndShippedFontsOutliveAReplacedFallbackList
     EXPECT_TRUE(Fonts::For(letter)->Has(letter));
     EXPECT_NE(Fonts::For(letter)->Name(), "extra");
   }
+}
+
+// The display font has Latin and Vietnamese letters but no Cyrillic: a Cyrillic word takes its apostrophe and
+// its digits along into the font that has its letters, while the words beside it stay in the display font.
+TEST(FontTest, AWordIsSetInOneFontWhereOneHasAllItsLetters) {
+  const FontRef display = Fonts::For(U'a');
+  const FontRef cyrillic = Fonts::For(U'я');
+  ASSERT_NE(display, cyrillic);
+  const auto fontsOf = [](std::string_view text) {
+    std::vector<std::string> names;
+    for (const ShapedText::Character& character : ShapedText(text, false, false).characters)
+      names.push_back(character.glyphs.at(0).font->Name());
+    return names;
+  };
+  const std::string a = display->Name(), c = cyrillic->Name();
+  EXPECT_THAT(fontsOf("м’ята 2-й Việt"), ElementsAre(c, c, c, c, c, a, c, c, c, a, a, a, a, a));
+  EXPECT_THAT(fontsOf("ẩm’"), ElementsAre(a, a, a));
 }
 
 TEST(ArabicTest, ShapingGivesJoinedFormsInVisualOrderWhichFontsLeaveAlone) {
