@@ -12,6 +12,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "engine/text/text.h"
 #include "engine/widgets/canvas.h"
 #include "player/lookout.h"
 #include "player/player.h"
@@ -174,10 +175,18 @@ TEST_F(Playthrough, NoticesWhatIsMissing) {
   Kit::AddLabel(*canvas, "Untranslated", {.size = {900, 100}}, Style::kBody, {"no_such_key", "{0} left"});
   Label& cramped = Kit::AddLabel(*canvas, "Cramped", {.size = {40, 20}}, Style::kBody);
   cramped.Show("Far too many words for this box");
+  Kit::AddLabel(*canvas, "Narrow", {.size = {120, 400}}, Style::kBody).Show("Unbreakableness");
+  Text& tiny = canvas->AddChild("Tiny").Add<Text>("Shrinks far to fit", 40);
+  tiny.GetRect().SetSize({100, 30});
+  tiny.minFontSize = 4;
+  // Small from the start, it is meant so; "{fmt}" is a name, not a slot.
+  canvas->AddChild("Small").Add<Text>("{fmt}", 12).GetRect().SetSize({200, 60});
   Wait(0.1);
   lookout->CheckScreen();
-  EXPECT_THAT(lookout->flaws, testing::UnorderedElementsAre(HasSubstr("Blank"), HasSubstr("no_such_key"),
-                                                            HasSubstr("{0} left"), HasSubstr("Cramped")));
+  EXPECT_THAT(lookout->flaws, testing::UnorderedElementsAre(
+                                  HasSubstr("Blank"), HasSubstr("no_such_key"), HasSubstr("{0} left"),
+                                  HasSubstr("fit Flawed/Cramped"),
+                                  HasSubstr("breaks a word in Flawed/Narrow"), HasSubstr("in Flawed/Tiny")));
   {
     const ExpectErrors errors(2);
     Audio::PlaySound("Sounds/SFX/no_such_sound");

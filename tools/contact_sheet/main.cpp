@@ -44,6 +44,7 @@ bool Walk(const Options& options, const Tour& tour, const Shape& shape) {
   std::filesystem::create_directories(fmt::format("{}/{}", options.folder, shape.name));
   std::ofstream list(ListOf(options, tour, shape));
   const std::string stem = fmt::format("{}/{}/{}-", options.folder, shape.name, tour.name);
+  bool hasFlaws = false;
   RunGuarded([&] {
     Visit visit({.clock = DateTime(2030, 1, 21, 10).AddDays(tour.day),
                  .fps = 20,
@@ -54,16 +55,18 @@ bool Walk(const Options& options, const Tour& tour, const Shape& shape) {
                 options.isDry ? "" : stem, list);
     RunGuarded([&] { tour.walk(visit); });
     if (Log::ErrorCount() > 0 && !options.isDry) visit.driver.Run("shot " + stem + "failure.png");
+    for (const std::string& flaw : visit.lookout.flaws)
+      fmt::print(stderr, "{} {}: {}\n", tour.name, shape.name, flaw);
+    hasFlaws = !visit.lookout.flaws.empty();
   });
   if (Log::ErrorCount() > 0) fmt::print(stderr, "The tour {} fails at {}\n", tour.name, shape.name);
-  return Log::ErrorCount() == 0;
+  return Log::ErrorCount() == 0 && !hasFlaws;
 }
 
 // The game runs once in a process, so each screen gets its own.
 bool WalkOnEveryScreen(const Options& options, const Tour& tour) {
   std::fflush(nullptr);
   for (const Shape& shape : kShapes) {
-    if (options.isDry && &shape != &kShapes[0]) break;
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("Cannot start a process");
     if (child == 0) std::exit(Walk(options, tour, shape) ? EXIT_SUCCESS : EXIT_FAILURE);

@@ -79,6 +79,7 @@ void Visit::Shoot(const std::string& name) {
 
 void Visit::Settle(const std::string& picture) {
   driver.Wait(kSettleSeconds);
+  lookout.CheckScreen();
   if (!picture.empty()) Shoot(picture);
 }
 

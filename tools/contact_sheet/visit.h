@@ -8,6 +8,7 @@
 
 #include "drive/driver.h"
 #include "engine/scene/node.h"
+#include "player/lookout.h"
 
 namespace tilenook {
 
@@ -35,6 +36,8 @@ class Visit {
   void CloseWindows();
 
   Driver driver;
+  // Looks over the screen each time that it settles, whether or not it is pictured.
+  Lookout lookout;
 
  private:
   void Settle(const std::string& picture);

@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 
 #include "drive/objects.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "ui/kit/style.h"
 
 namespace tilenook {
 namespace {
+
+constexpr float kRounding = 0.01f;
 
 // The game gives these warnings when all is well.
 bool IsRoutine(std::string_view warning) {
@@ -30,7 +34,17 @@ bool LacksSprite(const Drawable& drawable) {
   return renderer && !renderer->sprite;
 }
 
-bool IsUnfinished(const std::string& text) { return text.find_first_of("_{}") != std::string::npos; }
+// A key, or a slot that nothing filled.
+bool IsUnfinished(const std::string& text) {
+  static const std::regex kUnfinished(R"(_|\{\d\})");
+  return std::regex_search(text, kUnfinished);
+}
+
+// Shrunk below what the player can read; a text drawn smaller from the start is meant so.
+bool IsTooSmall(Text& text) {
+  const float size = text.FittedFontSize();
+  return size < text.fontSize && size < kSmallestReadable - kRounding;
+}
 
 }  // namespace
 
@@ -50,6 +64,11 @@ void Lookout::CheckScreen() {
     if (!text) continue;
     if (text->Overflows())
       flaws.insert(fmt::format("\"{}\" does not fit {}", text->PlainText(), node.Path()));
+    else if (text->SplitsWord())
+      flaws.insert(fmt::format("\"{}\" breaks a word in {}", text->PlainText(), node.Path()));
+    if (IsTooSmall(*text))
+      flaws.insert(fmt::format("\"{}\" shrinks to {:.0f} in {}", text->PlainText(), text->FittedFontSize(),
+                               node.Path()));
     if (IsUnfinished(text->PlainText()))
       flaws.insert(fmt::format("{} shows \"{}\"", node.Path(), text->PlainText()));
   }

@@ -15,7 +15,8 @@ class Lookout {
   Lookout(const Lookout&) = delete;
   Lookout& operator=(const Lookout&) = delete;
 
-  // Notes pictures without a sprite, and texts that do not fit or still hold a key or a slot.
+  // Notes pictures without a sprite, and texts that do not fit, break a word, shrink below the smallest body
+  // text or still hold a key or a slot.
   void CheckScreen();
 
   std::set<std::string> flaws;

@@ -1,5 +1,7 @@
 #include "ui/kit/label.h"
 
+#include <algorithm>
+
 #include "services/localisation/arabic_text.h"
 #include "services/localisation/phrase_table.h"
 #include "services/localisation/translation.h"
@@ -8,7 +10,6 @@ namespace tilenook {
 namespace {
 
 // As shares of the font size.
-constexpr float kSmallestFit = 0.4f;
 constexpr float kOutlineWidth = 0.1f;
 constexpr float kShadowDrop = 0.055f;
 
@@ -16,7 +17,7 @@ constexpr float kShadowDrop = 0.055f;
 
 void Label::SetStyle(const TextStyle& style) {
   fontSize = style.size;
-  minFontSize = style.size * kSmallestFit;
+  minFontSize = std::min(style.size, std::max(style.size * kSmallestFit, kSmallestReadable));
   color = style.color;
   alignment.x = styleAlignment = style.alignment;
   wrap = style.wrap;

@@ -19,7 +19,9 @@ inline constexpr Color kGain = Color::Hex(0xa5e86c);
 inline constexpr Color kLoss = Color::Hex(0xff8a80);
 }  // namespace Palette
 
-// How a label looks. Every label shrinks to fit its place, so no language is ever clipped.
+// How a label looks. Every label shrinks to fit its place, so no language is ever clipped, but only as far as
+// this share of its size, and never below the smallest body text.
+inline constexpr float kSmallestFit = 0.4f;
 struct TextStyle {
   float size = 44;
   Color color = Palette::kInk;
@@ -47,5 +49,8 @@ inline constexpr TextStyle kOnDark{.size = 42, .color = Color::White()};
 inline constexpr TextStyle kOutlined{.size = 48, .color = Color::White(), .outline = Palette::kPlum};
 inline constexpr TextStyle kTitle{.size = 62, .color = Color::White(), .outline = Color::Hex(0xb23a44)};
 }  // namespace Style
+
+// The smallest size that any text shrinks to. A text that is smaller from the start was drawn so on purpose.
+inline constexpr float kSmallestReadable = Style::kBody.size * kSmallestFit;
 
 }  // namespace tilenook
