@@ -18,9 +18,11 @@
 namespace tilenook {
 namespace {
 
-constexpr int kColumns = 2;
-const Vec2 kCellSize{560, 140};
-const Vec2 kCellSpacing{30, 24};
+// Eighteen languages and more stand in rows of three, which fit a 4:3 screen's width and a 21:9 screen's
+// height.
+constexpr int kColumns = 3;
+const Vec2 kCellSize{540, 116};
+const Vec2 kCellSpacing{24, 18};
 const Vec2 kFrameMargin{170, 240};
 
 std::string LabelOf(const std::string& language) {
@@ -55,7 +57,7 @@ void WChangeLanguage::Build(Node& root) {
 
 void WChangeLanguage::AddLanguageButton(Node& list, const std::string& language) {
   KitButton& button = Kit::AddButton(list, language, {.size = kCellSize}, Tone::Yellow);
-  button.label->GetRect().SetOffsets({125, 32}, {-100, -12});
+  button.label->GetRect().SetOffsets({120, 26}, {-96, -10});
   button.label->Show(LabelOf(language));
   Kit::AddSurface(button.GetNode(), "RadioButton", {{76, 10}, {72, 72}, Anchor::kLeft}, Surface::Inset);
   Kit::AddPicture(button.GetNode(), "download", {{-64, 10}, {68, 68}, Anchor::kRight},
