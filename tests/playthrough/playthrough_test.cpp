@@ -45,6 +45,7 @@ class Playthrough : public GameTest {
     options.width = shotFolder ? 1280 : 320;
     options.height = shotFolder ? 720 : 180;
     if (const char* seed = std::getenv("TILENOOK_SEED")) options.seed = std::stoull(seed);
+    if (const char* language = std::getenv("TILENOOK_LANGUAGE")) options.language = language;
   }
 
   // One run of the game, and then the night. Every other run is killed.
@@ -68,6 +69,9 @@ class Playthrough : public GameTest {
 
   void Launch() {
     Start();
+    // A device language without a folder of its own would quietly play in English.
+    EXPECT_EQ(SaveManager::playerData().currentLanguage,
+              options.language == "ja" ? "JP" : ToUpper(options.language));
     if (day > 1) EXPECT_EQ(Belongings(), diary["belongings"].get<std::string>()) << "after the night";
     lookout.emplace();
     player.emplace(*driver);

@@ -16,6 +16,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/json_io.h"
+#include "services/localisation/phrase_table.h"
 
 namespace tilenook {
 namespace {
@@ -36,6 +37,12 @@ struct Options {
   bool isDry = false;
 };
 
+// A device language without a folder of its own would quietly be pictured in English.
+bool PlaysIn(std::string_view language) {
+  const std::string code = ToLower(PhraseTable::CurrentLanguage());
+  return code == language || (code == "jp" && language == "ja");
+}
+
 std::string ListOf(const Options& options, const Tour& tour, const Shape& shape) {
   return fmt::format("{}/{}/{}.txt", options.folder, shape.name, tour.name);
 }
@@ -55,6 +62,7 @@ bool Walk(const Options& options, const Tour& tour, const Shape& shape) {
                 options.isDry ? "" : stem, list);
     RunGuarded([&] { tour.walk(visit); });
     if (Log::ErrorCount() > 0 && !options.isDry) visit.driver.Run("shot " + stem + "failure.png");
+    if (!PlaysIn(options.language)) visit.lookout.flaws.insert("It does not play in " + options.language);
     for (const std::string& flaw : visit.lookout.flaws)
       fmt::print(stderr, "{} {}: {}\n", tour.name, shape.name, flaw);
     hasFlaws = !visit.lookout.flaws.empty();
