@@ -26,6 +26,10 @@ TEST_F(LevelFile, ALevelThatCannotBePlayedIsRefused) {
       {"moves_count=", "moves="},
       {R"(width="3")", R"(width="three")"},
       {R"(width="3")", R"(width="100000")"},
+      {R"(height="2")", R"(height="13")"},
+      {R"(moves_count="20")", R"(moves_count="9999")"},
+      {R"(moves_count="20")", R"(moves_count="0")"},
+      {R"(moves_count="20")", R"(moves_count="-5")"},
       {R"(color_count="6")", R"(color_count="7")"},
       {R"(color_count="6")", R"(color_count="0")"},
       {R"(color_count="6")", R"(color_count="1")"},  // fewer than the goal asks for

@@ -6,6 +6,7 @@
 #include "board/scene/session_assistant.h"
 #include "board/scene/ui_assistant.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/strings.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/rect_transform.h"
@@ -145,13 +146,22 @@ TEST_F(Match3Scene, QuittingClearsTheLevelAndReturnsToTheHub) {
 }
 
 TEST_F(Match3Scene, ALevelThatCannotBeLoadedReturnsToTheHubWithAMessage) {
+  const std::string sound = Compile(WithProbes("grid\nr g b"));
+  ASSERT_TRUE(ContainsText(sound, R"(moves_count="20")"));
   options.level = "<session";
   StartReturning();
-  const ExpectErrors logged(1);
-  EXPECT_EQ(driver->Run("level")["ok"], false);
-  Do("until AllScene/WInfo");
-  EXPECT_EQ(Scene::CurrentName(), "DecorScene");
-  EXPECT_EQ(Saved().privateData.lives, 5);
+  for (const char* moves : {"", "9999", "0", "-5"}) {
+    if (*moves) {
+      LevelData::Instance().levelOverride =
+          ReplaceAll(sound, R"(moves_count="20")", fmt::format(R"(moves_count="{}")", moves));
+    }
+    const ExpectErrors logged(1);
+    EXPECT_EQ(driver->Run("level")["ok"], false) << moves;
+    Do("until AllScene/WInfo");
+    EXPECT_EQ(Scene::CurrentName(), "DecorScene");
+    EXPECT_EQ(Saved().privateData.lives, 5) << moves;
+    Do("back");
+  }
 }
 
 TEST_F(Match3Scene, ASoundPlaysOnceForManyChipsAndMutedMusicStaysSilent) {

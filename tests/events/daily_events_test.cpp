@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "board/level/level_data.h"
 #include "events/collector/moves_collector.h"
 #include "events/daily/level_of_the_day.h"
@@ -207,6 +209,12 @@ TEST_F(DailyEventsTest, ADamagedConfigurationLeavesOutOnlyWhatIsDamaged) {
     EXPECT_FALSE(IsShown("level_of_the_day")) << "the levels end on the 10th";
     EXPECT_THAT(Collector().targetsMove, ElementsAre(10, 50));
     EXPECT_EQ(Collector().rewardsList.at(1).texture, "hammer");
+  });
+  EarlierRun([&] {
+    ServeDaily(
+        std::regex_replace(*options.level, std::regex(R"(moves_count="\d+")"), R"(moves_count="9999")"));
+    Launch(11, 10, player);
+    EXPECT_FALSE(IsShown("level_of_the_day")) << "a level that could not end";
   });
   EarlierRun([&] {
     ServeDaily(*options.level);

@@ -70,6 +70,7 @@ struct LevelExtensionInfo {
 struct LevelDesign : ParameterList {
   static constexpr int maxSize = 12;
   static constexpr int maxDeepHeight = 50;
+  static constexpr int maxMoves = 999;
 
   // The level being played, as its file has it. The running level changes a copy of its own.
   static std::optional<LevelDesign> selected;

@@ -107,8 +107,11 @@ void CheckFootprints(const LevelDesign& design) {
 
 void Check(const LevelDesign& design) {
   Require(Within(design.Width(), 1, LevelDesign::maxSize) &&
-              Within(design.Height(), 1, design.deep ? design.deepHeight : LevelDesign::maxDeepHeight),
+              Within(design.Height(), 1, design.deep ? design.deepHeight : LevelDesign::maxSize),
           "its size is out of range");
+  // As many as the level tools allow. None would lose the level before the first move.
+  Require(Within(design.movesCount, 1, LevelDesign::maxMoves),
+          fmt::format("it needs from 1 to {} moves", LevelDesign::maxMoves));
   Require(Within(design.colorCount, 1, Count(ItemColorUtils::physiscalColors)),
           "it needs from 1 to 6 colours");
   for (const LevelGoalInfo& goal : design.goals) {

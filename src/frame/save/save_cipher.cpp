@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/storage/encoding.h"
 #include "frame/save/bytes.h"
 
@@ -77,7 +78,10 @@ std::string SaveCipher::Seal(std::string_view text) const {
 }
 
 std::string SaveCipher::Open(std::string_view file) const {
-  if (!file.starts_with(kEntryMarker)) return std::string(file);
+  if (!file.starts_with(kEntryMarker)) {
+    Log::Warning("Invalid data: the save file is not in its encrypted form, so it is read as plain text");
+    return std::string(file);
+  }
   const std::string decrypted = Crypt(FindEncryptedBlock(file), Direction::Decrypt);
   ByteReader reader(decrypted);
   return std::string(TakeWithLength(reader));

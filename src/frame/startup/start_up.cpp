@@ -2,6 +2,7 @@
 
 #include "board/level/level_data.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
@@ -65,6 +66,11 @@ std::string SystemLanguageCode() {
 
 void SetLanguage() {
   std::string& saved = SaveManager::playerData().currentLanguage;
+  if (saved.empty()) {
+    Log::Info("Saved Language not found, checking system...\nLanguage : " + Device::SystemLanguage());
+  } else {
+    Log::Info("Saved Language found...\nLanguage : " + saved);
+  }
   const std::string code = saved.empty() ? SystemLanguageCode() : saved;
   Preferences::SetString(Constants::PP_LANGUAGE, code);
   PhraseTable::SetCurrentLanguage(code);

@@ -13,6 +13,7 @@ namespace tilenook {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using TitleTest = GameTest;
 
 TEST_F(TitleTest, PlayAsksForANameOnceAndThenLeadsToTheRooms) {
@@ -47,10 +48,17 @@ TEST_F(TitleTest, TheBackKeyAsksBeforeQuitting) {
 
 TEST_F(TitleTest, ANewPlayerGetsTheSystemsLanguageAndKeepsIt) {
   PhraseTable::Add("DE", {{"hello_txt", "Hallo"}});
+  // Start-up's log, until the debug panel takes the log over.
+  std::string log;
+  Log::SetListener([&](LogLevel, std::string_view line) { log.append(line).append("|"); });
   options.language = "de";
-  EarlierRun([&] { Start(); });
+  EarlierRun([&] {
+    Start();
+    EXPECT_THAT(log, HasSubstr("|Saved Language not found, checking system...\nLanguage : de|"));
+  });
   options.language = "fr";
   Start();
+  EXPECT_THAT(log, HasSubstr("|Saved Language found...\nLanguage : DE|"));
   EXPECT_EQ(Preferences::GetString("language"), "DE");
   EXPECT_THAT(Texts(), Contains(testing::StartsWith("Hallo ")));
 }
