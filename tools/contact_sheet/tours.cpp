@@ -68,7 +68,7 @@ void Services(Visit& visit) {
   });
   visit.ShootWindow("AllScene/WLoading", GetTranslationText("loading_txt"));
   visit.ShootWindow("AllScene/WInfo", WInfoData{GetTranslationText("damaged_save_title"),
-                                                GetTranslationText("damaged_save_message")});
+                                                GetTranslationText("unsaved_game_message")});
   visit.ShootWindow("AllScene/WSelectBadge", BadgeCallback());
   visit.ShootWindow("AllScene/WProfile", WProfileData{.playerName = "Robin", .playerLevel = "21"},
                     [](Node& window) {

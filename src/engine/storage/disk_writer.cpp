@@ -16,7 +16,7 @@ DiskWriter::~DiskWriter() {
   if (thread.joinable()) thread.join();
 }
 
-void DiskWriter::Add(std::string path, std::string bytes, Done done) {
+void DiskWriter::Add(std::string path, std::string bytes, Done done, bool keepPrevious) {
   {
     const std::scoped_lock lock(mutex);
     const bool lastIsWaiting = jobs.size() > (busy ? 1 : 0);
@@ -25,7 +25,8 @@ void DiskWriter::Add(std::string path, std::string bytes, Done done) {
       jobs.back().dones.push_back(std::move(done));
       return;
     }
-    jobs.push_back({.path = std::move(path), .bytes = std::move(bytes), .dones = {}});
+    jobs.push_back(
+        {.path = std::move(path), .bytes = std::move(bytes), .dones = {}, .keepPrevious = keepPrevious});
     jobs.back().dones.push_back(std::move(done));
     if (!thread.joinable()) thread = std::thread(&DiskWriter::Run, this);
   }
@@ -58,7 +59,7 @@ void DiskWriter::Run() {
 void DiskWriter::Land(Job& job, std::unique_lock<std::mutex>& lock) {
   busy = true;
   lock.unlock();
-  const int error = write(job.path, job.bytes);
+  const int error = write(job.path, job.bytes, job.keepPrevious);
   lock.lock();
   const bool callsBack = finished.empty();
   for (Done& done : job.dones) finished.emplace_back(std::move(done), error);

@@ -16,8 +16,9 @@ namespace tilenook {
 // they were asked for, so that no frame waits for the disk. For Files, which makes the only one.
 class DiskWriter {
  public:
-  // Writes a file whole or not at all. Gives 0, or the number of the error that kept the old file.
-  using WriteFile = int (*)(const std::string& path, std::string_view bytes);
+  // Writes a file whole or not at all, and keeps the file it replaces when asked to. Gives 0, or the number
+  // of the error that kept the old file.
+  using WriteFile = int (*)(const std::string& path, std::string_view bytes, bool keepPrevious);
   // Called on the main thread with what WriteFile gave.
   using Done = std::function<void(int error)>;
 
@@ -29,7 +30,7 @@ class DiskWriter {
 
   // A write that is still waiting when another one of its path comes, with none between, takes the newer
   // bytes. Its `done` runs at the start of a later frame, or in Finish.
-  void Add(std::string path, std::string bytes, Done done);
+  void Add(std::string path, std::string bytes, Done done, bool keepPrevious = false);
   // Returns once no write of the path is waiting or under way.
   void WaitFor(const std::string& path);
   // Returns once every write has landed and every `done` has run, including the writes that they asked for.
@@ -40,6 +41,7 @@ class DiskWriter {
     std::string path;
     std::string bytes;
     std::vector<Done> dones;
+    bool keepPrevious = false;
   };
 
   void Run();

@@ -33,13 +33,26 @@ void SyncFolder(const fs::path& folder) {
   close(descriptor);
 }
 
-int WriteWhole(const std::string& path, std::string_view bytes) {
+// A second name for the file being replaced keeps its bytes, which are already on the disk, once the new
+// file takes its place. A disk that cannot link keeps the older copy.
+void KeepAsPrevious(const std::string& path) {
+  const std::string previous = PreviousOf(path);
+  const std::string temporary = previous + ".tmp";
+  unlink(temporary.c_str());
+  if (link(path.c_str(), temporary.c_str()) == 0 && std::rename(temporary.c_str(), previous.c_str()) != 0) {
+    unlink(temporary.c_str());
+  }
+}
+
+int WriteWhole(const std::string& path, std::string_view bytes, bool keepPrevious) {
   const fs::path folder = fs::path(path).parent_path();
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
   const std::string temporary = path + ".tmp";
-  if (!WriteToDisk(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  const bool written = WriteToDisk(temporary, bytes);
+  if (written && keepPrevious) KeepAsPrevious(path);
+  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno != 0 ? errno : EIO;
     unlink(temporary.c_str());
     return error;
@@ -67,27 +80,39 @@ bool Exists(const std::string& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> Read(const std::string& path) {
+bool IsTaken(const std::string& path) {
+  Writer().WaitFor(path);
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+std::optional<std::string> Read(const std::string& path, size_t limit) {
   Writer().WaitFor(path);
   std::error_code error;
   const auto size = fs::file_size(path, error);
-  if (error) return std::nullopt;
+  if (error || size > limit) return std::nullopt;
   const File file(std::fopen(path.c_str(), "rb"), std::fclose);
   std::string bytes(size, '\0');
   if (!file || std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
   return bytes;
 }
 
-bool WriteAtomically(const std::string& path, std::string_view bytes) {
+std::string PreviousOf(const std::string& path) { return path + ".previous"; }
+
+bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep) {
   Writer().WaitFor(path);
-  return Report(path, WriteWhole(path, bytes));
+  return Report(path, WriteWhole(path, bytes, keep == Keep::Previous));
 }
 
-void WriteInBackground(const std::string& path, std::string bytes, std::function<void(bool written)> done) {
-  Writer().Add(path, std::move(bytes), [path, done = std::move(done)](int error) {
-    const bool written = Report(path, error);
-    if (done) done(written);
-  });
+void WriteInBackground(const std::string& path, std::string bytes, std::function<void(bool written)> done,
+                       Keep keep) {
+  Writer().Add(
+      path, std::move(bytes),
+      [path, done = std::move(done)](int error) {
+        const bool written = Report(path, error);
+        if (done) done(written);
+      },
+      keep == Keep::Previous);
 }
 
 void FinishWriting() { Writer().Finish(); }
@@ -100,7 +125,7 @@ bool Delete(const std::string& path) {
 std::optional<std::string> SetAside(const std::string& path) {
   Writer().WaitFor(path);
   std::string aside = path + ".damaged";
-  for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+  for (int number = 2; IsTaken(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
   if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
   return aside;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,20 +10,28 @@
 // for its writes in the background to land first.
 namespace tilenook::Files {
 
+// True for a file, false for a folder or nothing.
 bool Exists(const std::string& path);
+// True when anything at all stands at the path: a file, a folder, a link.
+bool IsTaken(const std::string& path);
 
-// Nothing when the file is missing or cannot be read.
-std::optional<std::string> Read(const std::string& path);
+// Nothing when the file is missing, cannot be read or holds more than `limit` bytes.
+std::optional<std::string> Read(const std::string& path, size_t limit = SIZE_MAX);
+
+// What a write that keeps the previous file leaves it as.
+std::string PreviousOf(const std::string& path);
+enum class Keep { Nothing, Previous };
 
 // The one way to write: whenever the process or the machine dies, the old file or the new one is left,
 // whole. Creates missing folders. A failure is logged as an error, keeps the old file and gives false.
-bool WriteAtomically(const std::string& path, std::string_view bytes);
+// With Keep::Previous the file that is replaced becomes PreviousOf(path), atomically too.
+bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep = Keep::Nothing);
 
 // The same on the disk writer's thread, so that the frame does not wait for the disk. Writes land in the
 // order they were asked for, and one that a newer write of the same file overtakes in the queue is
 // skipped. `done` runs on the main thread at the start of a later frame, or in FinishWriting.
 void WriteInBackground(const std::string& path, std::string bytes,
-                       std::function<void(bool written)> done = {});
+                       std::function<void(bool written)> done = {}, Keep keep = Keep::Nothing);
 
 // Waits until every write has landed and called back. Quitting and pausing do so.
 void FinishWriting();
@@ -30,8 +39,8 @@ void FinishWriting();
 // True when the file is gone afterwards.
 bool Delete(const std::string& path);
 
-// Renames a damaged file to the first free name of "<path>.damaged", "<path>.damaged2" and so on.
-// Gives the new path, or nothing when the file could not be moved.
+// Renames a damaged file, or whatever stands at the path, to the first free name of "<path>.damaged",
+// "<path>.damaged2" and so on. Gives the new path, or nothing when it could not be moved.
 std::optional<std::string> SetAside(const std::string& path);
 
 }  // namespace tilenook::Files

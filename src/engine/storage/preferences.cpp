@@ -16,12 +16,17 @@ struct Store {
   std::string Path() const { return home + "/preferences.json"; }
 };
 
+// Real preferences take some kilobytes. A much larger file is taken for damage, and not read.
+constexpr size_t kLargestFile = size_t{4} << 20;
+
 Store store;
 
 Json ReadValues(const std::string& path) {
-  if (!Files::Exists(path)) return Json::object();
+  if (!Files::IsTaken(path)) return Json::object();
   try {
-    Json values = ParseJson(Files::Read(path).value());
+    const auto text = Files::Read(path, kLargestFile);
+    if (!text) throw std::runtime_error("The preferences cannot be read, or are too large");
+    Json values = ParseJson(*text);
     if (values.is_object()) return values;
   } catch (const std::exception& error) {
     Log::Warning(error.what());

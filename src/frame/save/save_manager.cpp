@@ -23,10 +23,15 @@ namespace {
 constexpr std::string_view kLocalSaveTimeKey = "local_save_time";
 constexpr float kSaveDelay = 0.5f;
 
+// A real save file is some kilobytes. A much larger one is taken for damage, and not read into memory.
+constexpr size_t kLargestFile = size_t{4} << 20;
+
 std::optional<PlayerData> installed;
 PlayerData playerDataNotReversible;
 Tween saveDelayedCall;
-bool damagedSaveNotice = false;
+SaveManager::Notice notice = SaveManager::Notice::None;
+// A damaged save stayed where it is, so nothing may be written over it.
+bool savingStopped = false;
 
 const SaveCipher& Cipher() {
   static const SaveCipher cipher(Settings::savePassword, Settings::saveSalt);
@@ -40,21 +45,41 @@ std::optional<std::string> Sealed(const PlayerData& record) {
 }
 
 void WriteInstalledRecord() {
+  if (savingStopped) return;
   auto bytes = Sealed(SaveManager::playerData());
   if (!bytes) return;
-  Files::WriteInBackground(SaveManager::GetSavePath(), std::move(*bytes),
-                           [time = WallClock::LocalNow().ToIso()](bool written) {
-                             if (!written) return;
-                             Preferences::SetString(kLocalSaveTimeKey, time);
-                             Preferences::Save();
-                             SaveManager::SavePerformed.Raise(playerDataNotReversible);
-                           });
+  Files::WriteInBackground(
+      SaveManager::GetSavePath(), std::move(*bytes),
+      [time = WallClock::LocalNow().ToIso()](bool written) {
+        if (!written) return;
+        Preferences::SetString(kLocalSaveTimeKey, time);
+        Preferences::Save();
+        SaveManager::SavePerformed.Raise(playerDataNotReversible);
+      },
+      Files::Keep::Previous);
+}
+
+// Nothing, after a warning, when the file is damaged.
+std::optional<PlayerData> ReadRecord(const std::string& path, const SaveCipher& cipher) {
+  if (!Files::IsTaken(path)) return std::nullopt;
+  try {
+    const auto bytes = Files::Read(path, kLargestFile);
+    if (!bytes) throw std::runtime_error("it cannot be read, or it is too large");
+    PlayerData record;
+    MergeJson(DecodeAndUncompressString(cipher.Open(*bytes)), record);
+    return record;
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("The save file {} is damaged: {}", path, error.what()));
+    return std::nullopt;
+  }
 }
 
 void SetDamagedSaveAside(const std::string& path) {
+  if (!Files::IsTaken(path)) return;
   const auto keptAs = Files::SetAside(path);
-  Log::Warning("The save file is damaged; " + (keptAs ? "it is kept as " + *keptAs : "it cannot be moved"));
-  damagedSaveNotice = true;
+  Log::Warning(keptAs ? "The damaged save file is kept as " + *keptAs
+                      : "The damaged save file cannot be moved, so the game is not saved");
+  savingStopped |= !keptAs;
 }
 
 bool PopulatePart(std::string_view label, std::string_view json, auto& part) {
@@ -89,19 +114,20 @@ void SaveManager::Init(std::optional<PlayerData> record) {
 
 std::optional<PlayerData> SaveManager::LoadGame() {
   const std::string path = GetSavePath();
-  if (!Files::Exists(path)) return std::nullopt;
+  const std::string previous = Files::PreviousOf(path);
+  if (!Files::IsTaken(path) && !Files::IsTaken(previous)) return std::nullopt;
   const SaveCipher& cipher = Cipher();  // Faulty settings are not the file's fault.
-  try {
-    PlayerData record;
-    MergeJson(DecodeAndUncompressString(cipher.Open(Files::Read(path).value())), record);
-    return record;
-  } catch (const std::exception&) {
-    SetDamagedSaveAside(path);
-    return std::nullopt;
-  }
+  if (auto record = ReadRecord(path, cipher)) return record;
+
+  SetDamagedSaveAside(path);
+  std::optional<PlayerData> record = ReadRecord(previous, cipher);
+  if (!record) SetDamagedSaveAside(previous);
+  notice = savingStopped ? Notice::NotSaving : record ? Notice::Restored : Notice::NewGame;
+  // The player is not new, and keeps the preferences.
+  return record ? std::move(record) : PlayerData{};
 }
 
-bool SaveManager::TakeDamagedSaveNotice() { return std::exchange(damagedSaveNotice, false); }
+SaveManager::Notice SaveManager::TakeNotice() { return std::exchange(notice, Notice::None); }
 
 void SaveManager::SaveGame(Write when) {
   if (!Core::alreadyInit || DialogueChannels::IsRunning()) return;
@@ -115,15 +141,17 @@ void SaveManager::SaveGame(Write when) {
 
 bool SaveManager::WriteSaveGameToDisk(const PlayerData& record) {
   const auto bytes = Sealed(record);
-  return bytes && Files::WriteAtomically(GetSavePath(), *bytes);
+  return bytes && Files::WriteAtomically(GetSavePath(), *bytes, Files::Keep::Previous);
 }
 
 bool SaveManager::DeleteSaveGame(std::string_view name) {
   Files::FinishWriting();  // No save that lands late notes its time for the new player.
-  if (!Files::Delete(GetSavePath(name))) {
+  const std::string path = GetSavePath(name);
+  if (!Files::Delete(path) || !Files::Delete(Files::PreviousOf(path))) {
     Log::Error("The save file cannot be deleted");
     return false;
   }
+  savingStopped = false;  // Nothing is left to write over.
   Init(std::nullopt);
   return true;
 }

@@ -27,10 +27,14 @@ class SaveManager {
   // Installs a record. None makes a new player, who starts without any preferences.
   static void Init(std::optional<PlayerData> record);
 
-  // The saved record; none when there is no file. A damaged file is set aside and counts as none.
+  // What the player is told after LoadGame has met a damaged file.
+  enum class Notice { None, NewGame, Restored, NotSaving };
+
+  // The saved record; none when there is no file. A damaged file is set aside, and the save before it
+  // stands in; with none, a new record does. A damaged file that cannot be moved stops all saving.
   static std::optional<PlayerData> LoadGame();
-  // True once after LoadGame has set a file aside.
-  static bool TakeDamagedSaveNotice();
+  // Once after LoadGame has met a damaged file.
+  static Notice TakeNotice();
 
   // Dropped, not deferred, before start-up has ended and while a dialogue runs. Write::Soon waits half a
   // second, so that a burst of requests makes one write. Either way the record is sealed at once and written

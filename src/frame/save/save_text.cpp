@@ -11,6 +11,8 @@ namespace {
 
 constexpr size_t kHeaderSize = 8;
 constexpr size_t kBestLz4Ratio = 255;
+// A real record is some tens of kilobytes. A larger one is taken for damage, not read into memory.
+constexpr size_t kLongestText = size_t{8} << 20;
 constexpr const char* kCorrupted = "inputBuffer size is invalid or has been corrupted";
 
 std::string Wrap(std::string_view text) {
@@ -34,8 +36,7 @@ std::string Unwrap(std::string_view wrapped) {
   const std::string_view stored = reader.Take(storedSize);
   if (storedSize >= textSize) return std::string(stored);
 
-  if (textSize > storedSize * kBestLz4Ratio || textSize > LZ4_MAX_INPUT_SIZE)
-    throw std::runtime_error(kCorrupted);
+  if (textSize > storedSize * kBestLz4Ratio || textSize > kLongestText) throw std::runtime_error(kCorrupted);
   std::string text(textSize, '\0');
   if (LZ4_decompress_safe(stored.data(), text.data(), Count(stored), Count(text)) != Count(text)) {
     throw std::runtime_error(kCorrupted);

@@ -65,6 +65,18 @@ void ConvertDownloadIdListToDictionary() {
   for (const std::string& id : std::exchange(record.freeDecorDownloadedId, {})) downloaded[id] = true;
 }
 
+std::string DamagedSaveMessage(SaveManager::Notice notice) {
+  if (notice == SaveManager::Notice::Restored) return GetTranslationText("restored_save_message");
+  if (notice == SaveManager::Notice::NotSaving) return GetTranslationText("unsaved_game_message");
+  return GetTranslationText("damaged_save_message");
+}
+
+void TellOfADamagedSave() {
+  const SaveManager::Notice notice = SaveManager::TakeNotice();
+  if (notice == SaveManager::Notice::None) return;
+  Windows().ShowInfo({GetTranslationText("damaged_save_title"), DamagedSaveMessage(notice)});
+}
+
 void OnDecorSceneLoaded() {
   Core::Instance().timeManager->canUpdateLoginInfoToDB = true;
   Core::Instance().SetBlockInput(false);
@@ -87,10 +99,7 @@ void TitleSceneController::OnStart() {
   if (MovesCollector::TESTING_MODE) MovesCollector::Instance().InitTestingMode();
   UpdateText();
   uiAnimator->Play(kShowClip);
-  if (SaveManager::TakeDamagedSaveNotice()) {
-    Windows().ShowInfo(
-        {GetTranslationText("damaged_save_title"), GetTranslationText("damaged_save_message")});
-  }
+  TellOfADamagedSave();
 }
 
 void TitleSceneController::OnUpdate() {

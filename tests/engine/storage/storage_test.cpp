@@ -68,6 +68,28 @@ TEST(Files, WritesInTheBackgroundLandInOrderAndAnswerOnTheMainThread) {
   EXPECT_EQ(Files::Read(path), "3");
 }
 
+TEST(Files, AWriteCanKeepTheFileItReplacesAndAnythingCanBeSetAside) {
+  const std::string path = Device::HomeFolder() + "/kept";
+  const std::string previous = Files::PreviousOf(path);
+  ASSERT_TRUE(Files::WriteAtomically(path, "1", Files::Keep::Previous));
+  EXPECT_FALSE(Files::IsTaken(previous));
+  ASSERT_TRUE(Files::WriteAtomically(path, "2", Files::Keep::Previous));
+  Files::WriteInBackground(path, "3", {}, Files::Keep::Previous);
+  EXPECT_EQ(Files::Read(path), "3");
+  EXPECT_EQ(Files::Read(previous), "2");
+  ASSERT_TRUE(Files::WriteAtomically(path, "4"));
+  EXPECT_EQ(Files::Read(previous), "2");
+  EXPECT_FALSE(Files::Read(path, 0));
+
+  // Whatever stands at a name keeps it: a folder is set aside too, and is not taken for a free name.
+  std::filesystem::create_directories(path + ".damaged/inside");
+  EXPECT_EQ(Files::SetAside(path), path + ".damaged2");
+  EXPECT_EQ(Files::SetAside(path + ".damaged"), path + ".damaged.damaged");
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged.damaged/inside"));
+  EXPECT_FALSE(Files::IsTaken(path));
+  EXPECT_FALSE(Files::SetAside(path));
+}
+
 TEST(Preferences, OutlastAPauseWithTheirTypes) {
   Preferences::SetInt("level", -7);
   Preferences::SetFloat("volume", 1);
@@ -101,6 +123,18 @@ TEST(Preferences, EachDamagedFileIsSetAside) {
   }
   EXPECT_EQ(Files::Read(path + ".damaged"), R"({"level":)");
   EXPECT_EQ(Files::Read(path + ".damaged2"), "[1]");
+
+  // Far larger than any real preferences, and not read however sound.
+  const std::string huge = R"({"level": 4, "pad": ")" + std::string(size_t{5} << 20, 'x') + "\"}";
+  Files::WriteAtomically(path, huge);
+  RereadPreferences();
+  EXPECT_EQ(Preferences::GetInt("level", 3), 3);
+  EXPECT_EQ(Files::Read(path + ".damaged3"), huge);
+
+  std::filesystem::create_directory(path);
+  RereadPreferences();
+  EXPECT_EQ(Preferences::GetInt("level", 3), 3);
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged4"));
 }
 
 TEST(Encoding, MatchesKnownValuesAndRefusesStrayCharacters) {

@@ -1,8 +1,13 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "decor/tables/decor_data.h"
 #include "decor/tables/prestige_reward_data.h"
@@ -27,6 +32,15 @@ PlayerData RecordWithGems(int gems) {
   record.privateData.totalGems = gems;
   record.privateData.dialogueShowed = {true};
   return record;
+}
+
+// Root writes anywhere until it gives up that right.
+void GiveUpWritingAnywhere() {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, 2> rights{};
+  ASSERT_EQ(syscall(SYS_capget, &header, rights.data()), 0);
+  rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+  ASSERT_EQ(syscall(SYS_capset, &header, rights.data()), 0);
 }
 
 void LimitFileSize(rlim_t bytes) {
@@ -86,13 +100,100 @@ TEST_F(SaveTest, AKillAtAnyMomentLeavesOneWholeRecord) {
 }
 
 TEST_F(SaveTest, ACutSaveIsKeptAsideAndThePlayerIsTold) {
-  EarlierRun([&] { StartReturning(); });
-  const std::string cut = Files::Read(SaveManager::GetSavePath())->substr(0, 20);
-  Files::WriteAtomically(SaveManager::GetSavePath(), cut);
+  EarlierRun([&] {
+    StartReturning();
+    Preferences::SetInt("kept", 1);
+  });
+  const std::string path = SaveManager::GetSavePath();
+  const std::string cut = Files::Read(path)->substr(0, 20);
+  Files::WriteAtomically(path, cut);
+  Files::WriteAtomically(Files::PreviousOf(path), cut);
   Start();
-  EXPECT_EQ(Files::Read(SaveManager::GetSavePath() + ".damaged"), cut);
-  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("damaged")));
+  EXPECT_EQ(Files::Read(path + ".damaged"), cut);
+  EXPECT_EQ(Files::Read(Files::PreviousOf(path) + ".damaged"), cut);
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("a new one has begun")));
   EXPECT_EQ(Saved().publicData.playerName, "");
+  EXPECT_TRUE(Preferences::HasKey("kept")) << "the player is not new";
+}
+
+// Each damage in turn: the game goes on from the save before the damaged one.
+TEST_F(SaveTest, OneDamagedFileLosesAtMostTheLastWrite) {
+  const std::string path = SaveManager::GetSavePath();
+  EarlierRun([&] {
+    StartReturning();
+    for (const char* command : {"level", "autoplay", "level", "autoplay"}) Do(command);
+    EXPECT_EQ(SaveManager::publicData().currentLevelPlayed, 2);
+  });
+  using Damage = void (*)(std::string&);
+  for (const auto& [name, damage] :
+       {std::pair<const char*, Damage>{"a flipped bit",
+                                       [](std::string& bytes) { bytes[bytes.size() / 2] ^= 4; }},
+        {"a cut", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }}}) {
+    std::string bytes = Files::Read(path).value();
+    damage(bytes);
+    Files::WriteAtomically(path, bytes);
+    EarlierRun([&] {
+      Start();
+      EXPECT_GE(SaveManager::publicData().currentLevelPlayed, 1) << name;
+      EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("the one before it"))) << name;
+      EXPECT_EQ(Files::Read(path + ".damaged"), bytes) << name;
+      Files::Delete(path + ".damaged");
+    });
+  }
+}
+
+TEST_F(SaveTest, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
+  const std::string path = SaveManager::GetSavePath();
+  EarlierRun([&] { StartReturning(); });
+  const std::string cut = Files::Read(path)->substr(0, 30);
+  Files::WriteAtomically(path, cut);
+  std::filesystem::create_directory(path + ".damaged");
+  EarlierRun([&] { Start(); });
+  EXPECT_EQ(Files::Read(path + ".damaged2"), cut) << "the next free name is taken";
+
+  Files::WriteAtomically(path, cut);
+  std::filesystem::permissions(options.home, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  GiveUpWritingAnywhere();
+  Start();
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("will not be saved")));
+  EXPECT_EQ(SaveManager::publicData().playerName, "Robin") << "the save before it stands in";
+  Core::Instance().gemsManager->Add(7);
+  Files::FinishWriting();
+  EXPECT_EQ(Files::Read(path), cut);
+}
+
+TEST_F(SaveTest, ASaveThatIsAFolderIsSetAsideAndNothingIsLost) {
+  const std::string path = SaveManager::GetSavePath();
+  EarlierRun([&] {
+    StartReturning(R"({"private": {"f": 3}})");
+    Preferences::SetInt("kept", 1);
+  });
+  Files::Delete(path);
+  std::filesystem::create_directories(path + "/inside");
+  Start();
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("damaged")));
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged/inside"));
+  EXPECT_TRUE(Preferences::HasKey("kept"));
+  Core::Instance().gemsManager->Add(7);
+  Files::FinishWriting();
+  EXPECT_EQ(Saved().privateData.totalGems, 10);
+}
+
+TEST_F(SaveTest, AHugeSaveIsSetAsideWithoutBeingRead) {
+  const std::string path = SaveManager::GetSavePath();
+  EarlierRun([&] { StartReturning(); });
+  // Base64 text, as a save not in its encrypted form is.
+  std::ofstream huge(path, std::ios::binary | std::ios::trunc);
+  const std::string megabyte(size_t{1} << 20, 'A');
+  for (int count = 0; count < 300; ++count) huge << megabyte;
+  huge.close();
+  Start();
+  EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), size_t{300} << 20);
+  EXPECT_EQ(SaveManager::publicData().playerName, "Robin") << "the save before it stands in";
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss, 400 << 10) << "kilobytes at the peak";
 }
 
 TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTheCallerGoesOn) {
