@@ -25,6 +25,9 @@ constexpr float kCoinSpeed = 120;
 constexpr float kCoinBend = 0.1f;
 constexpr float kCoinReach = 0.001f;
 constexpr float kCoinLinger = 1;  // for its sparkles to fade
+// The rounds that start later spend every move left at once, so that no number of moves keeps the player
+// waiting. They are paid for all the same.
+constexpr double kUnhurriedSeconds = 8;
 
 SessionInfo& Level() { return *SessionInfo::current; }
 
@@ -46,6 +49,11 @@ bool BombsBonus::IsComplete() const {
 }
 
 Routine BombsBonus::Logic() {
+  if (!startedAt) startedAt = Time::Now();
+  if (Time::Now() - *startedAt > kUnhurriedSeconds) {
+    while (Level().BurnMove()) {
+    }
+  }
   const std::vector<Ref<Slot>> targets = ChooseTargets();
   foundNoRoom = targets.empty();
   for (const Ref<Slot>& target : targets) {

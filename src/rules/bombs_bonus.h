@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ class BombsBonus final : public CompleteBonus {
   std::vector<Ref<Node>> coinParticles;
   int count = 0;  // coins that have arrived
   int inFlight = 0;
-  bool foundNoRoom = false;  // the last round could spend no move
+  bool foundNoRoom = false;         // the last round could spend no move
+  std::optional<double> startedAt;  // the game time of the first round
 };
 
 }  // namespace tilenook

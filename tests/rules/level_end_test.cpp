@@ -4,6 +4,7 @@
 #include "board/session/project.h"
 #include "decor/decor_scene_controller.h"
 #include "engine/audio/audio.h"
+#include "engine/core/frame_time.h"
 #include "engine/storage/preferences.h"
 #include "rules/level_rule.h"
 #include "rules/rules_test.h"
@@ -112,6 +113,18 @@ TEST_F(LevelEnd, TheBonusSpendsEveryMoveAndWaitsForNoPowerUpThatCannotGoOff) {
   Do("cell 0 2");
   AwaitEnd();
   EXPECT_EQ(Moves(), 0);
+}
+
+TEST_F(LevelEnd, TheBonusEndsSoonWhateverTheMovesLeftAndPaysForThemAll) {
+  PlayRows("moves 999\ngoal colors 2\nspawn 0 1 2 3", "r r g b / y p c y / c y p c / p c y p");
+  const double before = Money();
+  Do("cell 0 3");
+  Do("until skip");
+  const double start = Time::Now();
+  AwaitEnd();
+  EXPECT_LT(Time::Now() - start, 15);
+  EXPECT_EQ(Moves(), 0);
+  EXPECT_EQ(Money(), before + 50 + 998);
 }
 
 TEST_F(LevelEnd, SkippingTheBonusPaysTheSame) {
