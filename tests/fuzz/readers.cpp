@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "board/level/level_reader.h"
 #include "decor/tables/client_room_data.h"
@@ -10,9 +11,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/platform/device.h"
 #include "engine/storage/encoding.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_io.h"
 #include "engine/storage/package.h"
 #include "engine/storage/package_manifest.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/text_layout.h"
 #include "events/remote_event_data.h"
 #include "frame/rewards/regular_items.h"
@@ -141,6 +146,36 @@ void ReadReward(std::string_view input) {
 
 void ReadRequirement(std::string_view input) { Utilities::CheckRequirements(0, Split(input, "|")); }
 
+// The preferences are read again whenever the home folder changes.
+const Json& PreferencesIn(const std::string& folder) {
+  Device::SetHomeFolder(folder);
+  return Preferences::All();
+}
+
+// In a home of its own, which is emptied after each input so that set-aside files do not pile up.
+void ReadPreferences(std::string_view input) {
+  // What the game still has to write would land in the wrong home.
+  Preferences::Save();
+  Files::FinishWriting();
+  const std::string gameHome = Device::HomeFolder();
+  const std::string home = gameHome + "/fuzzed";
+  Files::WriteAtomically(home + "/preferences.json", input);
+  const Json read = PreferencesIn(home);
+  for (const auto& [key, value] : read.items()) {
+    Preferences::GetInt(key);
+    Preferences::GetFloat(key);
+    Preferences::GetString(key);
+  }
+  Preferences::SetInt("fuzzed", 1);
+  Preferences::DeleteKey("fuzzed");
+  Preferences::Save();
+  Files::FinishWriting();
+  PreferencesIn(gameHome);
+  Promise(PreferencesIn(home) == read, "preferences that were read are written and read back the same");
+  PreferencesIn(gameHome);
+  std::filesystem::remove_all(home);
+}
+
 }  // namespace
 
 std::span<const Reader> Readers() {
@@ -153,6 +188,7 @@ std::span<const Reader> Readers() {
       {"phrase", ReadPhrases, PhraseSeeds},
       {"reward", ReadReward, RewardSeeds},
       {"requirement", ReadRequirement, RequirementSeeds},
+      {"preferences", ReadPreferences, PreferencesSeeds},
   };
   return kReaders;
 }

@@ -34,5 +34,6 @@ Seeds TableSeeds();
 Seeds PhraseSeeds();
 Seeds RewardSeeds();
 Seeds RequirementSeeds();
+Seeds PreferencesSeeds();
 
 }  // namespace tilenook::fuzz

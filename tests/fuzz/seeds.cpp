@@ -10,6 +10,7 @@
 #include "engine/storage/json_io.h"
 #include "engine/storage/package.h"
 #include "engine/storage/packages.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "frame/save/record_json.h"
 #include "frame/save/save_manager.h"
@@ -137,6 +138,11 @@ Seeds RequirementSeeds() {
   seeds.push_back(
       "min_game_version:1.0.0|timestamp:> 5|not_in_cooldown:1//ads_available:helper|energy_depleted:= even");
   return seeds;
+}
+
+Seeds PreferencesSeeds() {
+  return {PrintJson(Preferences::All()),
+          R"({"language": "AR", "passed_gdpr": 1, "music": 0.25, "lastSession": "<session moves=\"3\"/>"})"};
 }
 
 }  // namespace tilenook::fuzz

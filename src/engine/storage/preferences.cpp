@@ -61,12 +61,12 @@ void Set(std::string_view key, Json value) {
 
 int GetInt(std::string_view key, int fallback) {
   const Json& value = Get(key);
-  return value.is_number_integer() ? value.get<int>() : fallback;
+  return value.is_number_integer() ? ValueOf<int>(value) : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
   const Json& value = Get(key);
-  return value.is_number_float() ? value.get<float>() : fallback;
+  return value.is_number_float() ? ValueOf<float>(value) : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

@@ -114,6 +114,15 @@ TEST(Preferences, OutlastAPauseWithTheirTypes) {
   EXPECT_FALSE(Preferences::HasKey("level"));
 }
 
+TEST(Preferences, ANumberTooLargeForItsTypeReadsAsTheNearestThatFits) {
+  Files::WriteAtomically(Device::HomeFolder() + "/preferences.json",
+                         R"({"level": 4294967297, "low": -1e300, "volume": 1e300})");
+  RereadPreferences();
+  EXPECT_EQ(Preferences::GetInt("level"), INT_MAX);
+  EXPECT_EQ(Preferences::GetFloat("low"), std::numeric_limits<float>::lowest());
+  EXPECT_EQ(Preferences::GetFloat("volume"), std::numeric_limits<float>::max());
+}
+
 TEST(Preferences, EachDamagedFileIsSetAside) {
   const std::string path = Device::HomeFolder() + "/preferences.json";
   for (const char* damaged : {R"({"level":)", "[1]"}) {
