@@ -201,5 +201,19 @@ TEST_F(Playthrough, NoticesWhatIsMissing) {
   lookout->CheckScreen();
 }
 
+// "Settings" is English for what German calls "Einstellungen"; a name is the same in both.
+TEST_F(Playthrough, NoticesEnglishThatTheLanguageWouldTranslate) {
+  options.language = "de";
+  Start();
+  lookout.emplace();
+  const Ref<Node> canvas = Node::Create("Mixed", [](Node& node) { node.Add<ScreenCanvas>("UI", 50); });
+  Kit::AddLabel(*canvas, "Left", {{-400, 0}, {500, 100}}, Style::kBody).Show("Settings");
+  Kit::AddLabel(*canvas, "Translated", {{0, 0}, {500, 100}}, Style::kBody, {"settings", "Settings"});
+  Kit::AddLabel(*canvas, "Name", {{400, 0}, {500, 100}}, Style::kBody).Show("Robin");
+  Wait(0.1);
+  lookout->CheckScreen();
+  EXPECT_THAT(lookout->flaws, testing::ElementsAre("Mixed/Left shows \"Settings\" in English"));
+}
+
 }  // namespace
 }  // namespace tilenook

@@ -9,8 +9,11 @@
 #include "drive/objects.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/resources.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "services/localisation/language_file_loader.h"
+#include "services/localisation/phrase_table.h"
 #include "ui/kit/style.h"
 
 namespace tilenook {
@@ -46,6 +49,18 @@ bool IsTooSmall(Text& text) {
   return size < text.fontSize && size < kSmallestReadable - kRounding;
 }
 
+// The English texts that the current language words otherwise: shown in it, they were left untranslated.
+std::set<std::string, std::less<>> UntranslatedTexts(const std::string& language) {
+  if (language == PhraseTable::kDefaultLanguage) return {};
+  const auto phrasesOf = [](const std::string& code) {
+    return LanguageFileLoader{Resources::LoadText("Languages/" + code), code}.Parse();
+  };
+  std::set<std::string, std::less<>> texts;
+  for (const auto& [key, text] : phrasesOf(std::string(PhraseTable::kDefaultLanguage))) texts.insert(text);
+  for (const auto& [key, text] : phrasesOf(language)) texts.erase(text);
+  return texts;
+}
+
 }  // namespace
 
 Lookout::Lookout() {
@@ -57,6 +72,10 @@ Lookout::Lookout() {
 Lookout::~Lookout() { Log::SetListener({}); }
 
 void Lookout::CheckScreen() {
+  if (language != PhraseTable::CurrentLanguage()) {
+    language = PhraseTable::CurrentLanguage();
+    untranslated = UntranslatedTexts(language);
+  }
   for (Drawable* drawable : VisibleDrawables()) {
     const Node& node = drawable->GetNode();
     if (LacksSprite(*drawable)) flaws.insert(node.Path() + " has no sprite");
@@ -69,6 +88,8 @@ void Lookout::CheckScreen() {
     if (IsTooSmall(*text))
       flaws.insert(fmt::format("\"{}\" shrinks to {:.0f} in {}", text->PlainText(), text->FittedFontSize(),
                                node.Path()));
+    if (untranslated.contains(text->GetText()))
+      flaws.insert(fmt::format("{} shows \"{}\" in English", node.Path(), text->GetText()));
     if (IsUnfinished(text->PlainText()))
       flaws.insert(fmt::format("{} shows \"{}\"", node.Path(), text->PlainText()));
   }

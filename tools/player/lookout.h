@@ -16,10 +16,14 @@ class Lookout {
   Lookout& operator=(const Lookout&) = delete;
 
   // Notes pictures without a sprite, and texts that do not fit, break a word, shrink below the smallest body
-  // text or still hold a key or a slot.
+  // text, still hold a key or a slot, or are in English where the language has words of its own.
   void CheckScreen();
 
   std::set<std::string> flaws;
+
+ private:
+  std::string language;
+  std::set<std::string, std::less<>> untranslated;
 };
 
 }  // namespace tilenook

@@ -96,7 +96,7 @@ void DaruvezIdadidero::AddTitlePanel() {
   titleContainerGO = panel;
   panel.SetActive(false);
   AddStepRows(Kit::AddGroup(panel, "All Step", {{0, -66}}));
-  AddCountdown(panel, {-16, 158});
+  AddCountdown(panel, {0, 158}, 400);
   AddTitle(panel, {0, 254});
   AddRequirement(panel, {10, -580});
 }

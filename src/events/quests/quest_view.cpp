@@ -53,8 +53,8 @@ void QuestView::AddTitle(Node& parent, Vec2 at) const {
   Kit::AddRoundButton(parent, "tooltip", {at + Vec2{186, -78}, {88, 88}}, Tone::Blue, "help");
 }
 
-void QuestView::AddCountdown(Node& parent, Vec2 at) {
-  cooldownText = Kit::AddCounter(parent, "Timer Container", {at, {290, 58}}, "clock");
+void QuestView::AddCountdown(Node& parent, Vec2 at, float width) {
+  cooldownText = Kit::AddCounter(parent, "Timer Container", {at, {width, 58}}, "clock");
 }
 
 void QuestView::AddRequirement(Node& parent, Vec2 at) const {

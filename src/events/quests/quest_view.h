@@ -25,7 +25,8 @@ class QuestView : public Component, public ButtonHandler {
 
   // The quest's name on a ribbon, with the help button "tooltip".
   void AddTitle(Node& parent, Vec2 at) const;
-  void AddCountdown(Node& parent, Vec2 at);
+  // As wide as its CountdownText needs, in the longest language.
+  void AddCountdown(Node& parent, Vec2 at, float width);
   // Says from which level the quest counts; nothing once it does.
   void AddRequirement(Node& parent, Vec2 at) const;
 

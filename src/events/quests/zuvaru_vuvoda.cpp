@@ -87,7 +87,7 @@ void ZuvaruVuvoda::AddPanels() {
 
   BottomContainer =
       Kit::AddGroup(GetNode(), "Bottom Container", {.at = {x, kPanelOutY}, .anchor = Anchor::kBottomRight});
-  AddCountdown(*BottomContainer, {kShelfX, -16});
+  AddCountdown(*BottomContainer, {kShelfX, -16}, 290);
   AddRequirement(*BottomContainer, {16, 72});
   if (Settings::cheatActivate) {
     Kit::AddRoundButton(*BottomContainer, "min", {{-300, 0}, {88, 88}}, Tone::Red, "left");

@@ -14,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using TitleTest = GameTest;
 
 TEST_F(TitleTest, PlayAsksForANameOnceAndThenLeadsToTheRooms) {
@@ -97,6 +98,45 @@ TEST_F(TitleTest, TheRoomCheckOffersAMissingRoomAndCancellingLeadsToTheFirst) {
   EXPECT_THAT(results, testing::ElementsAre(true, true));
   EXPECT_TRUE(Do("state")["windows"].empty());
 }
+
+// A device's language, and the code that a first start keeps and plays in. Japanese asks for its fonts first,
+// as the language windows' tests show.
+class FirstStartTest : public GameTest,
+                       public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(FirstStartTest, PlaysInTheDevicesLanguage) {
+  const auto& [device, code] = GetParam();
+  options.language = device;
+  Start();
+  EXPECT_EQ(SaveManager::playerData().currentLanguage, code);
+  EXPECT_EQ(Preferences::GetString("language"), code);
+  EXPECT_EQ(PhraseTable::CurrentLanguage(), code);
+  const std::vector<std::string> texts = Texts();
+  EXPECT_THAT(texts, Contains(PhraseTable::GetTranslationText("play")));
+  if (code != "EN") EXPECT_THAT(texts, Not(Contains("Play")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStartTest,
+                         testing::ValuesIn(std::vector<std::pair<std::string, std::string>>{{"ar", "AR"},
+                                                                                            {"cs", "CS"},
+                                                                                            {"da", "DA"},
+                                                                                            {"nl", "NL"},
+                                                                                            {"fr", "FR"},
+                                                                                            {"de", "DE"},
+                                                                                            {"id", "ID"},
+                                                                                            {"it", "IT"},
+                                                                                            {"pl", "PL"},
+                                                                                            {"pt", "PT"},
+                                                                                            {"ru", "RU"},
+                                                                                            {"es", "ES"},
+                                                                                            {"sv", "SV"},
+                                                                                            {"tr", "TR"},
+                                                                                            {"uk", "UK"},
+                                                                                            {"vi", "VI"},
+                                                                                            {"en", "EN"},
+                                                                                            {"ko", "EN"},
+                                                                                            {"el", "EN"}}),
+                         [](const auto& info) { return info.param.first; });
 
 TEST_F(TitleTest, TheLanguageButtonCanNameTheLanguage) {
   StartReturning();
