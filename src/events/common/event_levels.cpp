@@ -1,5 +1,7 @@
 #include "events/common/event_levels.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "board/level/level_data.h"
@@ -22,6 +24,21 @@ std::optional<EventLevels> EventLevels::Parse(std::string_view text) {
     Log::Warning(std::string("An event's levels cannot be read: ") + problem.what());
     return std::nullopt;
   }
+}
+
+std::optional<EventLevels> EventLevels::FromPackage(const PackageRef& package, const std::string& textName) {
+  // Its download has said why it failed.
+  if (!package) {
+    Log::Warning("An event's levels did not arrive");
+    return std::nullopt;
+  }
+  const std::string* text = package->FindText(textName);
+  if (!text) {
+    Log::Warning(
+        fmt::format("An event's levels cannot be read: the package {} lacks {}", package->name, textName));
+    return std::nullopt;
+  }
+  return Parse(*text);
 }
 
 LevelDesign EventLevels::Design(int index) const { return LevelData::ParseDesign(sessions.at(index)); }

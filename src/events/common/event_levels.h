@@ -18,6 +18,8 @@ class EventLevels {
  public:
   // Nothing, after a warning, for a text without levels or with one that cannot be played.
   static std::optional<EventLevels> Parse(std::string_view text);
+  // The same for the text of that name in a package, which may not have arrived.
+  static std::optional<EventLevels> FromPackage(const PackageRef& package, const std::string& textName);
 
   int Count() const { return static_cast<int>(sessions.size()); }
   // Counting from 0. Throws when there is no such level.

@@ -89,17 +89,17 @@ void LevelOfTheDay::TakeRewardsOfTier() {
 
 void LevelOfTheDay::DownloadLeveling() {
   if (TESTING_MODE)
-    return UseLeveling(Files::Read(Device::DataFolder() + "/LevelOfTheDayLevel.xml").value_or(""));
+    return UseLeveling(
+        EventLevels::Parse(Files::Read(Device::DataFolder() + "/LevelOfTheDayLevel.xml").value_or("")));
   const auto onLoaded = [this](const PackageRef& package) {
-    const std::string* text = package ? package->FindText(kPackage) : nullptr;
-    UseLeveling(text ? *text : "");
+    UseLeveling(EventLevels::FromPackage(package, kPackage));
   };
   FetchEventPackage(kPackage, kPackage, IfAlive(onLoaded));
 }
 
-void LevelOfTheDay::UseLeveling(std::string_view text) {
+void LevelOfTheDay::UseLeveling(std::optional<EventLevels> leveling) {
   LevelOfTheDayClass& event = currentActiveEvent.value();
-  event.leveling = EventLevels::Parse(text);
+  event.leveling = std::move(leveling);
   if (event.Status() != EventStatus::OnProgress) Log::Warning("There is no level of the day for today");
 }
 

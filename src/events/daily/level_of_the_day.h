@@ -70,7 +70,7 @@ class LevelOfTheDay : public Singleton<LevelOfTheDay> {
 
  private:
   void DownloadLeveling();
-  void UseLeveling(std::string_view text);
+  void UseLeveling(std::optional<EventLevels> leveling);
   void TakeRewardsOfTier();
 };
 

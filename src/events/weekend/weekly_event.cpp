@@ -76,19 +76,18 @@ bool WeeklyEvent::CheckRequirement() const {
 
 void WeeklyEvent::LoadStages() {
   if (!Core::Instance().timeManager->IsServerTimeAvailable()) {
-    return UseStages(Files::Read(Device::DataFolder() + "/EventLevel.xml").value_or(""));
+    return UseStages(EventLevels::Parse(Files::Read(Device::DataFolder() + "/EventLevel.xml").value_or("")));
   }
   const std::string set = std::to_string(dueSet);
   const auto onLoaded = [this, set](const PackageRef& package) {
-    const std::string* text = package ? package->FindText("eventlevel_" + set) : nullptr;
     currentActiveEvent->levelSet = dueSet;
-    UseStages(text ? *text : "");
+    UseStages(EventLevels::FromPackage(package, "eventlevel_" + set));
   };
   FetchEventPackage("weeklyevent_level_" + set, "weeklyevent_level", IfAlive(onLoaded));
 }
 
-void WeeklyEvent::UseStages(std::string_view text) {
-  currentActiveEvent->leveling = EventLevels::Parse(text);
+void WeeklyEvent::UseStages(std::optional<EventLevels> leveling) {
+  currentActiveEvent->leveling = std::move(leveling);
   stagesFailed = !currentActiveEvent->leveling;
   FailCounts(currentActiveEvent->TotalLeveling());
 }

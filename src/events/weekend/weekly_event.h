@@ -93,7 +93,7 @@ class WeeklyEvent : public Singleton<WeeklyEvent> {
   void OnCreate() override;
   bool CheckRequirement() const;
   void LoadStages();
-  void UseStages(std::string_view text);
+  void UseStages(std::optional<EventLevels> leveling);
   void SyncProgress() const;
 
   int dueSet = 0;
