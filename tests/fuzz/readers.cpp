@@ -82,17 +82,20 @@ void ReadLevelFile(std::string_view input) {
 
 void ReadManifest(std::string_view input) {
   const Package package{.texts = {{"assetbundlemanifest", std::string(input)}}};
-  const PackageManifest manifest = PackageManifest::Read(package).value();
+  std::string fault;
+  const PackageManifest manifest = PackageManifest::Read(package, fault).value();
   for (const auto& [name, hash] : manifest.entries) {
     Promise((name + hash).find_first_of("/.:") == std::string::npos, "no entry leads to another folder");
     Promise(manifest.HashOf(name) == hash, "a package has one version");
   }
 }
 
+constexpr size_t kMostPackageBytes = 32 << 20;
+
 // The input is a zip, or the files to put into one.
 void ReadPackage(std::string_view input) {
   const std::string zip = input.starts_with("PK") ? std::string(input) : MakeZip(SplitFiles(input));
-  const PackageRef package = Package::FromBytes("fuzz", zip);
+  const PackageRef package = Package::FromBytes("fuzz", zip, kMostPackageBytes);
   for (const SpriteRef& sprite : package->sprites) {
     const auto [min, max] = sprite->uv;
     Promise(min.x >= 0 && min.y >= 0 && max.x <= 1 && max.y <= 1, "a sprite lies on its page");

@@ -24,6 +24,7 @@ constexpr size_t kRowsOfATable = 8;
 constexpr size_t kLinesOfPhrases = 8;
 // Loading a package reads only a picture's header.
 constexpr size_t kPictureBytes = 40;
+constexpr size_t kMostPackageBytes = 32 << 20;
 // What a new player's record lacks.
 constexpr std::string_view kLaterParts =
     R"({"private": {"o": [{}], "ab": [{}], "aq": [{}], "ax": {}, "bb": [{}],
@@ -36,7 +37,7 @@ std::string DataFile(const std::string& path) {
 std::string PackageFile(const std::string& name) { return Files::Read(Packages::LocalPath(name)).value(); }
 
 std::vector<Package::Asset> PackageTexts(const std::string& name) {
-  return Package::FromBytes(name, PackageFile(name))->texts;
+  return Package::FromBytes(name, PackageFile(name), kMostPackageBytes)->texts;
 }
 
 NamedBytes Tables() {

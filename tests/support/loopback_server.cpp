@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <map>
@@ -40,6 +41,7 @@ struct LoopbackServer::State {
     std::string body;
     std::string location;
     bool stalls = false;
+    size_t floodBytes = 0;
   };
 
   void Set(const std::string& path, Answer answer) {
@@ -58,6 +60,7 @@ struct LoopbackServer::State {
     const Answer answer = Take(request);
     response.status = answer.status;
     if (!answer.location.empty()) response.set_header("Location", answer.location);
+    if (answer.floodBytes > 0) return Flood(answer.floodBytes, response);
     if (!answer.stalls) return response.set_content(answer.body, kType);
     if (answer.body.empty()) return stopped.wait();
     response.set_content_provider(answer.body.size(), kType,
@@ -65,6 +68,14 @@ struct LoopbackServer::State {
                                     sink.write(body.data(), body.size() / 2);
                                     stopped.wait();
                                     return false;
+                                  });
+  }
+
+  static void Flood(size_t bytes, httplib::Response& response) {
+    static const std::string zeros(64 << 10, '\0');
+    response.set_content_provider(bytes, kType,
+                                  [](size_t /*offset*/, size_t length, httplib::DataSink& sink) {
+                                    return sink.write(zeros.data(), std::min(length, zeros.size()));
                                   });
   }
 
@@ -117,13 +128,17 @@ void LoopbackServer::Stall(const std::string& path, std::string body) {
   state->Set(path, {.status = 200, .body = std::move(body), .stalls = true});
 }
 
+void LoopbackServer::Flood(const std::string& path, size_t bytes) {
+  state->Set(path, {.status = 200, .floodBytes = bytes});
+}
+
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
   const std::scoped_lock lock(state->mutex);
   return state->requests;
 }
 
-bool RunUntilOnline(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
+bool RunUntilOnline(const std::function<bool()>& condition, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     RunFrames();

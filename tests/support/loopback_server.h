@@ -31,6 +31,8 @@ class LoopbackServer {
   void Redirect(const std::string& path, std::string location);
   // Sends the first half of the body, or with an empty one nothing at all, and then stays silent.
   void Stall(const std::string& path, std::string body = {});
+  // Sends that many zero bytes, as fast as the reader takes them, without holding them.
+  void Flood(const std::string& path, size_t bytes);
   // From now on connections are refused.
   void Stop();
 
@@ -41,7 +43,8 @@ class LoopbackServer {
   std::unique_ptr<State> state;
 };
 
-// Runs frames, leaving the network its real time, until the condition holds. False if it never does.
-[[nodiscard]] bool RunUntilOnline(const std::function<bool()>& condition);
+// Runs frames, leaving the network its real time, until the condition holds. False if it does not within
+// that many seconds.
+[[nodiscard]] bool RunUntilOnline(const std::function<bool()>& condition, double seconds = 60);
 
 }  // namespace tilenook

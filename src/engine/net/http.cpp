@@ -2,18 +2,50 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <deque>
 #include <utility>
+
+#include "engine/core/strings.h"
 
 namespace tilenook {
 namespace {
 
-constexpr long kMaxRedirects = 5;
+constexpr int kMaxRedirects = 5;
 constexpr long kBufferBytes = 256 << 10;
 // Anything slower counts as silence, so that a trickle cannot hold the game for ever.
 constexpr long kSlowestBytesPerSecond = 128;
+// A manifest may list thousands of packages. The rest wait their turn, so that what all transfers may
+// hold together stays bounded; one larger than the budget runs alone.
+constexpr int kMostAtOnce = 4;
+constexpr size_t kMostBytesInFlight = 64 << 20;
 
 long patienceSeconds = 8;
 int runningCount = 0;
+size_t bytesInFlight = 0;
+std::deque<HttpTransfer*> waiting;
+
+bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+std::string PartOf(const std::string& url, CURLUPart part) {
+  CURLU* handle = curl_url();
+  char* text = nullptr;
+  if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    curl_url_get(handle, part, &text, CURLU_DEFAULT_PORT);
+  std::string result = text ? text : "";
+  curl_free(text);
+  curl_url_cleanup(handle);
+  return result;
+}
+
+bool IsSameServer(const std::string& a, const std::string& b) {
+  return EqualsIgnoringCase(PartOf(a, CURLUPART_HOST), PartOf(b, CURLUPART_HOST)) &&
+         PartOf(a, CURLUPART_PORT) == PartOf(b, CURLUPART_PORT);
+}
+
+bool Fits(size_t maxBytes) {
+  return runningCount == 0 || (runningCount < kMostAtOnce && bytesInFlight + maxBytes <= kMostBytesInFlight);
+}
 
 }  // namespace
 
@@ -23,6 +55,7 @@ struct HttpTransfer::Connection {
     Restrict(request);
     curl_multi_add_handle(multi, easy);
     ++runningCount;
+    bytesInFlight += maxBytes;
   }
 
   ~Connection() {
@@ -31,6 +64,7 @@ struct HttpTransfer::Connection {
     curl_multi_cleanup(multi);
     curl_slist_free_all(headers);
     --runningCount;
+    bytesInFlight -= maxBytes;
   }
 
   Connection(const Connection&) = delete;
@@ -54,11 +88,8 @@ struct HttpTransfer::Connection {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    // Only a read is redirected, and never from a secure address to a plain one.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.method == "GET" ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                     request.url.starts_with("http:") ? "http,https" : "https");
+    // Redirects are followed by hand, once each has been checked.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
 
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, patienceSeconds);
@@ -75,6 +106,13 @@ struct HttpTransfer::Connection {
     return count;
   }
 
+  // Empty when the answer is no redirect.
+  std::string RedirectUrl() const {
+    const char* url = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &url);
+    return url ? url : "";
+  }
+
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
   curl_slist* headers = nullptr;
@@ -82,30 +120,47 @@ struct HttpTransfer::Connection {
   std::string received;
 };
 
-HttpTransfer::HttpTransfer(const HttpRequest& request) {
+HttpTransfer::HttpTransfer(const HttpRequest& request) : request(request) {
   // curl would take a bare "name/path" for a host to look up.
-  if (request.url.starts_with("http://") || request.url.starts_with("https://")) {
-    connection = std::make_unique<Connection>(request);
+  if (IsWebAddress(request.url)) {
+    waiting.push_back(this);
+    StartWaiting();
   } else {
     response.error = "No server address is set";
+    finished = true;
   }
 }
 
-HttpTransfer::~HttpTransfer() = default;
+HttpTransfer::~HttpTransfer() {
+  std::erase(waiting, this);
+  connection.reset();
+  StartWaiting();
+}
+
+void HttpTransfer::StartWaiting() {
+  while (!waiting.empty() && Fits(waiting.front()->request.maxBytes)) {
+    HttpTransfer& next = *waiting.front();
+    waiting.pop_front();
+    next.connection = std::make_unique<Connection>(next.request);
+  }
+}
 
 bool HttpTransfer::Poll() {
-  if (!connection) return true;
+  StartWaiting();
+  if (!connection) return finished;
   int count = 0;
   if (curl_multi_perform(connection->multi, &count) != CURLM_OK) {
     Finish(CURLE_FAILED_INIT);
   } else if (const CURLMsg* message = curl_multi_info_read(connection->multi, &count)) {
     Finish(message->data.result);
   }
-  return !connection;
+  return finished;
 }
 
 void HttpTransfer::Finish(int curlResult) {
   if (curlResult == CURLE_OK) {
+    const std::string redirect = connection->RedirectUrl();
+    if (!redirect.empty()) return Redirect(redirect);
     long status = 0;
     curl_easy_getinfo(connection->easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
@@ -116,17 +171,43 @@ void HttpTransfer::Finish(int curlResult) {
   } else {
     response.error = curl_easy_strerror(static_cast<CURLcode>(curlResult));
   }
+  End();
+}
+
+// Only a read is redirected, only to the web, never from a secure address to a plain one, and a request
+// that stays on its server only to the same host and port.
+void HttpTransfer::Redirect(const std::string& url) {
+  if (request.method != "GET" || !IsWebAddress(url) ||
+      (url.starts_with("http:") && request.url.starts_with("https:"))) {
+    response.error = "The server redirects to an address that is not allowed";
+  } else if (request.staysOnServer && !IsSameServer(url, request.url)) {
+    response.error = "The server redirects to another server";
+  } else if (++redirects > kMaxRedirects) {
+    response.error = "The server redirects too often";
+  } else {
+    HttpRequest next = request;
+    next.url = url;
+    // The new connection takes over the place of the old one.
+    connection = std::make_unique<Connection>(next);
+    return;
+  }
+  End();
+}
+
+void HttpTransfer::End() {
   connection.reset();
+  finished = true;
+  StartWaiting();
 }
 
 float HttpTransfer::Progress() const {
-  if (!connection) return 1;
+  if (!connection) return finished ? 1 : 0;
   curl_off_t total = 0;
   curl_easy_getinfo(connection->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   return total > 0 ? static_cast<float>(connection->received.size()) / static_cast<float>(total) : 0;
 }
 
-bool HttpTransfer::IsAnyRunning() { return runningCount > 0; }
+bool HttpTransfer::IsAnyRunning() { return runningCount > 0 || !waiting.empty(); }
 
 void HttpTransfer::SetPatience(int seconds) { patienceSeconds = seconds; }
 

@@ -14,6 +14,8 @@ struct HttpRequest {
   std::string body;
   int timeoutSeconds = 0;  // for the whole transfer; 0 for none
   size_t maxBytes = 16 << 20;
+  // Whether a redirect may lead only to the same host and port, for an answer that nothing else checks.
+  bool staysOnServer = false;
 };
 
 struct HttpResponse {
@@ -29,6 +31,7 @@ struct HttpResponse {
 
 // One request under way, over HTTP or verified HTTPS. It never blocks: its owner polls it once a frame,
 // and destroying it cancels it. A server that cannot be reached or that falls silent is given up on.
+// Only a few transfers run at a time, within a budget of the bytes they may hold; the others wait in turn.
 class HttpTransfer {
  public:
   explicit HttpTransfer(const HttpRequest& request);
@@ -51,10 +54,16 @@ class HttpTransfer {
  private:
   struct Connection;
 
+  static void StartWaiting();
   void Finish(int curlResult);
+  void Redirect(const std::string& url);
+  void End();
 
+  HttpRequest request;
   std::unique_ptr<Connection> connection;
   HttpResponse response;
+  int redirects = 0;
+  bool finished = false;
 };
 
 }  // namespace tilenook

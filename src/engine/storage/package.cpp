@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
@@ -11,21 +12,24 @@ namespace tilenook {
 namespace {
 
 constexpr int kMaxReads = 4096;
-constexpr zip_uint64_t kMaxUnpackedBytes = 256 << 20;
 constexpr zip_uint64_t kMaxListBytes = 1 << 20;
 
-// Reads entries against one budget, which bounds what a small hostile file can make us allocate.
+// Reads entries against one budget, which bounds what a small hostile file can make us allocate. A file
+// whose entries together state more than the budget is refused before anything is unpacked.
 class Archive {
  public:
-  explicit Archive(std::string_view bytes) {
+  Archive(std::string_view bytes, zip_uint64_t maxBytes) : bytesLeft(maxBytes) {
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
     zip.reset(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr);
-    if (zip) return;
-    zip_source_free(source);
-    throw std::runtime_error("not a package");
+    if (!zip) {
+      zip_source_free(source);
+      throw std::runtime_error("not a package");
+    }
+    RefuseMoreThan(maxBytes);
   }
 
-  std::string Read(const std::string& name, zip_uint64_t maxBytes = kMaxUnpackedBytes) {
+  std::string Read(const std::string& name,
+                   zip_uint64_t maxBytes = std::numeric_limits<zip_uint64_t>::max()) {
     zip_stat_t stat;
     if (zip_stat(zip.get(), name.c_str(), 0, &stat) != 0)
       throw std::runtime_error("the package lacks " + name);
@@ -48,8 +52,21 @@ class Archive {
   }
 
  private:
+  // Reading holds each entry to the size that it states, so their sum bounds the whole.
+  void RefuseMoreThan(zip_uint64_t maxBytes) const {
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count > kMaxReads) throw std::runtime_error("the package holds too many files");
+    for (zip_int64_t i = 0; i < count; ++i) {
+      zip_stat_t stat;
+      if (zip_stat_index(zip.get(), i, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
+        throw std::runtime_error("the package is damaged");
+      if (stat.size > maxBytes) throw std::runtime_error("the package is too large");
+      maxBytes -= stat.size;
+    }
+  }
+
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, zip_discard};
-  zip_uint64_t bytesLeft = kMaxUnpackedBytes;
+  zip_uint64_t bytesLeft;
   int readsLeft = kMaxReads;
 };
 
@@ -67,8 +84,8 @@ void AddAsset(Package& package, Archive& archive, const std::string& file) {
 
 }  // namespace
 
-PackageRef Package::FromBytes(std::string_view name, std::string_view bytes) {
-  Archive archive(bytes);
+PackageRef Package::FromBytes(std::string_view name, std::string_view bytes, size_t maxBytes) {
+  Archive archive(bytes, maxBytes);
   const auto package = std::make_shared<Package>();
   package->name = name;
   for (const std::string& file : Split(archive.Read("asset_list", kMaxListBytes), "\n")) {

@@ -21,8 +21,8 @@ struct Package {
     std::string bytes;
   };
 
-  // Throws for anything but a sound package within the size bounds.
-  static PackageRef FromBytes(std::string_view name, std::string_view bytes);
+  // Throws for anything but a sound package that unpacks to at most `maxBytes`.
+  static PackageRef FromBytes(std::string_view name, std::string_view bytes, size_t maxBytes);
 
   // Null when there is no text of that name.
   const std::string* FindText(std::string_view assetName) const;

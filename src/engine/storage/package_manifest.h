@@ -22,8 +22,9 @@ struct PackageManifest {
     std::string hash;
   };
 
-  // Nothing unless the package holds a manifest whose every line is a new name, a blank and a hash.
-  static std::optional<PackageManifest> Read(const Package& package);
+  // Nothing unless the package holds a manifest whose every line is a new name, a blank and a hash; then
+  // `fault` says what is wrong.
+  static std::optional<PackageManifest> Read(const Package& package, std::string& fault);
 
   // Empty for a package that is not listed.
   std::string HashOf(std::string_view name) const;

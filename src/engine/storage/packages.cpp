@@ -15,7 +15,6 @@
 namespace tilenook::Packages {
 namespace {
 
-constexpr size_t kMaxDownloadBytes = 128 << 20;
 // A progress of 1 is kept for the final report.
 constexpr float kAlmostDone = 0.99f;
 
@@ -43,33 +42,34 @@ PackageRef Refuse(std::string_view address, std::string_view reason) {
   return nullptr;
 }
 
-PackageRef Open(std::string_view address, std::string_view hash, std::string_view bytes) {
+PackageRef Open(std::string_view address, std::string_view hash, std::string_view bytes, size_t maxBytes) {
   if (!hash.empty() && PackageHashOf(bytes) != hash) return Refuse(address, "it is not the expected version");
   try {
-    return Package::FromBytes(LastSegment(address), bytes);
+    return Package::FromBytes(LastSegment(address), bytes, maxBytes);
   } catch (const std::exception& error) {
     return Refuse(address, error.what());
   }
 }
 
-PackageRef OpenShipped(std::string_view address, std::string_view hash) {
+PackageRef OpenShipped(std::string_view address, std::string_view hash, size_t maxBytes) {
   const auto bytes = Files::Read(FileOf(address, hash));
-  return bytes ? Open(address, hash, *bytes) : Refuse(address, "no such file");
+  return bytes ? Open(address, hash, *bytes, maxBytes) : Refuse(address, "no such file");
 }
 
 // A copy that has gone bad is removed, so that it is downloaded again.
-PackageRef OpenCached(std::string_view address, std::string_view hash) {
+PackageRef OpenCached(std::string_view address, std::string_view hash, size_t maxBytes) {
   const std::string file = FileOf(address, hash);
   const auto bytes = Files::Read(file);
   if (!bytes) return nullptr;
-  PackageRef package = Open(address, hash, *bytes);
+  PackageRef package = Open(address, hash, *bytes, maxBytes);
   if (!package) Files::Delete(file);
   return package;
 }
 
-PackageRef OpenDownloaded(std::string_view address, std::string_view hash, const HttpResponse& response) {
+PackageRef OpenDownloaded(std::string_view address, std::string_view hash, const HttpResponse& response,
+                          size_t maxBytes) {
   if (!response.IsSuccess()) return Refuse(address, response.error);
-  PackageRef package = Open(address, hash, response.body);
+  PackageRef package = Open(address, hash, response.body, maxBytes);
   if (package && !hash.empty()) Files::WriteAtomically(FileOf(address, hash), response.body);
   return package;
 }
@@ -82,21 +82,22 @@ std::string LocalPath(std::string_view name) {
 
 bool IsWebAddress(std::string_view address) { return ContainsText(address, "://"); }
 
-Routine Load(std::string address, std::string hash, Report report) {
+Routine Load(std::string address, std::string hash, Report report, Options options) {
   // A listener that throws must not cost the others their final report.
   const auto reportProgress = [&](float progress) { RunGuarded([&] { report(progress, nullptr); }); };
   reportProgress(0);
   co_await NextFrame();
 
   const bool isRemote = IsWebAddress(address);
-  PackageRef package = isRemote ? OpenCached(address, hash) : OpenShipped(address, hash);
+  const size_t maxBytes = options.maxBytes;
+  PackageRef package = isRemote ? OpenCached(address, hash, maxBytes) : OpenShipped(address, hash, maxBytes);
   if (isRemote && !package) {
-    HttpTransfer transfer({.url = address, .maxBytes = kMaxDownloadBytes});
+    HttpTransfer transfer({.url = address, .maxBytes = maxBytes, .staysOnServer = options.staysOnServer});
     while (!transfer.Poll()) {
       reportProgress(std::min(transfer.Progress(), kAlmostDone));
       co_await NextFrame();
     }
-    package = OpenDownloaded(address, hash, transfer.Response());
+    package = OpenDownloaded(address, hash, transfer.Response(), maxBytes);
   }
   report(1, std::move(package));
 }

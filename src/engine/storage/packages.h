@@ -19,10 +19,17 @@ using Report = std::function<void(float progress, PackageRef package)>;
 std::string LocalPath(std::string_view name);
 bool IsWebAddress(std::string_view address);
 
+struct Options {
+  // Bounds the package both as it travels and unpacked. One beyond it is refused before it is unpacked.
+  size_t maxBytes;
+  // Whether a redirect may lead only to the same server; for a package that no hash vouches for.
+  bool staysOnServer = false;
+};
+
 // Reports a progress below 1 on every frame that it waits, the first of them inside the starting call;
 // then exactly once 1, with the package or, after logging why, without. Content that does not match the
 // hash is refused. With an empty hash the package is fetched afresh, unchecked, and is not kept.
-Routine Load(std::string address, std::string hash, Report report);
+Routine Load(std::string address, std::string hash, Report report, Options options);
 
 // Whether that version loads without the network: it was downloaded, or it is the one in the data folder.
 bool IsCached(std::string_view address, std::string_view hash);

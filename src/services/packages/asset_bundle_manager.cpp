@@ -1,6 +1,9 @@
 #include "services/packages/asset_bundle_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
 
@@ -11,6 +14,19 @@ constexpr std::pair<std::string_view, std::string_view> kPlatformNames[] = {
     {"Mac OS X", "StandaloneOSX"}, {"Windows", "StandaloneWindows"}, {"iOS", "iOS"},   {"Android", "Android"},
     {"Linux", "StandaloneLinux"},  {"Emscripten", "WebGL"},          {"tvOS", "tvOS"},
 };
+
+// The largest shipped package, a room's pictures, unpacks to about 6 MB; data and levels to well under one.
+// Nothing is streamed, so each is held whole, packed and unpacked.
+constexpr size_t kMostBytesOfSmallPackage = 4 << 20;
+constexpr size_t kMostBytesOfLargePackage = 32 << 20;
+
+// Rooms' pictures and the fonts are the large kinds; "client_data" and "decor_data_3" are data.
+size_t MostBytesOf(std::string_view address) {
+  const std::string_view name = LastSegment(address);
+  const bool isLarge = !ContainsText(name, "data") &&
+                       (name == "font" || name.starts_with("client_") || name.starts_with("decor_"));
+  return isLarge ? kMostBytesOfLargePackage : kMostBytesOfSmallPackage;
+}
 
 }  // namespace
 
@@ -31,13 +47,18 @@ Routine AssetBundleManager::LoadManifest(std::string manifestUri, std::function<
   while (fetching) co_await NextFrame();
   fetching = true;
   std::optional<PackageManifest> fetched;
-  co_await Packages::Load(manifestUri, "", [&fetched](float /*progress*/, const PackageRef& package) {
-    if (package) fetched = PackageManifest::Read(*package);
-  });
+  std::string fault = "it did not arrive";
+  // No hash vouches for the manifest, so only its own server may answer for it.
+  co_await Packages::Load(manifestUri, "",
+                          [&](float /*progress*/, const PackageRef& package) {
+                            if (package) fetched = PackageManifest::Read(*package, fault);
+                          },
+                          {.maxBytes = kMostBytesOfSmallPackage, .staysOnServer = true});
   fetching = false;
 
   if (!fetched) {
-    Log::Warning("Asset Bundle Init Manifest error : no readable manifest at " + manifestUri);
+    Log::Warning(
+        fmt::format("Asset Bundle Init Manifest error : no readable manifest at {}: {}", manifestUri, fault));
     onComplete(false);
     co_return;
   }
@@ -51,7 +72,10 @@ std::string AssetBundleManager::ManifestHash(std::string_view package) const {
 }
 
 void AssetBundleManager::DownloadBundle(std::string uri, std::string hash, Packages::Report onComplete) {
-  if (!uri.empty()) StartRoutine(Packages::Load(std::move(uri), std::move(hash), std::move(onComplete)));
+  if (uri.empty()) return;
+  const size_t maxBytes = MostBytesOf(uri);
+  StartRoutine(
+      Packages::Load(std::move(uri), std::move(hash), std::move(onComplete), {.maxBytes = maxBytes}));
 }
 
 void AssetBundleManager::CacheBundle(std::string uri, std::string hash,

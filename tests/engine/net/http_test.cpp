@@ -34,14 +34,50 @@ TEST(Http, SendsVerbHeadersAndBodyAndKeepsAnErrorsBody) {
 
 TEST(Http, FollowsARedirectButOnlyToTheWeb) {
   LoopbackServer server;
+  LoopbackServer elsewhere;
   server.Serve("here", "found");
+  elsewhere.Serve("there", "far");
   server.Redirect("moved", "/here");
+  server.Redirect("away", elsewhere.Url() + "there");
   server.Redirect("sly", "file:///etc/passwd");
   server.Redirect("loop", "/loop");
 
   EXPECT_EQ(Send({.url = server.Url() + "moved"}).body, "found");
+  EXPECT_EQ(Send({.url = server.Url() + "away"}).body, "far");
   EXPECT_TRUE(Send({.url = server.Url() + "sly"}).IsNetworkError());
   EXPECT_TRUE(Send({.url = server.Url() + "loop"}).IsNetworkError());
+
+  EXPECT_EQ(Send({.url = server.Url() + "moved", .staysOnServer = true}).body, "found");
+  EXPECT_TRUE(Send({.url = server.Url() + "away", .staysOnServer = true}).IsNetworkError());
+  EXPECT_EQ(elsewhere.Requests().size(), 1);
+}
+
+TEST(Http, AFewRunAtOnceWithinABudgetAndTheRestWaitTheirTurn) {
+  struct Case {
+    int transfers;
+    size_t maxBytes;
+    size_t atOnce;
+  };
+  for (const auto [transfers, maxBytes, atOnce] :
+       {Case{6, 1 << 20, 4}, Case{3, 40 << 20, 1}, Case{2, 200 << 20, 1}}) {
+    LoopbackServer server;
+    server.Stall("silent");
+    std::vector<std::unique_ptr<HttpTransfer>> running;
+    for (int i = 0; i < transfers; ++i) {
+      running.push_back(
+          std::make_unique<HttpTransfer>(HttpRequest{.url = server.Url() + "silent", .maxBytes = maxBytes}));
+    }
+    const auto arrived = [&](size_t count) {
+      for (const auto& transfer : running) EXPECT_FALSE(transfer->Poll());
+      return server.Requests().size() >= count;
+    };
+    EXPECT_TRUE(RunUntilOnline([&] { return arrived(atOnce); })) << maxBytes;
+    EXPECT_FALSE(RunUntilOnline([&] { return arrived(atOnce + 1); }, 0.2)) << maxBytes;
+
+    running.erase(running.begin());
+    EXPECT_TRUE(RunUntilOnline([&] { return arrived(atOnce + 1); })) << maxBytes;
+    EXPECT_TRUE(HttpTransfer::IsAnyRunning());
+  }
 }
 
 TEST(Http, SendsNothingToAServerThatCannotProveWhoItIs) {

@@ -15,16 +15,21 @@
 namespace tilenook {
 namespace {
 
+constexpr size_t kMostBytes = 32 << 20;
+
 // Checks on the way that every report but the last is below 1 and without a package.
 PackageRef Load(const std::string& address, const std::string& hash) {
   PackageRef result;
   int finalReports = 0;
-  const Routine load = Packages::Load(address, hash, [&](float progress, PackageRef package) {
-    EXPECT_EQ(finalReports, 0);
-    EXPECT_TRUE(progress == 1 || (progress >= 0 && progress < 1 && !package));
-    finalReports += progress == 1;
-    result = std::move(package);
-  });
+  const Routine load =
+      Packages::Load(address, hash,
+                     [&](float progress, PackageRef package) {
+                       EXPECT_EQ(finalReports, 0);
+                       EXPECT_TRUE(progress == 1 || (progress >= 0 && progress < 1 && !package));
+                       finalReports += progress == 1;
+                       result = std::move(package);
+                     },
+                     {.maxBytes = kMostBytes});
   EXPECT_TRUE(RunUntilOnline([&] { return !load.Step(); }));
   EXPECT_EQ(finalReports, 1);
   return result;
@@ -103,7 +108,8 @@ TEST_F(PackagesTest, APathFollowsTheDataFolderAndLeadsNowhereElse) {
 
 TEST(Package, RefusesHostileZips) {
   const std::string sound = MakePackage({{"a.txt", std::string(1 << 20, 'x')}});
-  ASSERT_TRUE(Package::FromBytes("", sound));
+  ASSERT_TRUE(Package::FromBytes("", sound, kMostBytes));
+  EXPECT_ANY_THROW(Package::FromBytes("", sound, 1 << 20)) << "it unpacks to a little more than that";
   // An entry's unpacked size stands 24 bytes into its record of the zip's directory.
   const auto withStatedSize = [&](std::string_view size) {
     return std::string(sound).replace(sound.find("PK\1\2") + 24, 4, size.data(), 4);
@@ -121,13 +127,15 @@ TEST(Package, RefusesHostileZips) {
       {"a page that is no picture",
        MakePackage({{"s.atlas", R"({"pages":[{"file":"s.atlas"}],"sprites":[]})"}})},
   };
-  for (const auto& [fault, bytes] : hostile) EXPECT_ANY_THROW(Package::FromBytes("", bytes)) << fault;
+  for (const auto& [fault, bytes] : hostile)
+    EXPECT_ANY_THROW(Package::FromBytes("", bytes, kMostBytes)) << fault;
 }
 
 TEST(PackageManifest, TakesOnlyPlainNamesWithHashes) {
   const std::string hash(32, 'a');
   const auto read = [](const std::string& text) {
-    return PackageManifest::Read({.texts = {{"assetbundlemanifest", text}}});
+    std::string fault;
+    return PackageManifest::Read({.texts = {{"assetbundlemanifest", text}}}, fault);
   };
   EXPECT_EQ(read("decor_3 " + hash + "\n").value().HashOf("decor_3"), hash);
   for (const std::string& text : {"../x " + hash, "x " + hash + "a", "x ../" + hash.substr(3),
@@ -137,7 +145,8 @@ TEST(PackageManifest, TakesOnlyPlainNamesWithHashes) {
 }
 
 TEST(PackageManifest, EveryBuiltPackageLoadsAtItsListedVersion) {
-  const auto manifest = PackageManifest::Read(*Load(Packages::LocalPath("Android"), "")).value();
+  std::string fault;
+  const auto manifest = PackageManifest::Read(*Load(Packages::LocalPath("Android"), ""), fault).value();
   EXPECT_NE(manifest.HashOf("font"), "");
   for (const auto& [name, hash] : manifest.entries)
     EXPECT_TRUE(Load(Packages::LocalPath(name), hash)) << name;

@@ -159,7 +159,8 @@ TEST_F(TextTest, AShownTextTakesItsMissingLettersFromFallbacksWhileThereAreAny) 
   ASSERT_TRUE(picture("ข") == missing);
 
   std::vector<FontRef> fonts;
-  const PackageRef package = Package::FromBytes("font", Files::Read(Packages::LocalPath("font")).value());
+  const PackageRef package =
+      Package::FromBytes("font", Files::Read(Packages::LocalPath("font")).value(), 32 << 20);
   for (const auto& [name, bytes] : package->fonts) fonts.push_back(Font::FromBytes(name, bytes));
   Fonts::SetFallbacks(fonts);
   const auto shown = picture("ข");

@@ -107,6 +107,37 @@ TEST_F(ContentTest, OnlyAReadableManifestReplacesTheOldOne) {
   }
 }
 
+TEST_F(ContentTest, ARefusedManifestIsLoggedWithTheReason) {
+  std::string log;
+  Log::SetListener([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+  server.Serve(
+      "StandaloneLinux/StandaloneLinux",
+      MakePackage({{"assetbundlemanifest.txt", "client_data " + std::string(32, 'a') + "\n../x y\n"}}));
+  EXPECT_EQ(DownloadData(), 0);
+  Log::SetListener({});
+  EXPECT_THAT(log, testing::HasSubstr("no readable manifest at " + server.Url() +
+                                      "StandaloneLinux/StandaloneLinux: line 2 is not a plain name"));
+}
+
+// Nothing checks the manifest but the server that it comes from, while each package has its hash.
+TEST_F(ContentTest, OnlyAPackageIsTakenFromAnotherServer) {
+  LoopbackServer elsewhere;
+  const NamedBytes packages = Room3(20);
+  Publish(packages);
+  elsewhere.Serve("decor_data_3", packages.back().second);
+  server.Redirect("StandaloneLinux/decor_data_3", elsewhere.Url() + "decor_data_3");
+  server.Serve("moved/StandaloneLinux", MakeManifest(packages));
+  server.Redirect("StandaloneLinux/StandaloneLinux", server.Url() + "moved/StandaloneLinux");
+  EXPECT_EQ(DownloadData(), 2);
+  EXPECT_EQ(PriceInRoom3(), 20);
+
+  elsewhere.Serve("StandaloneLinux", MakeManifest(Room3(30)));
+  server.Redirect("StandaloneLinux/StandaloneLinux", elsewhere.Url() + "StandaloneLinux");
+  EXPECT_EQ(DownloadData(), 0);
+  EXPECT_THAT(elsewhere.Requests(),
+              testing::ElementsAre(testing::Field(&LoopbackServer::Request::target, "/decor_data_3")));
+}
+
 TEST_F(ContentTest, ManifestLoadsTakeTurnsAndEachGetsItsOwnResult) {
   Publish({});
   std::vector<bool> results;

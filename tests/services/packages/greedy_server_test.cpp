@@ -1,0 +1,66 @@
+// The whole game, built for the content server, in a process of its own against a server that sends far more
+// than any package needs.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/storage/package_manifest.h"
+#include "support/game/drive_program.h"
+#include "support/game/server_build.h"
+#include "support/loopback_server.h"
+#include "support/package_maker.h"
+#include "support/temp_folder.h"
+
+namespace tilenook {
+namespace {
+
+constexpr size_t kMegabyte = 1 << 20;
+constexpr long kMostMegabytes = 400;
+
+struct Greed {
+  const char* name;
+  int packages;
+  bool floods;  // or else serves a zip bomb that the manifest vouches for
+};
+
+// Unpacks to 250 MB of blanks, which a table would try to read.
+std::string ZipBomb() { return MakePackage({{"dialogue_data.json", std::string(250 * kMegabyte, ' ')}}); }
+
+class GreedyServerTest : public testing::TestWithParam<Greed> {};
+
+TEST_P(GreedyServerTest, TheTitleAndALevelFollowWithinBoundedMemory) {
+  const Greed& greed = GetParam();
+  LoopbackServer server;
+  const std::string bomb = greed.floods ? "" : ZipBomb();
+  NamedBytes manifest;
+  for (int i = 0; i < greed.packages; ++i) {
+    const std::string name = "greedy_data_" + std::to_string(i);
+    const std::string path = "StandaloneLinux/" + name;
+    manifest.emplace_back(name, bomb);
+    if (greed.floods) server.Flood(path, 2048 * kMegabyte);
+    if (!greed.floods) server.Serve(path, bomb);
+  }
+  server.Serve("StandaloneLinux/StandaloneLinux", MakeManifest(manifest));
+
+  const TempFolder data;
+  const TempFolder home;
+  MakeServerBuild(data.Path(), server.Url());
+  const DriveRun run =
+      RunDriveProgram({"--data", data.Path(), "--home", home.Path()}, {"until TitleScene 60", "level"});
+
+  ASSERT_EQ(run.exitStatus, 0) << run.log;
+#if !__has_feature(address_sanitizer)
+  EXPECT_LT(run.peakMegabytes, kMostMegabytes);
+#endif
+  RecordProperty("peakMegabytes", std::to_string(run.peakMegabytes));
+  EXPECT_THAT(run.log, testing::HasSubstr("too large"));
+  EXPECT_FALSE(std::filesystem::exists(home.Path() + "/packages")) << "a refused package was kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(, GreedyServerTest,
+                         testing::Values(Greed{"SixteenPackagesOfTwoGigabytes", 16, true},
+                                         Greed{"FourZipBombs", 4, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace tilenook
