@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "drive/driver.h"
+#include "drive/server_build.h"
 #include "drive/temporary_folder.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/storage/json_io.h"
 #include "monkey/checks.h"
+#include "monkey/content_server.h"
 #include "monkey/monkey.h"
 #include "monkey/stage.h"
 
@@ -47,10 +49,17 @@ class Run {
   Run(const Options& options, int seed, const Stage& stage, Progress& progress)
       : options(options), stage(stage), progress(progress), random(seed), ads(seed % 2 == 0) {
     progress = {.clock = stage.PickStart(random)};
+    if (!stage.hasServer) return;
+    server.emplace(seed);
+    data = MakeTemporaryFolder();
+    MakeServerBuild(data, server->Url());
   }
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
-  ~Run() { std::filesystem::remove_all(home); }
+  ~Run() {
+    std::filesystem::remove_all(home);
+    if (!data.empty()) std::filesystem::remove_all(data);
+  }
 
   bool Play() {
     if (stage.mostWins > 0 && !Sit([this](Driver& driver) { stage.WriteSave(driver, random); })) return false;
@@ -88,6 +97,7 @@ class Run {
     constexpr std::array kFrameRates{10, 10, 20, 20, 30, 60};
     constexpr std::array kLanguages{"en", "en", "en", "es", "ar", "ja"};
     const DriverOptions game{.home = home,
+                             .data = data,
                              .clock = progress.clock,
                              .seed = static_cast<uint64_t>(random.Range(0, 1 << 30)),
                              .fps = random.Pick(kFrameRates),
@@ -128,6 +138,8 @@ class Run {
   Random random;
   bool ads;
   std::string home = MakeTemporaryFolder();
+  std::optional<ContentServer> server;
+  std::string data;  // Empty: the build's data folder.
 };
 
 const Stage& StageOf(const Options& options, int seed) {
@@ -167,7 +179,8 @@ int main(int argc, char** argv) try {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--runs", options.runs, "Runs, each with the next seed")->check(CLI::PositiveNumber);
   app.add_option("--inputs", options.inputs, "Inputs in each run")->check(CLI::NonNegativeNumber);
-  app.add_option("--stage", options.stage, "new, early, mid, monday to sunday, or done (default: in turn)");
+  app.add_option("--stage", options.stage,
+                 "new, early, mid, monday to sunday, done, or server (default: in turn)");
   app.add_option("--shot", options.shot, "A PNG file for the screen at a failure");
   app.add_flag("--trace", options.trace, "Print every input, and the game's whole log");
   CLI11_PARSE(app, argc, argv);

@@ -2,6 +2,7 @@
 
 #include "board/level/level_data.h"
 #include "decor/decor_manager.h"
+#include "decor/tables/client_room_data.h"
 #include "drive/driver.h"
 #include "engine/core/lists.h"
 #include "engine/scene/scene.h"
@@ -58,6 +59,19 @@ void FurnishRooms(Driver& driver, Random& random, int wins) {
   }
 }
 
+// As on a new device with a save from elsewhere: the player has moved on to the next room, whose packages may
+// still be on the server, so that the title offers to download them.
+void MoveOnAheadOfDownloads(Random& random) {
+  const int room = CurrentRoom();
+  const int next = room + 1;
+  SaveManager::ModifyLoadedVariables();
+  std::vector<bool>& unlocked = SaveManager::publicData().roomUnlocked;
+  if (next >= std::min(kRooms, Count(unlocked)) || !ClientRoomData::Instance().Find(next)) return;
+  BuyFurniture(random, Decor().GetTotalCategoryInRoom(room) - Decor().GetCategoryDecorBoughtCount(room));
+  SaveManager::publicData().currentRoom = next;
+  unlocked.at(next) = true;
+}
+
 }  // namespace
 
 DateTime Stage::PickStart(Random& random) const {
@@ -76,6 +90,7 @@ void Stage::WriteSave(Driver& driver, Random& random) const {
   SaveManager::publicData().currentLevelPlayed = std::min(wins, LevelData::Instance().CurrentLevelCount());
   FillPurse(random);
   FurnishRooms(driver, random, wins);
+  if (hasServer && random.Range(0, 2) == 0) MoveOnAheadOfDownloads(random);
   SaveManager::SaveGame();
 }
 

@@ -17,13 +17,14 @@ struct Stage {
   int fewestWins = 0;
   int mostWins = 0;            // None: there is no save.
   std::optional<int> weekday;  // From 0 for Monday. Unset: any.
+  bool hasServer = false;      // The game fetches its packages from an unreliable content server.
 
   DateTime PickStart(Random& random) const;
   // Changes the record of a new player who is on the title, and saves it.
   void WriteSave(Driver& driver, Random& random) const;
 };
 
-inline constexpr std::array<Stage, 11> kStages{{
+inline constexpr std::array<Stage, 12> kStages{{
     {"new", 0, 0, {}},
     {"early", 1, 29, {}},
     {"mid", 30, 99, {}},
@@ -35,6 +36,7 @@ inline constexpr std::array<Stage, 11> kStages{{
     {"saturday", 100, 119, 5},
     {"sunday", 100, 119, 6},
     {"done", 120, 120, {}},
+    {"server", 0, 89, {}, true},
 }};
 
 }  // namespace tilenook

@@ -1,10 +1,10 @@
 #include <filesystem>
 
 #include "decor/tables/room_download.h"
+#include "drive/server_build.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
 #include "support/game/hub_test.h"
-#include "support/game/server_build.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "drive/server_build.h"
 #include "engine/net/http.h"
-#include "support/game/server_build.h"
 #include "support/loopback_server.h"
 #include "support/package_maker.h"
 #include "support/temp_folder.h"

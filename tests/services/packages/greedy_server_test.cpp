@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "drive/server_build.h"
 #include "engine/storage/package_manifest.h"
 #include "support/game/drive_program.h"
-#include "support/game/server_build.h"
 #include "support/loopback_server.h"
 #include "support/package_maker.h"
 #include "support/temp_folder.h"
@@ -15,7 +15,6 @@ namespace tilenook {
 namespace {
 
 constexpr size_t kMegabyte = 1 << 20;
-constexpr long kMostMegabytes = 400;
 
 struct Greed {
   const char* name;
@@ -49,7 +48,8 @@ TEST_P(GreedyServerTest, TheTitleAndALevelFollowWithinBoundedMemory) {
       RunDriveProgram({"--data", data.Path(), "--home", home.Path()}, {"until TitleScene 60", "level"});
 
   ASSERT_EQ(run.exitStatus, 0) << run.log;
-#if !__has_feature(address_sanitizer)
+#if !__has_feature(address_sanitizer)  // whose own bookkeeping would count too
+  constexpr long kMostMegabytes = 400;
   EXPECT_LT(run.peakMegabytes, kMostMegabytes);
 #endif
   RecordProperty("peakMegabytes", std::to_string(run.peakMegabytes));

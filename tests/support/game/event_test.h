@@ -2,10 +2,10 @@
 
 #include "decor/decor_scene_controller.h"
 #include "drive/objects.h"
+#include "drive/server_build.h"
 #include "engine/storage/files.h"
 #include "frame/settings.h"
 #include "support/game/flow_test.h"
-#include "support/game/server_build.h"
 #include "support/temp_folder.h"
 
 namespace tilenook {

@@ -1,4 +1,4 @@
-#include "support/game/server_build.h"
+#include "drive/server_build.h"
 
 #include <filesystem>
 
