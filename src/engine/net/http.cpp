@@ -23,7 +23,12 @@ constexpr size_t kMostBytesInFlight = 64 << 20;
 long patienceSeconds = 8;
 int runningCount = 0;
 size_t bytesInFlight = 0;
-std::deque<HttpTransfer*> waiting;
+
+// Never destroyed, as a transfer may outlive the other statics.
+std::deque<HttpTransfer*>& Waiting() {
+  static auto* const queue = new std::deque<HttpTransfer*>;
+  return *queue;
+}
 
 bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
@@ -123,7 +128,7 @@ struct HttpTransfer::Connection {
 HttpTransfer::HttpTransfer(const HttpRequest& request) : request(request) {
   // curl would take a bare "name/path" for a host to look up.
   if (IsWebAddress(request.url)) {
-    waiting.push_back(this);
+    Waiting().push_back(this);
     StartWaiting();
   } else {
     response.error = "No server address is set";
@@ -132,12 +137,13 @@ HttpTransfer::HttpTransfer(const HttpRequest& request) : request(request) {
 }
 
 HttpTransfer::~HttpTransfer() {
-  std::erase(waiting, this);
+  std::erase(Waiting(), this);
   connection.reset();
   StartWaiting();
 }
 
 void HttpTransfer::StartWaiting() {
+  std::deque<HttpTransfer*>& waiting = Waiting();
   while (!waiting.empty() && Fits(waiting.front()->request.maxBytes)) {
     HttpTransfer& next = *waiting.front();
     waiting.pop_front();
@@ -207,7 +213,7 @@ float HttpTransfer::Progress() const {
   return total > 0 ? static_cast<float>(connection->received.size()) / static_cast<float>(total) : 0;
 }
 
-bool HttpTransfer::IsAnyRunning() { return runningCount > 0 || !waiting.empty(); }
+bool HttpTransfer::IsAnyRunning() { return runningCount > 0 || !Waiting().empty(); }
 
 void HttpTransfer::SetPatience(int seconds) { patienceSeconds = seconds; }
 

@@ -25,6 +25,8 @@ struct Greed {
 // Unpacks to 250 MB of blanks, which a table would try to read.
 std::string ZipBomb() { return MakePackage({{"dialogue_data.json", std::string(250 * kMegabyte, ' ')}}); }
 
+void PrintTo(const Greed& greed, std::ostream* out) { *out << greed.name; }
+
 class GreedyServerTest : public testing::TestWithParam<Greed> {};
 
 TEST_P(GreedyServerTest, TheTitleAndALevelFollowWithinBoundedMemory) {
