@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/sprite_mask.h"
-#include "engine/scene/cached_cast.h"
+#include "engine/core/cached_cast.h"
 #include "engine/scene/scene.h"
 
 namespace tilenook {
