@@ -81,13 +81,20 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.size() < 3) return;
   const size_t base = batch.vertices.size();
-  Rect bounds = Rect::Around(toWorld.Point(vertices[0].position) + offset, {});
+  const Vec2 first = toWorld.Point(vertices[0].position) + offset;
+  Rect bounds{first, first};
+  // Neighbouring vertices mostly share a colour.
+  Color lastColor = vertices[0].color;
+  auto color = Premultiplied(lastColor * tint, additive);
   bool seeThrough = false;
   for (const Vertex& vertex : vertices) {
     const Vec2 position = toWorld.Point(vertex.position) + offset;
-    const auto color = Premultiplied(vertex.color * tint, additive);
+    if (vertex.color != lastColor) {
+      lastColor = vertex.color;
+      color = Premultiplied(lastColor * tint, additive);
+    }
     batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
-    bounds = bounds.Union({position, position});
+    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
     seeThrough |= color[3] != 255;
   }
   if (!bounds.Overlaps(batch.material.clip.value_or(batch.view))) {
@@ -97,7 +104,7 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
 
   batch.material.texture = texture;
   Batch::Command& command = batch.CurrentCommand();
-  for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(base + index));
+  for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
   command.indexCount += static_cast<int>(indices.size());
   command.seeThrough |= seeThrough;
   if (texture && !command.shownSmall) {
