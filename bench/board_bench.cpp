@@ -1,4 +1,10 @@
-// A 9x9 board through cascades and battery combinations.
+// A 9x9 board through cascades and battery combinations. With --prepare-only it prepares the same frames
+// without drawing them, for bench/board_instructions to count under callgrind.
+
+#include <fmt/format.h>
+#include <valgrind/callgrind.h>
+
+#include <string_view>
 
 #include "bare_frame.h"
 #include "board/field/field_assistant.h"
@@ -36,19 +42,36 @@ void Swap(bool withBattery) {
   }
 }
 
-void MeasureBusyBoard(Driver& driver) {
-  driver.Do("level");  // By way of the hub, so that the room is behind the board.
-  std::vector<double> ownWork;
-  int drawCalls = 0;
-  int lastMoves = 0;
-  size_t nextMix = 0;
-  BareFrame().Compare("Busy board", kFrames, 3, [&] {
+// Swaps whenever the board waits for a move, and mixes two bombs now and then.
+class BusyBoard {
+ public:
+  explicit BusyBoard(Driver& driver) {
+    driver.Do("level");  // By way of the hub, so that the room is behind the board.
+  }
+
+  // Before each frame.
+  void Play() {
     const int moves = SessionInfo::current->GetMovesCount();
     if (SessionInfo::Mode() == PlayingMode::Wait && std::exchange(lastMoves, moves) != moves) {
-      const bool mixes = ownWork.size() >= nextMix;
-      if (mixes) nextMix = ownWork.size() + kFramesBetweenMixes;
+      const bool mixes = frames >= nextMix;
+      if (mixes) nextMix = frames + kFramesBetweenMixes;
       Swap(mixes);
     }
+    ++frames;
+  }
+
+ private:
+  int frames = 0;
+  int lastMoves = 0;
+  int nextMix = 0;
+};
+
+void MeasureBusyBoard(Driver& driver) {
+  BusyBoard board(driver);
+  std::vector<double> ownWork;
+  int drawCalls = 0;
+  BareFrame().Compare("Busy board", kFrames, 3, [&] {
+    board.Play();
     double submitting = 0;
     const auto submit = [&] { drawCalls = std::max(drawCalls, Renderer::Submit().drawCalls); };
     const auto draw = [&] {
@@ -58,8 +81,23 @@ void MeasureBusyBoard(Driver& driver) {
     const double whole = MillisecondsOf([&] { FrameLoop::Tick(kFrameSeconds, draw); }, ThreadSeconds);
     ownWork.push_back(whole - submitting);
   });
-  Report::AtMost("Busy board: own work, ms at the 99th percentile", Percentile(ownWork, 99), 2);
+  Report::AtMost("Busy board: own work, ms at the 99th percentile", Percentile(ownWork, 99), 1.2);
   Report::AtMost("Busy board: draw calls", drawCalls, 40);
+}
+
+// Callgrind counts the frames, not the moves between them nor the first few frames, which decode what the
+// board shows. Prints how many frames it counted.
+void PrepareBusyBoard(Driver& driver) {
+  BusyBoard board(driver);
+  constexpr int kFramesToWarmUp = 3;
+  for (int frame = -kFramesToWarmUp; frame < kFrames; ++frame) {
+    if (frame == 0) CALLGRIND_START_INSTRUMENTATION;
+    board.Play();
+    if (frame >= 0) CALLGRIND_TOGGLE_COLLECT;
+    FrameLoop::Tick(kFrameSeconds, Renderer::Prepare);
+    if (frame >= 0) CALLGRIND_TOGGLE_COLLECT;
+  }
+  fmt::print("{}\n", kFrames);
 }
 
 void MeasureUndrawnLevel(Driver& driver) {
@@ -72,10 +110,14 @@ void MeasureUndrawnLevel(Driver& driver) {
 }  // namespace
 }  // namespace tilenook
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tilenook;
   Log::SetConsoleLevel(LogLevel::Error);
   Driver driver({.level = Files::Read(BENCH_LEVEL).value()});
+  if (argc > 1 && std::string_view(argv[1]) == "--prepare-only") {
+    PrepareBusyBoard(driver);
+    return Log::ErrorCount() == 0 ? 0 : 1;
+  }
   MeasureBusyBoard(driver);
   MeasureUndrawnLevel(driver);
   return Report::ExitStatus();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/cached_cast.h"
 #include "engine/scene/node.h"
 
 namespace tilenook {
@@ -50,11 +51,11 @@ class ILiveContent : public Component {
   // This object as another class or interface, or null.
   template <typename T>
   T* As() {
-    return dynamic_cast<T*>(this);
+    return CachedCast<T>(*this);
   }
   template <typename T>
   const T* As() const {
-    return dynamic_cast<const T*>(this);
+    return CachedCast<const T>(*this);
   }
   template <typename T>
   bool Is() const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/cached_cast.h"
 #include "engine/core/object.h"
 
 namespace tilenook {
@@ -38,7 +39,8 @@ class Ref {
   // The object as another class or interface; null when it is none or gone.
   template <typename U>
   U* As() const {
-    return dynamic_cast<U*>(Get());
+    T* object = Get();
+    return object ? CachedCast<U>(*object) : nullptr;
   }
 
   explicit operator bool() const { return id.IsAlive(); }

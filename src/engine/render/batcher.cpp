@@ -7,7 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/effects.h"
 #include "engine/render/painter.h"
-#include "engine/scene/cached_cast.h"
+#include "engine/core/cached_cast.h"
 
 namespace tilenook {
 namespace {

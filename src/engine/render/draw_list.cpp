@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/cached_cast.h"
 #include "engine/render/sprite_mask.h"
-#include "engine/scene/cached_cast.h"
 #include "engine/scene/scene.h"
 
 namespace tilenook {
@@ -46,15 +46,18 @@ Scope& AddGroup(const SortingGroup& group, Scope& scope) {
   return scope.groups.emplace_back();
 }
 
-void Collect(Node& node, DrawState state, Scope& outer) {
+void Collect(Node& node, const DrawState& inherited, Scope& outer) {
   Scope* scope = &outer;
+  std::optional<DrawState> modified;  // A copy only where a modifier changes it.
   for (Component* component : node.Components()) {
     if (auto* modifier = IfEnabled<DrawModifier>(component)) {
-      modifier->Modify(state);
+      if (!modified) modified = inherited;
+      modifier->Modify(*modified);
     } else if (const auto* group = IfEnabled<SortingGroup>(component)) {
       scope = &AddGroup(*group, *scope);
     }
   }
+  const DrawState& state = modified ? *modified : inherited;
   for (Component* component : node.Components()) {
     if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope);
   }
@@ -89,15 +92,16 @@ void Flatten(Scope& scope, const std::vector<Drawable*>& outerMasks, std::vector
 }  // namespace
 
 std::vector<DrawItem> CollectDrawItems() {
+  // About as many as last time, so that no list grows item by item.
   static size_t lastCount = 0;
   Scope scene;
   scene.items.reserve(lastCount * 5 / 4);
   scene.entries.reserve(scene.items.capacity());
   Collect(Scene::Top(), {}, scene);
-  lastCount = scene.items.size();
   std::vector<DrawItem> list;
-  list.reserve(scene.items.size());
+  list.reserve(lastCount * 5 / 4);
   Flatten(scene, {}, list);
+  lastCount = list.size();
   return list;
 }
 

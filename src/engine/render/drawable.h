@@ -36,6 +36,14 @@ class Drawable : public Sorted, public Tintable {
 
 // What a node inherits from its ancestors. Its pointers hold until the scene next changes.
 struct DrawState {
+  DrawState() = default;
+  DrawState(const DrawState&) = default;
+  DrawState& operator=(const DrawState&) = default;
+  // glm's vectors do not say that moving them cannot throw, so without these a growing list would copy its
+  // items.
+  DrawState(DrawState&&) noexcept = default;
+  DrawState& operator=(DrawState&&) noexcept = default;
+
   // Narrows `clip` to a world rectangle.
   void ClipTo(const Rect& world) { clip = clip ? clip->Intersection(world) : world; }
 

@@ -6,7 +6,7 @@ void MeshRenderer::Draw(Painter& painter) {
   // A part that has no sprite is not drawn.
   static const SpriteRef blank = Sprite::FromTexture(Texture::FromPixels(Bitmap(1, 1)));
   painter.PatternMesh(pattern ? *pattern : *blank, patternSpan, pieces ? *pieces : *blank, vertices,
-                      triangles);
+                      triangles, &kept);
 }
 
 Rect MeshRenderer::LocalBounds() const {

@@ -19,6 +19,9 @@ class MeshRenderer : public Drawable {
   SpriteRef pattern;           // Repeats along `uv` where `uv2.x` is negative.
   float patternSpan = 1;       // The units of `uv` that one copy of the pattern covers.
   SpriteRef pieces;            // Shown elsewhere, at `uv2`: (0, 0) to (1, 1) across the sprite, y up.
+
+ private:
+  KeptTriangles kept;  // A board's floor and borders stay the same for a whole level.
 };
 
 }  // namespace tilenook

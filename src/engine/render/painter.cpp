@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
-#include "engine/render/batch.h"
+#include <cstring>
+#include <tuple>
 
 namespace tilenook {
 namespace {
@@ -13,6 +14,16 @@ std::array<uint8_t, 4> Premultiplied(Color color, bool additive) {
   const float alpha = Clamp01(color.a);
   return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
           ToByte(additive ? 0 : alpha)};
+}
+
+// Compares as bits, so that a value that merely equals another still counts as a change.
+template <typename T>
+bool SameBytes(const T& kept, const T& now) {
+  return std::memcmp(&kept, &now, sizeof(T)) == 0;
+}
+
+bool SameBytes(const std::vector<Vertex>& kept, std::span<const Vertex> now) {
+  return kept.size() == now.size() && std::memcmp(kept.data(), now.data(), now.size_bytes()) == 0;
 }
 
 std::array<float, 4> CornerAndSize(const Rect& rect) {
@@ -78,18 +89,11 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
   Triangles(texture, corners, kQuadIndices);
 }
 
-void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                        KeptTriangles* kept) {
   if (vertices.empty() || indices.size() < 3) return;
   const size_t base = batch.vertices.size();
-  Rect bounds = Rect::Around(toWorld.Point(vertices[0].position) + offset, {});
-  bool seeThrough = false;
-  for (const Vertex& vertex : vertices) {
-    const Vec2 position = toWorld.Point(vertex.position) + offset;
-    const auto color = Premultiplied(vertex.color * tint, additive);
-    batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
-    bounds = bounds.Union({position, position});
-    seeThrough |= color[3] != 255;
-  }
+  const auto [bounds, seeThrough] = kept ? AddVertices(vertices, *kept) : AddVertices(vertices);
   if (!bounds.Overlaps(batch.material.clip.value_or(batch.view))) {
     batch.vertices.resize(base);
     return;
@@ -97,7 +101,7 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
 
   batch.material.texture = texture;
   Batch::Command& command = batch.CurrentCommand();
-  for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(base + index));
+  for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
   command.indexCount += static_cast<int>(indices.size());
   command.seeThrough |= seeThrough;
   if (texture && !command.shownSmall) {
@@ -105,6 +109,43 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
     command.shownSmall = IsShownSmall(*texture, corner(0), corner(1), batch.pixelsPerUnit) ||
                          IsShownSmall(*texture, corner(1), corner(2), batch.pixelsPerUnit);
   }
+}
+
+std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
+  const Vec2 first = toWorld.Point(vertices[0].position) + offset;
+  Rect bounds{first, first};
+  // Neighbouring vertices mostly share a colour.
+  Color lastColor = vertices[0].color;
+  auto color = Premultiplied(lastColor * tint, additive);
+  bool seeThrough = false;
+  for (const Vertex& vertex : vertices) {
+    const Vec2 position = toWorld.Point(vertex.position) + offset;
+    if (vertex.color != lastColor) {
+      lastColor = vertex.color;
+      color = Premultiplied(lastColor * tint, additive);
+    }
+    batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
+    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+    seeThrough |= color[3] != 255;
+  }
+  return {bounds, seeThrough};
+}
+
+std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept) {
+  if (SameBytes(kept.given, vertices) && SameBytes(kept.toWorld, toWorld) && SameBytes(kept.offset, offset) &&
+      SameBytes(kept.tint, tint) && kept.additive == additive) {
+    batch.vertices.insert(batch.vertices.end(), kept.world.begin(), kept.world.end());
+    return {kept.bounds, kept.seeThrough};
+  }
+  const size_t base = batch.vertices.size();
+  std::tie(kept.bounds, kept.seeThrough) = AddVertices(vertices);
+  kept.given.assign(vertices.begin(), vertices.end());
+  kept.toWorld = toWorld;
+  kept.offset = offset;
+  kept.tint = tint;
+  kept.additive = additive;
+  kept.world.assign(batch.vertices.begin() + static_cast<std::ptrdiff_t>(base), batch.vertices.end());
+  return {kept.bounds, kept.seeThrough};
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
@@ -135,12 +176,13 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPi
 }
 
 void Painter::PatternMesh(const Sprite& pattern, float span, const Sprite& pieces,
-                          std::span<const Vertex> vertices, std::span<const int> indices) {
+                          std::span<const Vertex> vertices, std::span<const int> indices,
+                          KeptTriangles* kept) {
   const Material previous = batch.material;
   batch.material.shading = Shading::Pattern;
   batch.material.secondTexture = pieces.texture.get();
   batch.material.parameters = {CornerAndSize(pattern.uv), CornerAndSize(pieces.uv), {1 / span}};
-  Triangles(pattern.texture.get(), vertices, indices);
+  Triangles(pattern.texture.get(), vertices, indices, kept);
   batch.material = previous;
 }
 

@@ -3,20 +3,35 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
+#include "engine/render/batch.h"
 #include "engine/render/sprite.h"
 
 namespace tilenook {
-
-struct Batch;
 
 struct Vertex {
   Vec2 position;
   Vec2 uv;
   Color color{};
   Vec2 uv2{};  // Only for Painter::PatternMesh.
+};
+
+// The triangles that a drawable sent last, in the world. While they, its transform and its colour stay the
+// same, they are copied again rather than worked out again.
+class KeptTriangles {
+  friend class Painter;
+
+  std::vector<Vertex> given;
+  Affine toWorld;
+  Vec2 offset;
+  Color tint;
+  bool additive = false;
+  std::vector<Batch::Vertex> world;
+  Rect bounds;
+  bool seeThrough = false;
 };
 
 // What a drawable draws with. Positions are in the drawable's own space, and colours are multiplied by its
@@ -40,7 +55,8 @@ class Painter {
   // The corners in order around the quad.
   void Quad(Texture* texture, const std::array<Vertex, 4>& corners);
   // Three indices for each triangle.
-  void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                 KeptTriangles* kept = nullptr);
 
   void Stretched(const Sprite& sprite, const Rect& rect, Color color = {});
   // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.
@@ -51,11 +67,14 @@ class Painter {
   // Triangles whose `uv2.x` is negative show `pattern` repeated every `span` units of `uv`; the others
   // show `pieces` at `uv2`, from (0, 0) to (1, 1) across that sprite.
   void PatternMesh(const Sprite& pattern, float span, const Sprite& pieces, std::span<const Vertex> vertices,
-                   std::span<const int> indices);
+                   std::span<const int> indices, KeptTriangles* kept = nullptr);
   // Blurs everything drawn so far; the radius is a fraction of the screen's height.
   void BlurScreen(float radius);
 
  private:
+  // Adds the vertices in the world, and gives the rectangle around them and whether any is see-through.
+  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices);
+  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept);
   void NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled);
 
   Batch& batch;

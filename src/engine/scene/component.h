@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/action.h"
@@ -58,7 +60,26 @@ class Component : public Object {
   friend class Node;
   friend class Lifecycle;
 
+  // The per-frame hooks that a class overrides; only those are called each frame.
+  enum Hooks : uint8_t { kUpdates = 1, kLateUpdates = 2 };
+  using Hook = void (Component::*)();
+
+  // Decided once per class, when one is added. Seen from here, a hook that T inherits is `&T::OnUpdate` of
+  // this class's type; an override has the type of the class that declares it, or cannot be reached when kept
+  // protected.
+  template <typename T>
+  static constexpr uint8_t HooksOf() {
+    constexpr bool inheritsUpdate = requires {
+      { &T::OnUpdate } -> std::same_as<Hook>;
+    };
+    constexpr bool inheritsLateUpdate = requires {
+      { &T::OnLateUpdate } -> std::same_as<Hook>;
+    };
+    return (inheritsUpdate ? 0 : kUpdates) | (inheritsLateUpdate ? 0 : kLateUpdates);
+  }
+
   Node* ownerNode = nullptr;
+  uint8_t hooks = 0;
   bool enabledSelf = true;
   bool wasCreated = false;
   bool wasStarted = false;

@@ -7,7 +7,9 @@ namespace tilenook {
 namespace {
 
 struct Lists {
+  // Only the components whose class overrides the hook, in the order in which they were enabled.
   std::vector<Ref<Component>> updating;
+  std::vector<Ref<Component>> lateUpdating;
   std::vector<Ref<Component>> starting;
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
@@ -105,7 +107,7 @@ void Lifecycle::Refresh(Component& component) {
     RunGuarded([&] { component.OnDisable(); });
     return;
   }
-  if (!std::exchange(component.isListed, true)) GetLists().updating.emplace_back(component);
+  if (!std::exchange(component.isListed, true)) List(component);
   if (!component.wasStarted) GetLists().starting.emplace_back(component);
   RunGuarded([&] { component.OnEnable(); });
 }
@@ -165,15 +167,20 @@ void Lifecycle::RunStartHooks() {
   }
 }
 
-void Lifecycle::RunUpdateHooks() { RunOnStarted(&Component::OnUpdate); }
-void Lifecycle::RunLateUpdateHooks() { RunOnStarted(&Component::OnLateUpdate); }
+void Lifecycle::RunUpdateHooks() { RunOnStarted(GetLists().updating, &Component::OnUpdate); }
+void Lifecycle::RunLateUpdateHooks() { RunOnStarted(GetLists().lateUpdating, &Component::OnLateUpdate); }
 
-void Lifecycle::RunOnStarted(void (Component::*hook)()) {
-  const auto& updating = GetLists().updating;
-  for (size_t i = 0, count = updating.size(); i < count; ++i) {
-    Component* component = updating[i].Get();
+void Lifecycle::RunOnStarted(const std::vector<Ref<Component>>& list, void (Component::*hook)()) {
+  // Components enabled by these hooks join the list, and wait for the next frame.
+  for (size_t i = 0, count = list.size(); i < count; ++i) {
+    Component* component = list[i].Get();
     if (component && component->isAwake && component->wasStarted) RunGuarded([&] { (component->*hook)(); });
   }
+}
+
+void Lifecycle::List(Component& component) {
+  if (component.hooks & Component::kUpdates) GetLists().updating.emplace_back(component);
+  if (component.hooks & Component::kLateUpdates) GetLists().lateUpdating.emplace_back(component);
 }
 
 void Lifecycle::FinishFrame() {
@@ -186,10 +193,13 @@ void Lifecycle::FinishFrame() {
       if (node) DestroyNow(*node);
     }
   }
-  std::erase_if(lists.updating, [](const Ref<Component>& component) {
-    if (component) component->isListed = component->isAwake;
-    return !component || !component->isListed;
-  });
+  // A component that is asleep at the end of a frame leaves both lists.
+  for (auto* list : {&lists.updating, &lists.lateUpdating}) {
+    std::erase_if(*list, [](const Ref<Component>& component) {
+      if (component && !component->isAwake) component->isListed = false;
+      return !component || !component->isListed;
+    });
+  }
   lists.remains.clear();
 }
 

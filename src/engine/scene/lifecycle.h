@@ -41,7 +41,8 @@ class Lifecycle {
   static void RunDueHooks(const std::vector<Ref<Component>>& components);
   static void RunCreateHook(Component& component);
   static void RunDestroyHook(Component& component);
-  static void RunOnStarted(void (Component::*hook)());
+  static void RunOnStarted(const std::vector<Ref<Component>>& list, void (Component::*hook)());
+  static void List(Component& component);
   static void RetireTree(Node& node);
 };
 

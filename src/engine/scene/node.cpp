@@ -146,9 +146,10 @@ const Affine& Node::RefreshWorld() const {
 
 RectTransform& Node::GetRect() { return rect ? *rect : Add<RectTransform>(); }
 
-Component& Node::Attach(std::unique_ptr<Component> component) {
+Component& Node::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
   Component& attached = *components.emplace_back(component.release());
   attached.ownerNode = this;
+  attached.hooks = hooks;
   attached.OnAttach();
   Lifecycle::Refresh(attached);
   return attached;

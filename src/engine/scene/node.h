@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/cached_cast.h"
 #include "engine/core/maths.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -101,14 +102,15 @@ class Node final : public Object {
 
   template <typename T, typename... Arguments>
   T& Add(Arguments&&... arguments) {
-    return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Arguments>(arguments)...))));
+    return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Arguments>(arguments)...)),
+                                  Component::HooksOf<T>()));
   }
 
   // Get gives null where Require throws.
   template <typename T>
   T* Get() const {
     for (Component* component : components) {
-      if (T* match = dynamic_cast<T*>(component)) return match;
+      if (T* match = CachedCast<T>(*component)) return match;
     }
     return nullptr;
   }
@@ -162,11 +164,11 @@ class Node final : public Object {
   template <typename T>
   void AppendComponents(std::vector<T*>& all) const {
     for (Component* component : components) {
-      if (T* match = dynamic_cast<T*>(component)) all.push_back(match);
+      if (T* match = CachedCast<T>(*component)) all.push_back(match);
     }
   }
 
-  Component& Attach(std::unique_ptr<Component> component);
+  Component& Attach(std::unique_ptr<Component> component, uint8_t hooks);
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
   void MarkWorldStale();
   const Affine& RefreshWorld() const;

@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 
 #include <limits>
+#include <optional>
 
 #include "engine/core/lists.h"
 #include "engine/render/painter.h"
@@ -34,20 +35,22 @@ struct PlacedCharacter {
 // Draws the layers of a text one after another, so that no outline covers a neighbouring letter.
 struct Typesetter {
   // Without `ownColors`, every glyph is in the given colour.
-  void Glyphs(Color color, bool ownColors, float growth, Vec2 shift) const {
+  void Glyphs(Color color, bool ownColors, float growth, Vec2 shift) {
     if (color.a <= 0) return;
+    FindPictures(growth);
     // One page of the glyph atlas at a time, as each change of page costs a draw call.
-    std::vector<Texture*> pages;
+    pages.clear();
     for (size_t page = 0; page == 0 || page < pages.size(); ++page) {
+      auto picture = pictures.begin();
       for (const auto& [character, pen] : placed) {
         for (const ShapedText::Glyph& glyph : character->glyphs) {
-          const auto& picture = GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth);
-          if (!picture.texture) continue;
-          if (!Contains(pages, picture.texture)) pages.push_back(picture.texture);
-          if (picture.texture != pages[page]) continue;
+          const GlyphAtlas::Picture& shown = **picture++;
+          if (!shown.texture) continue;
+          if (!Contains(pages, shown.texture)) pages.push_back(shown.texture);
+          if (shown.texture != pages[page]) continue;
           const Vec2 origin = pen + (glyph.offset + shift) * em;
-          painter.Quad(picture.texture, {origin + picture.ems.min * em, origin + picture.ems.max * em},
-                       picture.uv, ownColors ? character->color.value_or(color) : color);
+          painter.Quad(shown.texture, {origin + shown.ems.min * em, origin + shown.ems.max * em}, shown.uv,
+                       ownColors ? character->color.value_or(color) : color);
         }
       }
     }
@@ -66,6 +69,23 @@ struct Typesetter {
   float em;
   int rasterSize;
   std::vector<PlacedCharacter> placed;
+
+  // Each glyph's picture in the order of `placed`, looked up once for every page and for layers that share a
+  // growth.
+  void FindPictures(float growth) {
+    if (picturesGrowth == growth) return;
+    picturesGrowth = growth;
+    pictures.clear();
+    for (const auto& [character, pen] : placed) {
+      for (const ShapedText::Glyph& glyph : character->glyphs) {
+        pictures.push_back(&GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth));
+      }
+    }
+  }
+
+  std::optional<float> picturesGrowth;
+  std::vector<const GlyphAtlas::Picture*> pictures;
+  std::vector<Texture*> pages;
 };
 
 }  // namespace

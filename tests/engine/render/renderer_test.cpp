@@ -247,6 +247,36 @@ TEST_F(RendererTest, AMeshRepeatsItsPatternAndPlacesItsPieces) {
   EXPECT_EQ(PixelAt(shot, {-0.9f, -0.3f}), kRed);
 }
 
+// A mesh sends the triangles of the frame before again, so each change must still reach the screen.
+TEST_F(RendererTest, AMeshShowsEachChangeInTheNextFrame) {
+  const struct {
+    const char* change;
+    std::function<void(MeshRenderer&)> make;
+    Vec2 shown;
+    Pixel color;
+  } cases[] = {
+      {"its vertices", [](MeshRenderer& mesh) { mesh.vertices[2].position = {1, 1}; }, {0.6f, 0.5f}, kWhite},
+      {"its node's place",
+       [](MeshRenderer& mesh) { mesh.GetNode().SetPosition({1, 1}); },
+       {0.5f, 0.5f},
+       kWhite},
+      {"its colour", [](MeshRenderer& mesh) { mesh.color = {0, 0, 1, 1}; }, {-0.5f, -0.5f}, kBlue},
+  };
+  for (const auto& [change, make, shown, color] : cases) {
+    auto& mesh = Node::Create("Mesh").Add<MeshRenderer>();
+    mesh.pattern = SpriteOf(Bitmap(4, 4, kWhite));
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(0, -1), Vec2(0, 0), Vec2(-1, 0)})
+      mesh.vertices.push_back({corner, corner, {}, {-1, 0}});
+    mesh.triangles = {0, 1, 2, 2, 3, 0};
+    EXPECT_EQ(PixelAt({-0.5f, -0.5f}), kWhite) << change;
+    EXPECT_EQ(PixelAt(shown), color == kWhite ? kBlack : kWhite) << change;
+
+    make(mesh);
+    EXPECT_EQ(PixelAt(shown), color) << change;
+    mesh.GetNode().DestroyNow();
+  }
+}
+
 TEST_F(RendererTest, EffectsChangeOnlyTheirOwnNode) {
   Square(kRed, {-1, 1}).GetNode().Add<GrayscaleEffect>();
   Square(kRed, {1, 1}).GetNode().Add<OutlineEffect>().color = {0, 1, 0, 1};

@@ -90,6 +90,55 @@ TEST(Lifecycle, HooksMayThrowOrDestroyWhatIsBeingWalked) {
   EXPECT_EQ(TakeTrace(), "startA startB disableB destroyB disableA destroyA ");
 }
 
+class Updater : public Component {
+ public:
+  explicit Updater(std::string label) : label(std::move(label)) {}
+
+ protected:
+  void OnUpdate() override { trace += "update" + label + " "; }
+
+  std::string label;
+};
+
+class InheritedUpdater : public Updater {
+ public:
+  using Updater::Updater;
+};
+
+class LateUpdater : public Component {
+ public:
+  explicit LateUpdater(std::string label) : label(std::move(label)) {}
+  void OnLateUpdate() override { trace += "late" + label + " "; }
+
+ private:
+  std::string label;
+};
+
+TEST(Lifecycle, EachFrameHookReachesWhatOverridesItInTheOrderOfEnabling) {
+  Node& first = Node::Create("First", [](Node& node) { node.Add<Updater>("A"); });
+  Node::Create("Second", [](Node& node) {
+    node.Add<LateUpdater>("B");
+    node.Add<InheritedUpdater>("C");
+    node.Add<Probe>("D");
+  });
+  RunFrames();
+  TakeTrace();
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "updateA updateC lateB ");
+
+  first.SetActive(false);
+  first.SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "updateA updateC lateB ");
+  first.SetActive(false);
+  RunFrames();
+  first.SetActive(true);
+  RunFrames();
+  TakeTrace();
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "updateC updateA lateB ");
+}
+
 TEST(Scene, ALoadIsHeldUntilAllowedAndSparesKeptNodes) {
   Scene::Register(1, "Next", [](Node& scene) {
     scene.AddChild("First").Add<Probe>("A");
