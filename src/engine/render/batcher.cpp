@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include "engine/core/cached_cast.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
@@ -7,7 +8,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/effects.h"
 #include "engine/render/painter.h"
-#include "engine/core/cached_cast.h"
 
 namespace tilenook {
 namespace {
