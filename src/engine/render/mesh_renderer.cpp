@@ -3,7 +3,8 @@
 namespace tilenook {
 
 void MeshRenderer::Draw(Painter& painter) {
-  // A part that has no sprite is not drawn.
+  if (!pattern && !pieces) return painter.Triangles(nullptr, vertices, triangles, &kept);
+  // Otherwise a part that has no sprite is not drawn.
   static const SpriteRef blank = Sprite::FromTexture(Texture::FromPixels(Bitmap(1, 1)));
   painter.PatternMesh(pattern ? *pattern : *blank, patternSpan, pieces ? *pieces : *blank, vertices,
                       triangles, &kept);

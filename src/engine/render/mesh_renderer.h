@@ -8,7 +8,8 @@
 namespace tilenook {
 
 // Draws triangles with two sets of texture coordinates: an area filled with a repeating pattern, and
-// pieces (such as its border) cut from a second sprite.
+// pieces (such as its border) cut from a second sprite. A mesh with neither sprite is a plain colour, which
+// is drawn without blending where the colour is opaque.
 class MeshRenderer : public Drawable {
  public:
   void Draw(Painter& painter) override;

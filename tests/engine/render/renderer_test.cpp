@@ -277,6 +277,24 @@ TEST_F(RendererTest, AMeshShowsEachChangeInTheNextFrame) {
   }
 }
 
+TEST_F(RendererTest, AMeshWithoutSpritesIsAPlainColour) {
+  Square(kBlue);
+  for (const float alpha : {1.0f, 0.5f}) {
+    auto& mesh = Node::Create("Mesh").Add<MeshRenderer>();
+    mesh.color = {1, 0, 0, alpha};
+    mesh.sortingOrder = 1;
+    const float y = alpha == 1 ? 0 : -1;
+    for (const Vec2& corner : {Vec2(-1, y), Vec2(1, y), Vec2(1, y + 1), Vec2(-1, y + 1)})
+      mesh.vertices.push_back({corner, {}, Color::White()});
+    mesh.triangles = {0, 1, 2, 2, 3, 0};
+  }
+
+  const Bitmap shot = Renderer::Capture();
+  EXPECT_EQ(PixelAt(shot, {0, 0.3f}), kRed);
+  EXPECT_THAT(PixelAt(shot, {0, -0.3f}), IsAbout(128, 0, 128)) << "a see-through colour blends";
+  EXPECT_EQ(PixelAt(shot, {0, 1.5f}), kBlack);
+}
+
 TEST_F(RendererTest, EffectsChangeOnlyTheirOwnNode) {
   Square(kRed, {-1, 1}).GetNode().Add<GrayscaleEffect>();
   Square(kRed, {1, 1}).GetNode().Add<OutlineEffect>().color = {0, 1, 0, 1};
