@@ -23,6 +23,7 @@ namespace {
 constexpr float kFrameInset = 22 / kCellArtSize;
 constexpr float kFrameTile = 72 / kCellArtSize;
 constexpr float kHighlightSeconds = 0.15f;
+constexpr Color kFloor = Color::Hex(0x352a5e);
 
 SpriteRenderer& AddSprite(Node& parent, std::string name, std::string_view path, std::string_view layer) {
   auto& renderer = parent.AddChild(std::move(name)).Add<SpriteRenderer>();
@@ -42,27 +43,31 @@ void BuildSlot(Node& node) {
   node.Add<ContentAnimator>(clips);
 }
 
+// Each skin follows the outline of the cells; `pieces` draw its edge, or none at all.
 MeshRenderer& AddSkin(Node& node, std::string_view pieces, Color color, int order) {
   auto& skin = node.Add<SlotRenderer>();
   skin.offset = SlotRenderer::Margins::All(kFrameInset);
-  skin.size = SlotRenderer::Margins::All(kFrameTile);
+  skin.size = SlotRenderer::Margins::All(pieces.empty() ? 0 : kFrameTile);
+  skin.fillsArea = pieces.empty();
   auto& mesh = node.Add<MeshRenderer>();
-  mesh.pieces = Resources::LoadSprite(pieces);
+  if (!pieces.empty()) mesh.pieces = Resources::LoadSprite(pieces);
   mesh.color = color;
   mesh.SetSorting("SlotBack", order);
   return mesh;
 }
 
-// Plain shapes over each other, so that parts of the board that touch merge into one outline.
+// Plain shapes over each other, so that parts of the board that touch merge into one outline. Only the floor
+// fills the cells, in a plain colour and so without blending.
 void BuildBackground(Node& node) {
   Node& shadow = node.AddChild("Shadow");
   shadow.SetLocalPosition({0, -0.1f});
-  AddSkin(shadow, "M3/frame_shadow", Color::Hex(0x2b1233).WithAlpha(0.45f), -4);
+  AddSkin(shadow, "M3/frame_shadow", Color::Hex(0x2b1233).WithAlpha(0.45f), -5);
   Node& lip = node.AddChild("Lip");
   lip.SetLocalPosition({0, -0.06f});
-  AddSkin(lip, "M3/frame_rim", Color::Hex(0xc98a55), -3);
-  AddSkin(node.AddChild("Rim"), "M3/frame_rim", Color::Hex(0xfde9c6), -2);
-  AddSkin(node, "M3/frame_floor", Color::Hex(0x352a5e), -1).pattern = Resources::LoadSprite("M3/frame_fill");
+  AddSkin(lip, "M3/frame_rim", Color::Hex(0xc98a55), -4);
+  AddSkin(node.AddChild("Rim"), "M3/frame_rim", Color::Hex(0xfde9c6), -3);
+  AddSkin(node.AddChild("Edge"), "M3/frame_floor", kFloor, -2);
+  AddSkin(node, "", kFloor, -1);
 }
 
 void BuildDeepLevelEdges(Node& node) {

@@ -165,9 +165,10 @@ TEST_F(Field, TheBackgroundCoversItsGrownOutlineOnceWithoutGaps) {
   Poke("grid\nr");
   auto& background = Content::Emit<SlotRenderer>("SlotRenderer");
   const auto& mesh = background.GetNode().Require<MeshRenderer>();
-  const auto area = [&](const std::vector<int2>& cells, float offset, float size) {
+  const auto area = [&](const std::vector<int2>& cells, float offset, float size, bool fillsArea = true) {
     background.offset = SlotRenderer::Margins::All(offset);
     background.size = SlotRenderer::Margins::All(size);
+    background.fillsArea = fillsArea;
     background.Rebuild(cells);
     float twice = 0;
     for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
@@ -184,6 +185,9 @@ TEST_F(Field, TheBackgroundCoversItsGrownOutlineOnceWithoutGaps) {
   EXPECT_NEAR(area(ring, 0.25f, 0.5f), 3.5 * 3.5 - 0.5 * 0.5, 1e-4);
   EXPECT_NEAR(area({{0, 0}, {1, 1}}, 0, 0.25f), 2 * 1.5 * 1.5 - 0.5 * 0.5, 1e-4);
   EXPECT_EQ(area({}, 0, 0.25f), 0);
+  // An outline alone leaves out the cells, pulled inward.
+  EXPECT_NEAR(area({{0, 0}}, 0, 0.25f, false), 1.5 * 1.5 - 1, 1e-4);
+  EXPECT_NEAR(area({{0, 0}, {1, 0}, {0, 1}}, 0.25f, 0.5f, false), 2.5 * 2.5 - 1 - (1.5 * 1.5 - 1), 1e-4);
 }
 
 }  // namespace

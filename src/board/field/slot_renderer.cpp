@@ -25,14 +25,15 @@ Rect Tile(Vec2 center) { return Rect::Around(center / kTiles, 1.0f / kTiles); }
 // Lays out the quads of one skin. Lengths are in cells.
 class Outline {
  public:
-  Outline(const std::vector<int2>& slots, const Margins& offset, const Margins& size, MeshRenderer& mesh)
-      : cells(slots.begin(), slots.end()), offset(offset), size(size), mesh(mesh) {}
+  Outline(const std::vector<int2>& slots, const SlotRenderer& skin, MeshRenderer& mesh)
+      : cells(slots.begin(), slots.end()),
+        offset(skin.offset),
+        size(skin.size),
+        fillsArea(skin.fillsArea),
+        mesh(mesh) {}
 
   void AddCell(int2 cell) {
-    std::array<Vertex, 4> corners;
-    for (size_t i = 0; i < corners.size(); ++i)
-      corners[i] = At(Corner(cell, Utils::slantedSides[i]), kNoPiece);
-    AddQuad(corners);
+    if (fillsArea) AddArea(cell);
     for (const Side side : Utils::slantedSides) AddCorners(cell, side);
     for (const Side side : Utils::straightSides) {
       if (!Has(cell, side) && size.Of(side) != 0) AddStrip(cell, side);
@@ -41,6 +42,13 @@ class Outline {
 
  private:
   bool Has(int2 cell, Side side) const { return cells.contains(cell + side); }
+
+  void AddArea(int2 cell) {
+    std::array<Vertex, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i)
+      corners[i] = At(Corner(cell, Utils::slantedSides[i]), kNoPiece);
+    AddQuad(corners);
+  }
 
   // Cells that touch only at a corner come apart once the outline is pulled inward.
   bool Joins(int2 cell, Side corner) const {
@@ -114,6 +122,7 @@ class Outline {
   std::set<int2> cells;
   Margins offset;
   Margins size;
+  bool fillsArea;
   MeshRenderer& mesh;
 };
 
@@ -133,7 +142,7 @@ void SlotRenderer::Rebuild(const std::vector<int2>& slots) {
     auto& mesh = skin->GetNode().Require<MeshRenderer>();
     mesh.vertices.clear();
     mesh.triangles.clear();
-    Outline outline(slots, skin->offset, skin->size, mesh);
+    Outline outline(slots, *skin, mesh);
     for (const int2 cell : ordered) outline.AddCell(cell);
   }
 }

@@ -32,6 +32,7 @@ struct Material {
   std::optional<Rect> clip;
   Stencil stencil = Stencil::Off;
   int stencilValue = 0;
+  bool fullResolution = false;  // Never brings in reduced copies, however small the picture is shown.
 
   bool operator==(const Material&) const = default;
 };

@@ -104,7 +104,7 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
   for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
   command.indexCount += static_cast<int>(indices.size());
   command.seeThrough |= seeThrough;
-  if (texture && !command.shownSmall) {
+  if (texture && !command.shownSmall && !batch.material.fullResolution) {
     const auto corner = [&](size_t i) -> auto& { return batch.vertices[base + indices[i]]; };
     command.shownSmall = IsShownSmall(*texture, corner(0), corner(1), batch.pixelsPerUnit) ||
                          IsShownSmall(*texture, corner(1), corner(2), batch.pixelsPerUnit);
@@ -146,6 +146,14 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, Kep
   kept.additive = additive;
   kept.world.assign(batch.vertices.begin() + static_cast<std::ptrdiff_t>(base), batch.vertices.end());
   return {kept.bounds, kept.seeThrough};
+}
+
+void Painter::FullResolutionTriangles(Texture* texture, std::span<const Vertex> vertices,
+                                      std::span<const int> indices, KeptTriangles* kept) {
+  const Material previous = batch.material;
+  batch.material.fullResolution = true;
+  Triangles(texture, vertices, indices, kept);
+  batch.material = previous;
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {

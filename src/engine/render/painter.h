@@ -57,6 +57,9 @@ class Painter {
   // Three indices for each triangle.
   void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                  KeptTriangles* kept = nullptr);
+  // The same, always sampling the picture at its full resolution.
+  void FullResolutionTriangles(Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices, KeptTriangles* kept = nullptr);
 
   void Stretched(const Sprite& sprite, const Rect& rect, Color color = {});
   // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.

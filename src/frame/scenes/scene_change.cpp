@@ -6,6 +6,7 @@
 #include "engine/render/texture_memory.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
+#include "events/quests/quest_manager_v2.h"
 #include "frame/core.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "ui/panels/loading_controller.h"
@@ -35,11 +36,17 @@ Routine WaitUntilAllowed(std::shared_ptr<SceneLoad> load, SceneChange change) {
 // Behind the loading screen the old scene's pictures make way, and a level's are decoded before play needs
 // them.
 void ExchangePictures(SceneID scene) {
-  std::vector<TextureRef> pages;
+  std::vector<std::string_view> folders;
   if (scene == SceneID::Match3Scene) {
-    for (const char* folder : {"M3", "AllScene/AllScene", "AllScene/Dialogue", "AllScene/icons"}) {
-      for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);
-    }
+    folders = {"M3", "AllScene/AllScene", "AllScene/Dialogue", "AllScene/icons"};
+    // A weekday quest shows its progress as the level ends, which is no moment to decode a large page.
+    if (QuestManagerV2::IsActive(QuestType::DaruvezIdadidero) ||
+        QuestManagerV2::IsActive(QuestType::ZuvaruVuvoda))
+      folders.emplace_back("AllScene/quest");
+  }
+  std::vector<TextureRef> pages;
+  for (const std::string_view folder : folders) {
+    for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);
   }
   TextureMemory::KeepOnly(pages);
 }

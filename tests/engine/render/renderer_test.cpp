@@ -277,6 +277,46 @@ TEST_F(RendererTest, AMeshShowsEachChangeInTheNextFrame) {
   }
 }
 
+// The plain shader that draws pieces alone must not bring in reduced copies where the pattern's shader does
+// not.
+TEST_F(RendererTest, PiecesShownSmallLookTheSameWithOrWithoutAPattern) {
+  Bitmap stripes(400, 400, kBlack);
+  for (size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = kWhite;
+  const SpriteRef pieces = SpriteOf(stripes);
+  for (const float left : {-1.5f, 0.5f}) {
+    auto& mesh = Node::Create("Mesh").Add<MeshRenderer>();
+    mesh.pieces = pieces;
+    if (left < 0) mesh.pattern = SpriteOf(Quarters());
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+      mesh.vertices.push_back({corner + Vec2(left, -0.5f), {}, {}, corner});
+    mesh.triangles = {0, 1, 2, 2, 3, 0};
+  }
+
+  const Bitmap shot = Renderer::Capture();
+  for (float x = 0.005f; x < 1; x += 0.01f) {
+    const Pixel withPattern = PixelAt(shot, {x - 1.5f, 0});
+    EXPECT_THAT(PixelAt(shot, {x + 0.5f, 0}), IsAbout(withPattern.r, withPattern.g, withPattern.b)) << x;
+  }
+}
+
+TEST_F(RendererTest, AMeshWithoutSpritesIsAPlainColour) {
+  Square(kBlue);
+  for (const float alpha : {1.0f, 0.5f}) {
+    auto& mesh = Node::Create("Mesh").Add<MeshRenderer>();
+    mesh.color = {1, 0, 0, alpha};
+    mesh.sortingOrder = 1;
+    const float y = alpha == 1 ? 0 : -1;
+    for (const Vec2& corner : {Vec2(-1, y), Vec2(1, y), Vec2(1, y + 1), Vec2(-1, y + 1)})
+      mesh.vertices.push_back({corner, {}, Color::White()});
+    mesh.triangles = {0, 1, 2, 2, 3, 0};
+  }
+
+  const Bitmap shot = Renderer::Capture();
+  EXPECT_EQ(PixelAt(shot, {0, 0.3f}), kRed);
+  EXPECT_THAT(PixelAt(shot, {0, -0.3f}), IsAbout(128, 0, 128)) << "a see-through colour blends";
+  EXPECT_EQ(PixelAt(shot, {0, 1.5f}), kBlack);
+}
+
 TEST_F(RendererTest, EffectsChangeOnlyTheirOwnNode) {
   Square(kRed, {-1, 1}).GetNode().Add<GrayscaleEffect>();
   Square(kRed, {1, 1}).GetNode().Add<OutlineEffect>().color = {0, 1, 0, 1};
