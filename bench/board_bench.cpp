@@ -70,7 +70,7 @@ void MeasureBusyBoard(Driver& driver) {
   BusyBoard board(driver);
   std::vector<double> ownWork;
   int drawCalls = 0;
-  BareFrame().Compare("Busy board", kFrames, 3, [&] {
+  BareFrame().Compare("Busy board", kFrames, 1.8, [&] {
     board.Play();
     double submitting = 0;
     const auto submit = [&] { drawCalls = std::max(drawCalls, Renderer::Submit().drawCalls); };

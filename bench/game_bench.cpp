@@ -38,9 +38,9 @@ void RunDrawnFrame() {
 
 void MeasureStart(Driver& driver) {
   while (Scene::CurrentName() != "TitleScene" || Core::Instance().isLoadingScene) driver.Step();
-  Report::AtMost("Start to the title, every frame drawn: processor seconds", ProcessSeconds(), 1);
+  Report::AtMost("Start to the title, every frame drawn: processor seconds", ProcessSeconds(), 0.4);
   Report::Detail("of the main thread", ThreadSeconds());
-  Report::Detail("frames", Time::Now() / kFrameSeconds);
+  Report::AtMost("Start to the title: frames", Time::Now() / kFrameSeconds, 6);
 }
 
 class FrameTimes {
@@ -73,7 +73,7 @@ class FrameTimes {
   void Print() const {
     Report::AtMost("Whole game: own work, ms at the 99th percentile", Percentile(ownWork, 99), 2);
     Report::Detail("thousands of frames played", frames / 1e3);
-    Report::AtMost("Longest frame in a level, with saves and uploads: ms", longestInLevel, 33);
+    Report::AtMost("Longest frame in a level, with saves and uploads: ms", longestInLevel, 25);
     Report::Detail("by processor time, without waiting for the disk", mostWorkInLevel);
   }
 
@@ -102,7 +102,7 @@ void MeasurePlaythrough(Driver& driver) {
   frameRunner = [](double /*seconds*/) { RunDrawnFrame(); };
 
   times.Print();
-  Report::AtMost("Resident memory from level 20 to level 120: % growth", (late / early - 1) * 100, 5);
+  Report::AtMost("Resident memory from level 20 to level 120: % growth", (late / early - 1) * 100, 3);
   Report::Detail(fmt::format("MB in level 120, against {:.0f} in level 20", early), late);
 }
 
@@ -113,7 +113,7 @@ void MeasureRooms(Driver& driver) {
     SaveManager::publicData().currentRoom = room;
     driver.Do("hub");
     Player(driver).PlayUntil(Player::IsHubIdle);
-    bare.Compare(fmt::format("Furnished room {}", room), 100, 3, RunDrawnFrame);
+    bare.Compare(fmt::format("Furnished room {}", room), 100, 1.4, RunDrawnFrame);
   }
 }
 
@@ -132,7 +132,7 @@ int main() {
   MeasurePlaythrough(driver);
   MeasureRooms(driver);
   // After every room has been drawn.
-  Report::AtMost("Resident memory at its peak: MB", PeakResidentMegabytes(), 300);
+  Report::AtMost("Resident memory at its peak: MB", PeakResidentMegabytes(), 210);
   driver.Quit();
   SoundDevice::Close();
   return Report::ExitStatus();

@@ -7,6 +7,7 @@
 #include "decor/prestige/prestige_templates.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/resources.h"
 #include "events/event_templates.h"
 #include "events/quests/quest_look.h"
 #include "frame/scenes/init_scene.h"
@@ -53,6 +54,8 @@ void RegisterScenes() {
 
 void RegisterGame() {
   Settings::Load();
+  // A small board is shown larger than its art's own size.
+  Resources::KeepFullDetail("M3");
   RegisterSortingLayers();
   RegisterTemplates();
   RegisterScenes();

@@ -14,6 +14,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "events/bonus/daily_reward.h"
 #include "frame/core.h"
+#include "frame/debug/debug_panel_controller.h"
 #include "frame/event_bus_data.h"
 #include "frame/rewards/regular_items.h"
 #include "frame/save/save_manager.h"
@@ -230,7 +231,9 @@ void Friday(Visit& visit) {
 }
 
 void Developer(Visit& visit) {
+  // As in a debug build, whose panel shows from the start.
   Core::isDebugBuild = true;
+  Core::Instance().debugPanelController->GetNode().SetActive(true);
   visit.Return(11, 0, 5);
   visit.Await("toggle");
   visit.Tap("toggle", "debug_panel");

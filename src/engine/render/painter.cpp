@@ -33,7 +33,7 @@ std::array<float, 4> CornerAndSize(const Rect& rect) {
 // Whether an edge covers more than two texels for each pixel of the screen.
 bool IsShownSmall(const Texture& texture, const Batch::Vertex& from, const Batch::Vertex& to,
                   float pixelsPerUnit) {
-  const Vec2 texels = (to.uv - from.uv) * Vec2(texture.Width(), texture.Height());
+  const Vec2 texels = (to.uv - from.uv) * Vec2(texture.Width(), texture.Height()) * texture.Detail();
   const Vec2 limit = (to.position - from.position) * (2 * pixelsPerUnit);
   return glm::dot(texels, texels) > glm::dot(limit, limit);
 }

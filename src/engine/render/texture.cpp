@@ -10,7 +10,11 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/heap.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/png_strips.h"
+#include "engine/render/shrink.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture_memory.h"
 #include "engine/storage/files.h"
 
@@ -26,10 +30,14 @@ constexpr size_t kPngHeaderBytes = 24;
 constexpr int64_t kMostDecodedPixels = 13'000'000;
 // However much is on show, small pictures that take turns stay decoded.
 constexpr int64_t kPixelsAllowedIdle = 1'500'000;
+// Steps of the detail that follows the screen, so that a small change of size decodes nothing again.
+constexpr float kDetailSteps = 20;
+constexpr int kCopyStripRows = 32;
 
 struct Ledger {
   // Deleted with the next drawing, as static textures die when OpenGL may be gone.
   std::vector<GLuint> abandonedNames;
+  int64_t abandonedPixels = 0;
   std::map<const Texture*, std::string> files;
   // The textures from PNGs that hold graphics memory, each with the last drawing that showed it.
   std::map<Texture*, int64_t> decoded;
@@ -91,18 +99,78 @@ bool Premultiply(Bitmap& bitmap) {
   return opaque;
 }
 
+// One channel, which every channel of a sample repeats: premultiplied white.
+void SetRoomForCoverage(int width, int height) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+// Enough for the screen's height, in steps.
+float ScreenDetail() {
+  const float wanted = static_cast<float>(Screen::Height()) / (2 * Camera::kDefaultSize * kPixelsPerUnit);
+  return std::min(1.0f, std::ceil(wanted * kDetailSteps) / kDetailSteps);
+}
+
+int Scaled(int size, float detail) { return std::max(1, RoundToInt(static_cast<float>(size) * detail)); }
+
 // Room for reduced copies that turn out to be wanted later costs a move of the whole picture.
-void SetRoomAside(int width, int height, bool withReducedCopies) {
+// Returns whether there is room for the reduced copies.
+bool SetRoomAside(int width, int height, bool withReducedCopies) {
   if (withReducedCopies && std::max(width, height) >= 1 << kLastMipLevel) {
     glTexStorage2D(GL_TEXTURE_2D, kLastMipLevel + 1, GL_RGBA8, width, height);
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return true;
   }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  return false;
 }
 
 void Upload(int x, int y, const Bitmap& bitmap) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.pixels.data());
+}
+
+// Of a level whose size may be less than the bitmap's.
+void UploadToLevel(int level, int y, const Bitmap& bitmap, int levelHeight) {
+  const int rows = std::min(bitmap.height, levelHeight - y);
+  if (rows <= 0) return;
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, bitmap.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+}
+
+// On the processor, from what the graphics card holds: the software renderer would first compile a
+// program to make them.
+void BuildReducedCopies(GLuint name, int width, int height, bool hasRoom) {
+  const auto levelHeight = [&](int level) { return std::max(1, height >> level); };
+  for (int level = 1; level <= kLastMipLevel && !hasRoom; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), levelHeight(level), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
+  GLint drawing = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawing);
+  GLuint reader = 0;
+  glGenFramebuffers(1, &reader);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  for (int top = 0; top < height; top += kCopyStripRows) {
+    Bitmap strip(width, std::min(kCopyStripRows, height - top));
+    glReadPixels(0, top, width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+    for (int level = 1; level <= kLastMipLevel; ++level) {
+      strip = Halved(strip);
+      UploadToLevel(level, top >> level, strip, levelHeight(level));
+    }
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawing);
+  glDeleteFramebuffers(1, &reader);
+}
+
+void UploadCoverage(int x, int y, const Bitmap& bitmap) {
+  std::vector<uint8_t> alphas(bitmap.pixels.size());
+  std::ranges::transform(bitmap.pixels, alphas.begin(), &Pixel::a);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
+                  alphas.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -118,6 +186,7 @@ TextureRef Texture::FromPng(std::string bytes) {
   if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return nullptr;
   auto texture = std::make_shared<Texture>(width, height);
   texture->png = std::move(bytes);
+  texture->followsScreen = true;
   return texture;
 }
 
@@ -135,10 +204,18 @@ TextureRef Texture::Editable(int width, int height) {
 
 Texture::~Texture() {
   Ledger& ledger = GetLedger();
-  if (glName != 0) ledger.abandonedNames.push_back(glName);
+  if (glName != 0) {
+    ledger.abandonedNames.push_back(glName);
+    ledger.abandonedPixels += int64_t{width} * height;
+  }
   ledger.files.erase(this);
   ledger.decoded.erase(this);
 }
+
+float Texture::Detail() const { return !followsScreen ? 1 : glName != 0 ? detail : ScreenDetail(); }
+
+int Texture::StoredWidth() const { return Scaled(width, detail); }
+int Texture::StoredHeight() const { return Scaled(height, detail); }
 
 void Texture::FreeAbandoned() {
   Ledger& ledger = GetLedger();
@@ -146,8 +223,14 @@ void Texture::FreeAbandoned() {
   const bool makesRoom =
       ledger.keepsOnlyThose ||
       std::ranges::any_of(ledger.aboutToBeDrawn, [](const Texture* texture) { return texture->glName == 0; });
-  int64_t pixelsFreed = 0;
-  for (Texture* texture : makesRoom ? Surplus(ledger) : std::vector<Texture*>{}) {
+  std::vector<Texture*> freed = makesRoom ? Surplus(ledger) : std::vector<Texture*>{};
+  // Those decoded for a screen of another size are decoded again when next drawn.
+  for (const auto& [texture, drawing] : ledger.decoded) {
+    if (texture->followsScreen && texture->detail != ScreenDetail()) freed.push_back(texture);
+  }
+  int64_t pixelsFreed = std::exchange(ledger.abandonedPixels, 0);
+  for (Texture* texture : freed) {
+    if (texture->glName == 0) continue;
     pixelsFreed += int64_t{texture->width} * texture->height;
     ledger.decoded.erase(texture);
     ledger.abandonedNames.push_back(std::exchange(texture->glName, 0));
@@ -176,8 +259,13 @@ void Texture::Write(int x, int y, Bitmap region) {
 
 void Texture::Bind(bool shownSmall) {
   if (glName == 0) {
+    detail = followsScreen ? ScreenDetail() : 1;
     Allocate();
-    SetRoomAside(width, height, shownSmall && !editable);
+    if (editable) {
+      SetRoomForCoverage(width, height);
+    } else {
+      hasRoomForCopies = SetRoomAside(StoredWidth(), StoredHeight(), shownSmall);
+    }
     if (!png.empty()) DecodePng();
   }
   glBindTexture(GL_TEXTURE_2D, glName);
@@ -187,7 +275,11 @@ void Texture::Bind(bool shownSmall) {
 
 void Texture::UploadWaiting() {
   for (Patch& patch : waiting) {
-    opaque = Premultiply(patch.bitmap) && !editable;
+    if (editable) {
+      UploadCoverage(patch.x, patch.y, patch.bitmap);
+      continue;
+    }
+    opaque = Premultiply(patch.bitmap);
     Upload(patch.x, patch.y, patch.bitmap);
   }
   waiting.clear();
@@ -195,10 +287,8 @@ void Texture::UploadWaiting() {
 
 void Texture::UseReducedCopies(bool use) {
   if (std::exchange(usesReducedCopies, use) == use) return;
-  if (!std::exchange(hasReducedCopies, true)) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glFinish();  // Jobs that pile up keep their textures alive long after: see ReleaseDeleted.
-  }
+  if (!std::exchange(hasReducedCopies, true))
+    BuildReducedCopies(glName, StoredWidth(), StoredHeight(), hasRoomForCopies);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
@@ -217,13 +307,17 @@ void Texture::DecodePng() {
   const auto file = ledger.files.find(this);
   const std::string bytes = file == ledger.files.end() ? png : Files::Read(file->second).value_or("");
   opaque = true;
-  const bool sound = DecodePngInStrips(bytes, width, height, [this](int top, Bitmap& strip) {
+  std::optional<Shrinker> shrinker;
+  if (detail < 1)
+    shrinker.emplace(width, height, StoredWidth(), StoredHeight(),
+                     [](int top, Bitmap& strip) { Upload(0, top, strip); });
+  const bool sound = DecodePngInStrips(bytes, width, height, [&](int top, Bitmap& strip) {
     opaque &= Premultiply(strip);
-    Upload(0, top, strip);
+    shrinker ? shrinker->Add(strip) : Upload(0, top, strip);
   });
   if (sound) return;
   Log::Error("A picture is damaged and stays blank");
-  waiting.push_back({0, 0, Bitmap(width, height)});
+  waiting.push_back({0, 0, Bitmap(StoredWidth(), StoredHeight())});
 }
 
 TextureRef TextureMemory::FromPngFile(const std::string& path) {

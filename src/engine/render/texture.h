@@ -19,7 +19,8 @@ class Texture {
   // Null when the bytes do not start like a PNG file of a usable size.
   static TextureRef FromPng(std::string bytes);
   static TextureRef FromPixels(Bitmap bitmap);
-  // A transparent texture to be filled by Write. It has no reduced copies: draw it near its own size.
+  // A transparent texture to be filled by Write. It keeps only the alpha of what is written, a quarter of
+  // the memory, and shows white by that coverage. It has no reduced copies: draw it near its own size.
   static TextureRef Editable(int width, int height);
 
   Texture(int width, int height) : width(width), height(height) {}
@@ -27,8 +28,14 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
+  // In pixels of the picture as drawn at the reference size.
   int Width() const { return width; }
   int Height() const { return height; }
+  // The share of each side that the graphics card holds. A picture from a PNG follows the screen: on one
+  // smaller than the reference it is decoded smaller, so that it costs what the screen can show.
+  float Detail() const;
+  // Decodes every pixel whatever the screen, for art that is shown enlarged. Before the first drawing.
+  void KeepFullDetail() { followsScreen = false; }
   // The texture coordinates of a region given in pixels from the top left.
   Rect Uv(int x, int y, int regionWidth, int regionHeight) const;
   // Replaces the region whose top left pixel is (x, y). Only for an editable texture.
@@ -53,11 +60,16 @@ class Texture {
   void DecodePng();
   void UploadWaiting();
   void UseReducedCopies(bool use);
+  int StoredWidth() const;
+  int StoredHeight() const;
 
   int width;
   int height;
+  bool followsScreen = false;
+  float detail = 1;  // As decoded.
   bool editable = false;
   bool opaque = false;
+  bool hasRoomForCopies = false;
   bool hasReducedCopies = false;
   bool usesReducedCopies = false;
   unsigned glName = 0;

@@ -85,9 +85,6 @@ bool IsWebAddress(std::string_view address) { return ContainsText(address, "://"
 Routine Load(std::string address, std::string hash, Report report, Options options) {
   // A listener that throws must not cost the others their final report.
   const auto reportProgress = [&](float progress) { RunGuarded([&] { report(progress, nullptr); }); };
-  reportProgress(0);
-  co_await NextFrame();
-
   const bool isRemote = IsWebAddress(address);
   const size_t maxBytes = options.maxBytes;
   PackageRef package = isRemote ? OpenCached(address, hash, maxBytes) : OpenShipped(address, hash, maxBytes);

@@ -26,9 +26,10 @@ struct Options {
   bool staysOnServer = false;
 };
 
-// Reports a progress below 1 on every frame that it waits, the first of them inside the starting call;
-// then exactly once 1, with the package or, after logging why, without. Content that does not match the
-// hash is refused. With an empty hash the package is fetched afresh, unchecked, and is not kept.
+// Reports a progress below 1 on every frame that it waits for the network; then exactly once 1, with the
+// package or, after logging why, without. What needs no network arrives inside the starting call. Content
+// that does not match the hash is refused. With an empty hash the package is fetched afresh, unchecked, and
+// is not kept.
 Routine Load(std::string address, std::string hash, Report report, Options options);
 
 // Whether that version loads without the network: it was downloaded, or it is the one in the data folder.

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
@@ -70,12 +72,21 @@ std::string ReadOrThrow(const std::string& file) {
   return std::move(*bytes);
 }
 
-const std::vector<SpriteRef>& SpritesOf(Atlas& atlas) {
+std::vector<std::string>& FoldersInFullDetail() {
+  static auto* folders = new std::vector<std::string>;
+  return *folders;
+}
+
+const std::vector<SpriteRef>& SpritesOf(std::string_view folder, Atlas& atlas) {
   if (!atlas.sprites) {
     atlas.sprites.emplace();
+    const bool inFullDetail = std::ranges::any_of(
+        FoldersInFullDetail(), [&](const std::string& kept) { return IsWithin(folder, kept); });
     RunGuarded([&] {
       atlas.sprites = ReadSpriteAtlas(ReadOrThrow(atlas.file), [&](const std::string& page) {
-        return TextureMemory::FromPngFile(fmt::format("{}/{}", FolderOf(atlas.file), page));
+        TextureRef texture = TextureMemory::FromPngFile(fmt::format("{}/{}", FolderOf(atlas.file), page));
+        if (texture && inFullDetail) texture->KeepFullDetail();
+        return texture;
       });
     });
   }
@@ -111,7 +122,7 @@ SpriteRef FindSprite(std::string_view path) {
   const auto atlas = atlases.find(FolderOf(path));
   if (atlas == atlases.end()) return nullptr;
   const std::string_view name = LastSegment(path);
-  for (const SpriteRef& sprite : SpritesOf(atlas->second)) {
+  for (const SpriteRef& sprite : SpritesOf(atlas->first, atlas->second)) {
     if (sprite->name == name) return sprite;
   }
   return nullptr;
@@ -127,12 +138,16 @@ std::vector<SpriteRef> LoadAllSprites(std::string_view folder) {
   std::vector<SpriteRef> all;
   for (auto& [path, atlas] : CurrentIndex().atlases) {
     if (!IsWithin(path, folder)) continue;
-    const auto& sprites = SpritesOf(atlas);
+    const auto& sprites = SpritesOf(path, atlas);
     all.insert(all.end(), sprites.begin(), sprites.end());
   }
   return all;
 }
 
 bool IsAvailable() { return CurrentIndex().isAvailable; }
+
+void KeepFullDetail(std::string folder) {
+  if (!Contains(FoldersInFullDetail(), folder)) FoldersInFullDetail().push_back(std::move(folder));
+}
 
 }  // namespace tilenook::Resources

@@ -32,4 +32,8 @@ std::vector<SpriteRef> LoadAllSprites(std::string_view folder);
 // Whether the data folder holds a readable index, without which nothing can be found.
 bool IsAvailable();
 
+// Sprites of this folder and its sub-folders are decoded in full whatever the screen (Texture::Detail),
+// for art that is shown enlarged. Before they are first asked for.
+void KeepFullDetail(std::string folder);
+
 }  // namespace tilenook::Resources

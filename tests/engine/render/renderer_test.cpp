@@ -130,6 +130,18 @@ TEST_F(RendererTest, APngIsShownUprightThroughTheCamera) {
   EXPECT_EQ(camera.ScreenToWorld({100, 300}), Vec2(6, 1));
 }
 
+TEST_F(RendererTest, APngIsDecodedForTheScreenAndAfreshWhenTheScreenGrows) {
+  const TextureRef texture = Texture::FromPng(Quarters().EncodePng());
+  Show(Sprite::FromTexture(texture)).GetNode().SetLocalScale(4);
+  EXPECT_EQ(PixelAt({-1, 1}), kRed);
+  EXPECT_EQ(PixelAt({1, -1}), kWhite);
+  EXPECT_FLOAT_EQ(texture->Detail(), 0.4f);  // 400 of the reference's 1125 rows, in twentieths
+  Screen::SetSize(1200, 1200);
+  EXPECT_EQ(PixelAt({1, 1}), kGreen);
+  EXPECT_EQ(PixelAt({-1, -1}), kBlue);
+  EXPECT_EQ(texture->Detail(), 1);
+}
+
 TEST_F(RendererTest, ADamagedPngIsRefusedOrStaysBlank) {
   EXPECT_EQ(Texture::FromPng("not a picture at all, only text"), nullptr);
   // A chunk in front of the header could pass for a small size.
@@ -140,13 +152,19 @@ TEST_F(RendererTest, ADamagedPngIsRefusedOrStaysBlank) {
   EXPECT_EQ(PixelAt({}), kBlack);
 }
 
-TEST_F(RendererTest, AnEditableTextureShowsEachWrite) {
+TEST_F(RendererTest, AnEditableTextureShowsEachWriteInWhiteByItsAlpha) {
   const TextureRef texture = Texture::Editable(200, 200);
   Show(std::make_shared<Sprite>(
       Sprite{.texture = texture, .uv = texture->Uv(100, 0, 100, 100), .size = {100, 100}}));
   EXPECT_EQ(PixelAt({}), kBlack);
-  texture->Write(100, 0, Quarters());
-  EXPECT_EQ(PixelAt({-0.25f, -0.25f}), kBlue);
+  // An odd width, as a glyph's often is; its colour does not count.
+  Bitmap written(97, 100, kBlue);
+  for (int y = 0; y < 100; ++y) {
+    for (Pixel& pixel : std::span(&written.At(0, y), 48)) pixel.a = 128;
+  }
+  texture->Write(100, 0, std::move(written));
+  EXPECT_THAT(PixelAt({-0.3f, 0.4f}), IsAbout(128, 128, 128));
+  EXPECT_EQ(PixelAt({0.1f, -0.4f}), kWhite);
 }
 
 TEST_F(RendererTest, AlphasMultiplyAndAdditiveSpritesAddLight) {

@@ -1,0 +1,104 @@
+#include "engine/render/shrink.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tilenook {
+namespace {
+
+constexpr int kStripRows = 32;
+constexpr float kSlack = 1e-3f;
+
+// How much of the old span [from, to) falls in each old pixel.
+std::vector<std::pair<int, float>> Overlaps(float from, float to, int size) {
+  std::vector<std::pair<int, float>> overlaps;
+  for (int i = static_cast<int>(from); i < size && static_cast<float>(i) < to - kSlack; ++i) {
+    const float overlap = std::min(static_cast<float>(i + 1), to) - std::max(static_cast<float>(i), from);
+    if (overlap > 0) overlaps.emplace_back(i, overlap);
+  }
+  return overlaps;
+}
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); }
+
+}  // namespace
+
+Shrinker::Shrinker(int width, int height, int newWidth, int newHeight, StripTaker take)
+    : height(newHeight),
+      rowsPerRow(static_cast<float>(height) / static_cast<float>(newHeight)),
+      take(std::move(take)),
+      across(static_cast<size_t>(newWidth) * 4),
+      sums(across.size()),
+      strip(newWidth, std::min(kStripRows, newHeight)) {
+  const float columnsPerColumn = static_cast<float>(width) / static_cast<float>(newWidth);
+  for (int x = 0; x < newWidth; ++x) {
+    const float from = static_cast<float>(x) * columnsPerColumn;
+    auto& shares = columns.emplace_back();
+    for (const auto [column, overlap] : Overlaps(from, from + columnsPerColumn, width))
+      shares.push_back({column, overlap / columnsPerColumn});
+  }
+}
+
+void Shrinker::Add(const Bitmap& rows) {
+  for (int y = 0; y < rows.height; ++y) AddRow(&rows.pixels[static_cast<size_t>(y) * rows.width]);
+}
+
+void Shrinker::AddRow(const Pixel* row) {
+  for (size_t x = 0; x < columns.size(); ++x) {
+    float sum[4] = {};
+    for (const Share& share : columns[x]) {
+      const Pixel pixel = row[share.from];
+      sum[0] += share.weight * pixel.r;
+      sum[1] += share.weight * pixel.g;
+      sum[2] += share.weight * pixel.b;
+      sum[3] += share.weight * pixel.a;
+    }
+    std::copy(sum, sum + 4, &across[x * 4]);
+  }
+  // The old row may reach into two new ones.
+  const float top = static_cast<float>(rowsIn++);
+  while (rowsOut < height) {
+    const float newTop = static_cast<float>(rowsOut) * rowsPerRow;
+    const float newBottom = newTop + rowsPerRow;
+    const float overlap = std::min(top + 1, newBottom) - std::max(top, newTop);
+    for (size_t i = 0; i < sums.size() && overlap > 0; ++i) sums[i] += across[i] * overlap / rowsPerRow;
+    if (top + 1 < newBottom - kSlack) break;
+    FinishRow();
+  }
+}
+
+void Shrinker::FinishRow() {
+  const int stripTop = rowsOut / kStripRows * kStripRows;
+  Pixel* out = &strip.At(0, rowsOut - stripTop);
+  for (int x = 0; x < strip.width; ++x) {
+    const float* sum = &sums[static_cast<size_t>(x) * 4];
+    out[x] = {ToByte(sum[0]), ToByte(sum[1]), ToByte(sum[2]), ToByte(sum[3])};
+  }
+  std::ranges::fill(sums, 0.0f);
+  if (++rowsOut - stripTop < strip.height) return;
+  take(stripTop, strip);
+  strip = Bitmap(strip.width, std::min(kStripRows, height - rowsOut));
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half(std::max(1, bitmap.width / 2), std::max(1, bitmap.height / 2));
+  for (int y = 0; y < half.height; ++y) {
+    const int top = std::min(2 * y, bitmap.height - 1);
+    const int bottom = std::min(2 * y + 1, bitmap.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, bitmap.width - 1);
+      const int right = std::min(2 * x + 1, bitmap.width - 1);
+      const std::array corners = {bitmap.At(left, top), bitmap.At(right, top), bitmap.At(left, bottom),
+                                  bitmap.At(right, bottom)};
+      const auto mean = [&](uint8_t Pixel::* channel) {
+        int sum = 2;
+        for (const Pixel& corner : corners) sum += corner.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+}  // namespace tilenook

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace tilenook {
+
+using StripTaker = std::function<void(int top, Bitmap& strip)>;
+
+// Makes a picture smaller as its strips of rows arrive, top first, each new pixel the mean of the area that
+// it covers. Hands on the smaller picture in strips too.
+class Shrinker {
+ public:
+  Shrinker(int width, int height, int newWidth, int newHeight, StripTaker take);
+
+  void Add(const Bitmap& strip);
+
+ private:
+  struct Share {
+    int from;
+    float weight;
+  };
+
+  void AddRow(const Pixel* row);
+  void FinishRow();
+
+  int height;
+  float rowsPerRow;
+  std::vector<std::vector<Share>> columns;  // For each new column, what the old ones give.
+  StripTaker take;
+  int rowsIn = 0;
+  int rowsOut = 0;
+  std::vector<float> across;  // One old row made narrow.
+  std::vector<float> sums;    // The new row being gathered.
+  Bitmap strip;
+};
+
+// Half the width and height, each pixel the mean of four; never below one pixel.
+Bitmap Halved(const Bitmap& bitmap);
+
+}  // namespace tilenook
