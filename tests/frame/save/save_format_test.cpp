@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/json_io.h"
 #include "frame/save/online_records.h"
@@ -25,8 +26,13 @@ Json Resaved(std::string_view json) {
 
 TEST(SaveFormat, MatchesTheKnownBytesAndReadsPlainFiles) {
   EXPECT_EQ(ToHex(kCipher.Seal(CompressAndEncodeString("{}"))), kEmptyRecordFile);
+  std::string log;
+  Log::SetListener([&](LogLevel, std::string_view line) { log.append(line); });
   EXPECT_EQ(Decode(Bytes(kEmptyRecordFile)), "{}");
+  EXPECT_EQ(log, "");
   EXPECT_EQ(Decode("AgAAAAIAAAB7fQ=="), "{}");
+  Log::SetListener({});
+  EXPECT_THAT(log, testing::HasSubstr("not in its encrypted form, so it is read as plain text"));
   EXPECT_EQ(Decode(Bytes("7e017802000000007b") + Bytes(kEmptyRecordFile)), "{}") << "after an entry tagged x";
   EXPECT_EQ(CompressAndEncodeString(""), "AAAAAAAAAAA=");
 }

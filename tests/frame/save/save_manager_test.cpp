@@ -158,6 +158,9 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
   Start();
   EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("will not be saved")));
   EXPECT_EQ(SaveManager::publicData().playerName, "Robin") << "the save before it stands in";
+  // Once the disk would take a write again, only the game's own refusal keeps the file.
+  std::filesystem::permissions(options.home, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
   Core::Instance().gemsManager->Add(7);
   Files::FinishWriting();
   EXPECT_EQ(Files::Read(path), cut);

@@ -6,6 +6,8 @@
 #include "decor/tables/decor_data.h"
 #include "decor/tables/prestige_reward_data.h"
 #include "engine/storage/files.h"
+#include "engine/storage/package_manifest.h"
+#include "engine/storage/packages.h"
 #include "engine/storage/preferences.h"
 #include "frame/save/save_manager.h"
 #include "frame/settings.h"
@@ -136,6 +138,31 @@ TEST_F(ContentTest, OnlyAPackageIsTakenFromAnotherServer) {
   EXPECT_EQ(DownloadData(), 0);
   EXPECT_THAT(elsewhere.Requests(),
               testing::ElementsAre(testing::Field(&LoopbackServer::Request::target, "/decor_data_3")));
+}
+
+// Rooms' pictures and the fonts may unpack to far more than data and levels; neither kind is kept beyond its
+// bound.
+TEST_F(ContentTest, EachKindOfPackageHasItsOwnBound) {
+  struct Case {
+    const char* name;
+    size_t megabytes;
+    bool taken;
+  };
+  for (const auto [name, megabytes, taken] :
+       {Case{"client_data", 6, false}, Case{"weeklyevent_level_1", 6, false}, Case{"decor_3", 6, true},
+        Case{"font", 6, true}, Case{"client_3", 40, false}}) {
+    const std::string bytes = MakePackage({{"notes.txt", std::string(megabytes << 20, 'x')}});
+    const std::string address = server.Url() + "StandaloneLinux/" + name;
+    server.Serve(std::string("StandaloneLinux/") + name, bytes);
+    std::optional<PackageRef> delivered;
+    AssetBundleManager::Instance().DownloadBundle(address, PackageHashOf(bytes),
+                                                  [&](float progress, const PackageRef& package) {
+                                                    if (progress == 1) delivered = package;
+                                                  });
+    ASSERT_TRUE(RunUntilOnline([&] { return delivered.has_value(); })) << name;
+    EXPECT_EQ(*delivered != nullptr, taken) << name << ", " << megabytes << " MB";
+    EXPECT_EQ(Packages::IsCached(address, PackageHashOf(bytes)), taken) << name;
+  }
 }
 
 TEST_F(ContentTest, ManifestLoadsTakeTurnsAndEachGetsItsOwnResult) {
