@@ -283,6 +283,7 @@ TEST_F(SaveTest, BalancesCanBeSetOutrightAndTheRecordRevertedToItsInstalledState
   EXPECT_EQ(Saved().privateData.totalCoins, 700);
   EXPECT_TRUE(SaveManager::DoesSaveGameExist());
   EXPECT_FALSE(SaveManager::DoesSaveGameExist("otherPlayer"));
+  Files::FinishWriting();  // The save time is kept once the write has landed.
   EXPECT_GE(SaveManager::GetLocalSaveTime(), before);
 
   SaveManager::RevertSaveGame();
