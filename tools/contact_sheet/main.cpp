@@ -133,7 +133,7 @@ int main(int argc, char** argv) try {
   app.add_option("folder", options.folder, "Gets the pictures and index.html")->required();
   app.add_option("--language", options.language, "The system's language")->capture_default_str();
   app.add_option("--tour", options.tour, "Only this tour, such as hub");
-  app.add_flag("--dry-run", options.isDry, "Walk the tours on one screen, without drawing");
+  app.add_flag("--dry-run", options.isDry, "Walk the tours on every screen, without drawing");
   CLI11_PARSE(app, argc, argv);
   tilenook::Log::SetConsoleLevel(tilenook::LogLevel::Error);
   return tilenook::MakeSheet(options) ? 0 : 1;
