@@ -66,6 +66,7 @@ class Player {
   int progress = -1;
   int idleTurns = 0;
   int turnsSinceProgress = 0;
+  int roomSearchDrags = 0;  // along the room list, since the player last opened it
 };
 
 }  // namespace tilenook

@@ -24,6 +24,7 @@ namespace tilenook {
 namespace {
 
 constexpr int kVariants = 3;
+constexpr int kMostRoomDrags = 12;  // more than it takes to cross the whole room list
 
 }  // namespace
 
@@ -35,7 +36,12 @@ bool Player::UseHub(const DecorSceneController& hub) {
   if (LevelStar::HasReachedBoxTarget() && Tap({"star_box"})) return true;
   if (!FindObjects("Reward Notif").empty() && TapOnce("task")) return true;
   if (FortuneWheel::WheelCooldownIsOver() && TapOnce("spinwheel")) return true;
-  if (RoomToFurnish() >= 0 && RoomToFurnish() != CurrentRoom()) return Tap({"changeroom"});
+  // A room the list shows locked, or leaves out, stays out of reach until the next win: till then the player
+  // plays on where they are.
+  if (RoomToFurnish() >= 0 && RoomToFurnish() != CurrentRoom() && TapOnce("changeroom")) {
+    roomSearchDrags = 0;
+    return true;
+  }
 
   // A bubble that is still growing cannot be tapped yet.
   for (auto* bubble :
@@ -84,8 +90,10 @@ bool Player::WaitForLives() {
 
 bool Player::ChooseRoom() {
   const int room = RoomToFurnish();
-  if (room < 0 || room == CurrentRoom()) return Tap({"close"});
-  if (Tap({fmt::format("Client Item {}/enter", room)})) return true;
+  const std::string card = fmt::format("Client Item {}", room);
+  if (room < 0 || room == CurrentRoom() || !FindObjects(card + "/Lock").empty()) return Tap({"close"});
+  if (Tap({card + "/enter"})) return true;
+  if (++roomSearchDrags > kMostRoomDrags) return Tap({"close"});
   const float towards = room > CurrentRoom() ? -0.2f : 0.2f;
   driver.Drag(Screen::Size() * 0.5f, Screen::Size() * Vec2{0.5f + towards, 0.5f});
   driver.Wait(1);
