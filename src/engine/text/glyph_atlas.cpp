@@ -18,9 +18,16 @@ constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 6;
 constexpr int kGrowthStepsPerPixel = 4;
 constexpr float kMaxGrowth = 0.5f;
+// A scale tween asks for every raster size on its way, and a large outlined glyph takes a good part of a
+// frame to make. So once a frame has made about this much, in raster pixels times pixels of growth, a glyph
+// that has a picture at another size shows that one, and has its own made in a later frame.
+constexpr int kWorkPerFrame = 128 * 128 * 8;
+
+// A font, a glyph, a raster size and the growth in steps.
+using Key = std::tuple<const Font*, int, int, int>;
 
 struct Atlas {
-  std::map<std::tuple<const Font*, int, int, int>, Picture> pictures;
+  std::map<Key, Picture> pictures;
   std::set<FontRef> fonts;  // kept alive, so that no other font takes the address in a key
   std::vector<TextureRef> pages;
   int x = 0;
@@ -30,6 +37,7 @@ struct Atlas {
 
 Atlas atlas;
 int64_t lastUsedFrame = 0;
+int workThisFrame = 0;
 
 bool IsInterior(const Coverage& shape, int x, int y) {
   if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
@@ -109,6 +117,36 @@ Picture Pack(const Coverage& shape, int rasterSize) {
           {(corner - halfPixel) / em, (corner + Vec2(shape.width, shape.height) + halfPixel) / em}};
 }
 
+Picture Make(const FontRef& font, int glyph, int rasterSize, int steps) {
+  atlas.fonts.insert(font);
+  const Coverage shape = font->Rasterize(glyph, rasterSize);
+  if (shape.values.empty()) return {};
+  return Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
+}
+
+// The same glyph with the same growth in ems at the nearest raster size, preferring a larger one.
+const Picture* StandIn(const Key& wanted) {
+  const auto [font, glyph, rasterSize, steps] = wanted;
+  const auto emsOfGrowth = [](int size, int growthSteps) {
+    return static_cast<float>(growthSteps) / static_cast<float>(size);
+  };
+  const Picture* best = nullptr;
+  int bestDistance = 0;
+  for (auto it = atlas.pictures.lower_bound({font, glyph, 0, 0}); it != atlas.pictures.end(); ++it) {
+    const auto [otherFont, otherGlyph, size, growthSteps] = it->first;
+    if (otherFont != font || otherGlyph != glyph) break;
+    // Both growths were rounded to whole steps.
+    const float tolerance = 0.5f / static_cast<float>(size) + 0.5f / static_cast<float>(rasterSize);
+    if (std::abs(emsOfGrowth(size, growthSteps) - emsOfGrowth(rasterSize, steps)) > tolerance) continue;
+    const int distance = size >= rasterSize ? size - rasterSize : 2 * (rasterSize - size);
+    if (!best || distance < bestDistance) {
+      best = &it->second;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 int RasterSize(float pixelsPerEm) {
@@ -120,21 +158,22 @@ int RasterSize(float pixelsPerEm) {
 
 const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth) {
   // A full atlas starts afresh, but only between frames: quads already batched point into it.
-  const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
-  if (newFrame && Count(atlas.pages) > kMaxPages) atlas = {};
+  if (std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount()) {
+    workThisFrame = 0;
+    if (Count(atlas.pages) > kMaxPages) atlas = {};
+  }
 
   const int steps =
       RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));
-  const auto [entry, isNew] = atlas.pictures.try_emplace({font.get(), glyph, rasterSize, steps});
-  if (!isNew) return entry->second;
+  const Key key{font.get(), glyph, rasterSize, steps};
+  if (const auto found = atlas.pictures.find(key); found != atlas.pictures.end()) return found->second;
 
-  atlas.fonts.insert(font);
-  const Coverage shape = font->Rasterize(glyph, rasterSize);
-  if (!shape.values.empty()) {
-    entry->second =
-        Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
+  const int work = rasterSize * rasterSize * (1 + steps / kGrowthStepsPerPixel);
+  if (workThisFrame > 0 && workThisFrame + work > kWorkPerFrame) {
+    if (const Picture* standIn = StandIn(key)) return *standIn;
   }
-  return entry->second;
+  workThisFrame += work;
+  return atlas.pictures.emplace(key, Make(font, glyph, rasterSize, steps)).first->second;
 }
 
 }  // namespace tilenook::GlyphAtlas
