@@ -19,8 +19,9 @@ constexpr int kMaxPages = 6;
 constexpr int kGrowthStepsPerPixel = 4;
 constexpr float kMaxGrowth = 0.5f;
 // A scale tween asks for every raster size on its way, and a large outlined glyph takes a good part of a
-// frame to make. So once a frame has made about this much, in raster pixels times pixels of growth, a glyph
-// that has a picture at another size shows that one, and has its own made in a later frame.
+// frame to make. So once a frame has made about this much, in raster pixels times pixels of growth, a
+// resizing text's glyph that has a picture at another size shows that one, and has its own made in a later
+// frame.
 constexpr int kWorkPerFrame = 128 * 128 * 8;
 
 // A font, a glyph, a raster size and the growth in steps.
@@ -156,7 +157,7 @@ int RasterSize(float pixelsPerEm) {
   return size == kRasterSizes.end() ? kRasterSizes.back() : *size;
 }
 
-const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth) {
+const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing) {
   // A full atlas starts afresh, but only between frames: quads already batched point into it.
   if (std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount()) {
     workThisFrame = 0;
@@ -169,7 +170,7 @@ const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth
   if (const auto found = atlas.pictures.find(key); found != atlas.pictures.end()) return found->second;
 
   const int work = rasterSize * rasterSize * (1 + steps / kGrowthStepsPerPixel);
-  if (workThisFrame > 0 && workThisFrame + work > kWorkPerFrame) {
+  if (resizing && workThisFrame > 0 && workThisFrame + work > kWorkPerFrame) {
     if (const Picture* standIn = StandIn(key)) return *standIn;
   }
   workThisFrame += work;

@@ -17,7 +17,9 @@ struct Picture {
 // a little larger than needed: that stays sharp between pixels, and a scale tween reuses its pictures.
 int RasterSize(float pixelsPerEm);
 
-// `growth` thickens the glyph by that many ems on every side, for an outline.
-const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth);
+// `growth` thickens the glyph by that many ems on every side, for an outline. A text that is `resizing`, as
+// in a scale tween, may be shown the glyph's picture at another size for a few frames, while the atlas
+// catches up.
+const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing);
 
 }  // namespace tilenook::GlyphAtlas

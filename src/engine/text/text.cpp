@@ -68,6 +68,7 @@ struct Typesetter {
   Painter& painter;
   float em;
   int rasterSize;
+  bool resizing;
   std::vector<PlacedCharacter> placed;
 
   // Each glyph's picture in the order of `placed`, looked up once for every page and for layers that share a
@@ -78,7 +79,7 @@ struct Typesetter {
     pictures.clear();
     for (const auto& [character, pen] : placed) {
       for (const ShapedText::Glyph& glyph : character->glyphs) {
-        pictures.push_back(&GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth));
+        pictures.push_back(&GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth, resizing));
       }
     }
   }
@@ -100,6 +101,7 @@ struct Text::Cache {
   KeptLayout shown;
   KeptLayout unwrapped;
   KeptLayout wrapped;
+  int rasterSize = 0;  // that it was last drawn at
 };
 
 Text::Text(std::string text, float fontSize) : fontSize(fontSize), text(std::move(text)) {
@@ -180,7 +182,10 @@ void Text::Draw(Painter& painter) {
   const float pixelsPerEm = layout.fontSize * painter.PixelsPerUnit();
   if (pixelsPerEm < kSmallestDrawn) return;
 
-  Typesetter setter{painter, layout.fontSize, GlyphAtlas::RasterSize(pixelsPerEm)};
+  const int rasterSize = GlyphAtlas::RasterSize(pixelsPerEm);
+  const int lastRasterSize = std::exchange(cache->rasterSize, rasterSize);
+  Typesetter setter{painter, layout.fontSize, rasterSize,
+                    lastRasterSize != 0 && lastRasterSize != rasterSize};
   for (int line = 0; line < Count(layout.lines); ++line) {
     const Vec2 start = LineStart(layout, line);
     const int first = layout.lines[line].first;
