@@ -34,15 +34,14 @@ void AddDrawable(Drawable& drawable, const DrawState& state, Scope& scope) {
     if (auto* mask = dynamic_cast<SpriteMask*>(&drawable)) return scope.masks.push_back(mask);
   }
   const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
-  scope.entries.push_back({SortingLayers::Rank(inCanvas ? *state.canvasLayer : drawable.sortingLayer),
+  scope.entries.push_back({(inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
                            inCanvas ? state.canvasOrder : drawable.sortingOrder, false, scope.items.size()});
   scope.items.push_back({&drawable, state, {}});
   std::erase(scope.items.back().state.masks, &drawable);
 }
 
 Scope& AddGroup(const SortingGroup& group, Scope& scope) {
-  scope.entries.push_back(
-      {SortingLayers::Rank(group.sortingLayer), group.sortingOrder, true, scope.groups.size()});
+  scope.entries.push_back({group.sortingLayer.Rank(), group.sortingOrder, true, scope.groups.size()});
   return scope.groups.emplace_back();
 }
 

@@ -47,7 +47,7 @@ struct DrawState {
   // Narrows `clip` to a world rectangle.
   void ClipTo(const Rect& world) { clip = clip ? clip->Intersection(world) : world; }
 
-  const std::string* canvasLayer = nullptr;  // Null outside any canvas.
+  const SortingLayer* canvasLayer = nullptr;  // Null outside any canvas.
   int canvasOrder = 0;
   float alpha = 1;
   Affine warp;  // Applied in the world, to what is drawn only: nodes, masks and taps do not follow it.
