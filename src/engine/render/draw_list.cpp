@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/cached_cast.h"
+#include "engine/core/lists.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/scene.h"
 
@@ -29,15 +30,22 @@ T* IfEnabled(Component* component) {
   return component->IsEnabled() ? CachedCast<T>(*component) : nullptr;
 }
 
-void AddDrawable(Drawable& drawable, const DrawState& state, Scope& scope) {
+// A mask does not mask itself.
+const DrawState& OwnState(const Drawable& drawable, const DrawState& state, DrawList& list) {
+  if (!Contains(state.masks, &drawable)) return state;
+  DrawState& own = list.states.emplace_back(state);
+  std::erase(own.masks, &drawable);
+  return own;
+}
+
+void AddDrawable(Drawable& drawable, const DrawState& state, Scope& scope, DrawList& list) {
   if (drawable.maskOnly) {
     if (auto* mask = dynamic_cast<SpriteMask*>(&drawable)) return scope.masks.push_back(mask);
   }
   const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
   scope.entries.push_back({(inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
                            inCanvas ? state.canvasOrder : drawable.sortingOrder, false, scope.items.size()});
-  scope.items.push_back({&drawable, state, {}});
-  std::erase(scope.items.back().state.masks, &drawable);
+  scope.items.push_back({&drawable, OwnState(drawable, state, list), {}});
 }
 
 Scope& AddGroup(const SortingGroup& group, Scope& scope) {
@@ -45,12 +53,12 @@ Scope& AddGroup(const SortingGroup& group, Scope& scope) {
   return scope.groups.emplace_back();
 }
 
-void Collect(Node& node, const DrawState& inherited, Scope& outer) {
+void Collect(Node& node, const DrawState& inherited, Scope& outer, DrawList& list) {
   Scope* scope = &outer;
-  std::optional<DrawState> modified;  // A copy only where a modifier changes it.
+  DrawState* modified = nullptr;  // A copy only where a modifier changes it.
   for (Component* component : node.Components()) {
     if (auto* modifier = IfEnabled<DrawModifier>(component)) {
-      if (!modified) modified = inherited;
+      if (!modified) modified = &list.states.emplace_back(inherited);
       modifier->Modify(*modified);
     } else if (const auto* group = IfEnabled<SortingGroup>(component)) {
       scope = &AddGroup(*group, *scope);
@@ -58,10 +66,10 @@ void Collect(Node& node, const DrawState& inherited, Scope& outer) {
   }
   const DrawState& state = modified ? *modified : inherited;
   for (Component* component : node.Components()) {
-    if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope);
+    if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope, list);
   }
   for (Node* child : node.Children()) {
-    if (child->IsActiveInHierarchy()) Collect(*child, state, *scope);
+    if (child->IsActiveInHierarchy()) Collect(*child, state, *scope, list);
   }
 }
 
@@ -90,17 +98,17 @@ void Flatten(Scope& scope, const std::vector<Drawable*>& outerMasks, std::vector
 
 }  // namespace
 
-std::vector<DrawItem> CollectDrawItems() {
+DrawList CollectDrawItems() {
   // About as many as last time, so that no list grows item by item.
   static size_t lastCount = 0;
   Scope scene;
   scene.items.reserve(lastCount * 5 / 4);
   scene.entries.reserve(scene.items.capacity());
-  Collect(Scene::Top(), {}, scene);
-  std::vector<DrawItem> list;
-  list.reserve(lastCount * 5 / 4);
-  Flatten(scene, {}, list);
-  lastCount = list.size();
+  DrawList list;
+  Collect(Scene::Top(), list.states.emplace_back(), scene, list);
+  list.items.reserve(scene.items.capacity());
+  Flatten(scene, {}, list.items);
+  lastCount = list.items.size();
   return list;
 }
 
