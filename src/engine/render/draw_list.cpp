@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/cached_cast.h"
 #include "engine/core/lists.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/scene.h"
@@ -25,9 +24,11 @@ struct Scope {
   std::vector<SpriteMask*> masks;
 };
 
+// The component as T, when it is enabled and has T's role in drawing.
 template <typename T>
 T* IfEnabled(Component* component) {
-  return component->IsEnabled() ? CachedCast<T>(*component) : nullptr;
+  return component->GetDrawRole() == T::kDrawRole && component->IsEnabled() ? static_cast<T*>(component)
+                                                                            : nullptr;
 }
 
 // A mask does not mask itself.

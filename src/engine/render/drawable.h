@@ -17,6 +17,8 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 // The base of everything that shows on the screen. It is drawn while it is enabled and its node is active.
 class Drawable : public Sorted, public Tintable {
  public:
+  static constexpr DrawRole kDrawRole = DrawRole::Drawable;
+
   // Called only for frames that are drawn, so it must not change the game.
   virtual void Draw(Painter& painter) = 0;
   // The rectangle that it covers, in its node's own space; empty when it has no definite one.
@@ -58,6 +60,8 @@ struct DrawState {
 // A component that, while enabled, changes how its node and everything under it is drawn.
 class DrawModifier : public Component {
  public:
+  static constexpr DrawRole kDrawRole = DrawRole::Modifier;
+
   virtual void Modify(DrawState& state) = 0;
 };
 

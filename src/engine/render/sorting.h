@@ -60,6 +60,9 @@ class Sorted : public Component {
 };
 
 // Makes everything on and under its node sort among itself, and as one item among everything else.
-class SortingGroup : public Sorted {};
+class SortingGroup : public Sorted {
+ public:
+  static constexpr DrawRole kDrawRole = DrawRole::Group;
+};
 
 }  // namespace tilenook

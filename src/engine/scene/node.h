@@ -103,7 +103,7 @@ class Node final : public Object {
   template <typename T, typename... Arguments>
   T& Add(Arguments&&... arguments) {
     return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Arguments>(arguments)...)),
-                                  Component::HooksOf<T>()));
+                                  Component::HooksOf<T>(), T::kDrawRole));
   }
 
   // Get gives null where Require throws.
@@ -168,7 +168,7 @@ class Node final : public Object {
     }
   }
 
-  Component& Attach(std::unique_ptr<Component> component, uint8_t hooks);
+  Component& Attach(std::unique_ptr<Component> component, uint8_t hooks, Component::DrawRole drawRole);
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
   void MarkWorldStale();
   const Affine& RefreshWorld() const;
