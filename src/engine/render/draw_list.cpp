@@ -12,7 +12,13 @@ namespace {
 // What sorts together: the whole scene, or one sorting group.
 struct Scope {
   struct Entry {
-    int rank;
+    Entry(int rank, int order, bool isGroup, size_t index)
+        : place(int64_t{rank} * kPlacesPerRank + order), order(order), isGroup(isGroup), index(index) {}
+
+    // Orders are ints, so that each layer's rank takes as many places as there are ints.
+    static constexpr int64_t kPlacesPerRank = int64_t{1} << 32;
+
+    int64_t place;  // By layer, then by order.
     int order;
     bool isGroup;
     size_t index;  // Into the items or the groups.
@@ -84,9 +90,7 @@ void Flatten(Scope& scope, const std::vector<Drawable*>& outerMasks, std::vector
     return masks;
   };
 
-  std::stable_sort(scope.entries.begin(), scope.entries.end(), [](const auto& a, const auto& b) {
-    return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
-  });
+  std::ranges::stable_sort(scope.entries, {}, &Scope::Entry::place);
   for (const Scope::Entry& entry : scope.entries) {
     if (entry.isGroup) {
       Flatten(scope.groups[entry.index], masksAt(entry.order), list);
