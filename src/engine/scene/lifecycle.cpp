@@ -142,6 +142,7 @@ void Lifecycle::DestroyNow(Component& component) {
   Node& node = *component.ownerNode;
   if (node.rect == &component) node.rect = nullptr;
   std::erase(node.components, &component);
+  std::erase(node.drawingComponents, &component);
   GetLists().remains.emplace_back(&component);
 }
 

@@ -151,6 +151,7 @@ Component& Node::Attach(std::unique_ptr<Component> component, uint8_t hooks, Com
   attached.ownerNode = this;
   attached.hooks = hooks;
   attached.drawRole = drawRole;
+  if (drawRole != Component::DrawRole::None) drawingComponents.push_back(&attached);
   attached.OnAttach();
   Lifecycle::Refresh(attached);
   return attached;

@@ -150,6 +150,9 @@ class Node final : public Object {
   }
 
   const std::vector<Component*>& Components() const { return components; }
+  // Those with a role in drawing, in the same order: drawing walks every node each frame and need not look
+  // at the others.
+  const std::vector<Component*>& DrawingComponents() const { return drawingComponents; }
 
   std::string name;
   std::string tag;
@@ -173,8 +176,17 @@ class Node final : public Object {
   void MarkWorldStale();
   const Affine& RefreshWorld() const;
 
+  // What drawing reads of every node each frame comes first, together.
+  std::vector<Node*> children;  // owned
+  std::vector<Component*> drawingComponents;
+  bool activeSelf = true;
+  bool activeInHierarchy = false;
+  bool dormant = false;  // being built, a specimen, or dying
+  bool destroyRequested = false;
+  bool isDying = false;
+  bool keptAcrossScenes = false;
+
   Node* parent = nullptr;
-  std::vector<Node*> children;         // owned
   std::vector<Component*> components;  // owned
   RectTransform* rect = nullptr;
 
@@ -183,13 +195,6 @@ class Node final : public Object {
   Vec2 localScale{1, 1};
   mutable Affine toWorld;
   mutable bool worldIsStale = true;
-
-  bool activeSelf = true;
-  bool activeInHierarchy = false;
-  bool dormant = false;  // being built, a specimen, or dying
-  bool destroyRequested = false;
-  bool isDying = false;
-  bool keptAcrossScenes = false;
 };
 
 }  // namespace tilenook
