@@ -67,6 +67,8 @@ TEST_F(RendererTest, SortsByLayerThenOrderThenHierarchy) {
   EXPECT_EQ(PixelAt({}), kGreen);
   red.SetSorting("Front", -5);
   EXPECT_EQ(PixelAt({}), kRed);
+  SortingLayers::Set({"Front", "Default"});  // A rank already found follows a new list.
+  EXPECT_EQ(PixelAt({}), kGreen);
   red.SetEnabled(false);
   EXPECT_EQ(PixelAt({}), kGreen);
   green.GetNode().SetActive(false);
@@ -115,7 +117,7 @@ TEST_F(RendererTest, AGroupSortsAsOneAndACanvasOnlyMovesItsFollowers) {
   group.sortingOrder = 1;
   EXPECT_EQ(PixelAt({}), kRed);
 
-  const std::string canvasLayer = "Front";
+  const SortingLayer canvasLayer = "Front";
   green.GetNode().Add<Modifier>([&](DrawState& state) { state.canvasLayer = &canvasLayer; });
   EXPECT_EQ(PixelAt({}), kRed);
   green.followsCanvas = true;
