@@ -22,10 +22,6 @@ bool SameBytes(const T& kept, const T& now) {
   return std::memcmp(&kept, &now, sizeof(T)) == 0;
 }
 
-bool SameBytes(const std::vector<Vertex>& kept, std::span<const Vertex> now) {
-  return kept.size() == now.size() && std::memcmp(kept.data(), now.data(), now.size_bytes()) == 0;
-}
-
 std::array<float, 4> CornerAndSize(const Rect& rect) {
   return {rect.min.x, rect.min.y, rect.Width(), rect.Height()};
 }
@@ -132,14 +128,14 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
 }
 
 std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept) {
-  if (SameBytes(kept.given, vertices) && SameBytes(kept.toWorld, toWorld) && SameBytes(kept.offset, offset) &&
+  if (kept.held && SameBytes(kept.toWorld, toWorld) && SameBytes(kept.offset, offset) &&
       SameBytes(kept.tint, tint) && kept.additive == additive) {
     batch.vertices.insert(batch.vertices.end(), kept.world.begin(), kept.world.end());
     return {kept.bounds, kept.seeThrough};
   }
   const size_t base = batch.vertices.size();
   std::tie(kept.bounds, kept.seeThrough) = AddVertices(vertices);
-  kept.given.assign(vertices.begin(), vertices.end());
+  kept.held = true;
   kept.toWorld = toWorld;
   kept.offset = offset;
   kept.tint = tint;

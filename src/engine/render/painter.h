@@ -19,12 +19,16 @@ struct Vertex {
   Vec2 uv2{};  // Only for Painter::PatternMesh.
 };
 
-// The triangles that a drawable sent last, in the world. While they, its transform and its colour stay the
-// same, they are copied again rather than worked out again.
+// The triangles that a drawable sent last, in the world. While its transform and its colour stay the same,
+// they are copied again rather than worked out again; its owner calls Forget when it gives other triangles.
 class KeptTriangles {
+ public:
+  void Forget() { held = false; }
+
+ private:
   friend class Painter;
 
-  std::vector<Vertex> given;
+  bool held = false;
   Affine toWorld;
   Vec2 offset;
   Color tint;
@@ -54,7 +58,8 @@ class Painter {
   void Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color = {});
   // The corners in order around the quad.
   void Quad(Texture* texture, const std::array<Vertex, 4>& corners);
-  // Three indices for each triangle.
+  // Three indices for each triangle. With `kept`, the vertices are those of the frame before unless it was
+  // told to forget them.
   void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                  KeptTriangles* kept = nullptr);
   // The same, always sampling the picture at its full resolution.
