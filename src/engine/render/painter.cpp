@@ -74,15 +74,33 @@ float Painter::PixelsPerUnit() const {
   return batch.pixelsPerUnit * std::max(glm::length(toWorld.xAxis), glm::length(toWorld.yAxis));
 }
 
+std::array<Vertex, 4> Painter::Corners(const Rect& rect, const Rect& uv, Color color) {
+  return {{{rect.min, uv.min, color},
+           {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
+           {rect.max, uv.max, color},
+           {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}};
+}
+
 void Painter::Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color) {
-  Quad(texture, {{{rect.min, uv.min, color},
-                  {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
-                  {rect.max, uv.max, color},
-                  {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}});
+  Quad(texture, Corners(rect, uv, color));
 }
 
 void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
   Triangles(texture, corners, kQuadIndices);
+}
+
+void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
+  Batch::Command* command = nullptr;  // All share one, as they share the material.
+  for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+    const size_t base = batch.vertices.size();
+    const auto [bounds, seeThrough] = AddVertices(corners.subspan(first, 4));
+    if (IsOffScreen(bounds, base)) continue;
+    if (!command) {
+      batch.material.texture = texture;
+      command = &batch.CurrentCommand();
+    }
+    AddIndices(*command, base, kQuadIndices, seeThrough);
+  }
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -90,16 +108,23 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
   if (vertices.empty() || indices.size() < 3) return;
   const size_t base = batch.vertices.size();
   const auto [bounds, seeThrough] = kept ? AddVertices(vertices, *kept) : AddVertices(vertices);
-  if (!bounds.Overlaps(batch.material.clip.value_or(batch.view))) {
-    batch.vertices.resize(base);
-    return;
-  }
-
+  if (IsOffScreen(bounds, base)) return;
   batch.material.texture = texture;
-  Batch::Command& command = batch.CurrentCommand();
+  AddIndices(batch.CurrentCommand(), base, indices, seeThrough);
+}
+
+bool Painter::IsOffScreen(const Rect& bounds, size_t base) {
+  if (bounds.Overlaps(batch.material.clip.value_or(batch.view))) return false;
+  batch.vertices.resize(base);
+  return true;
+}
+
+void Painter::AddIndices(Batch::Command& command, size_t base, std::span<const int> indices,
+                         bool seeThrough) {
   for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
   command.indexCount += static_cast<int>(indices.size());
   command.seeThrough |= seeThrough;
+  Texture* texture = batch.material.texture;
   if (texture && !command.shownSmall && !batch.material.fullResolution) {
     const auto corner = [&](size_t i) -> auto& { return batch.vertices[base + indices[i]]; };
     command.shownSmall = IsShownSmall(*texture, corner(0), corner(1), batch.pixelsPerUnit) ||
@@ -108,19 +133,26 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
 }
 
 std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
-  const Vec2 first = toWorld.Point(vertices[0].position) + offset;
+  // Copies, which writing to the batch cannot change, so that they stay in registers.
+  const Affine transform = toWorld;
+  const Vec2 shift = offset;
+  const size_t base = batch.vertices.size();
+  batch.vertices.resize(base + vertices.size());
+  Batch::Vertex* added = &batch.vertices[base];
+
+  const Vec2 first = transform.Point(vertices[0].position) + shift;
   Rect bounds{first, first};
   // Neighbouring vertices mostly share a colour.
   Color lastColor = vertices[0].color;
   auto color = Premultiplied(lastColor * tint, additive);
   bool seeThrough = false;
   for (const Vertex& vertex : vertices) {
-    const Vec2 position = toWorld.Point(vertex.position) + offset;
+    const Vec2 position = transform.Point(vertex.position) + shift;
     if (vertex.color != lastColor) {
       lastColor = vertex.color;
       color = Premultiplied(lastColor * tint, additive);
     }
-    batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
+    *added++ = {position, vertex.uv, vertex.uv2, color};
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
     seeThrough |= color[3] != 255;
   }

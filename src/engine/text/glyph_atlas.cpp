@@ -29,7 +29,17 @@ struct Atlas {
 };
 
 Atlas atlas;
+int generation = 0;
 int64_t lastUsedFrame = 0;
+
+// A full atlas starts afresh, but only between frames: quads already batched point into it.
+void StartAfreshWhenFull() {
+  const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
+  if (newFrame && Count(atlas.pages) > kMaxPages) {
+    atlas = {};
+    ++generation;
+  }
+}
 
 bool IsInterior(const Coverage& shape, int x, int y) {
   if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
@@ -118,10 +128,13 @@ int RasterSize(float pixelsPerEm) {
   return size == kRasterSizes.end() ? kRasterSizes.back() : *size;
 }
 
+int Generation() {
+  StartAfreshWhenFull();
+  return generation;
+}
+
 const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth) {
-  // A full atlas starts afresh, but only between frames: quads already batched point into it.
-  const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
-  if (newFrame && Count(atlas.pages) > kMaxPages) atlas = {};
+  StartAfreshWhenFull();
 
   const int steps =
       RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));
