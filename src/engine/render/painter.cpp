@@ -45,27 +45,30 @@ struct SliceAxis {
   float pixels, lowBorder, highBorder;
 };
 
-std::vector<Strip> Slice(const SliceAxis& axis, float unitsPerPixel, bool tiled) {
+// Calls `each` for the strips that are not empty: the low border, the high border, then the middle or its
+// tiles.
+template <typename Each>
+void ForEachStrip(const SliceAxis& axis, float unitsPerPixel, bool tiled, const Each& each) {
   const float borders = axis.lowBorder + axis.highBorder;
   const float scale = borders > 0 ? std::min(unitsPerPixel, (axis.to - axis.from) / borders) : 0;
   const Strip middle{axis.from + axis.lowBorder * scale, axis.to - axis.highBorder * scale,
                      axis.lowBorder / axis.pixels, 1 - axis.highBorder / axis.pixels};
   const float tile = (axis.pixels - borders) * unitsPerPixel;
+  const auto show = [&](const Strip& strip) {
+    if (strip.to > strip.from) each(strip);
+  };
 
-  std::vector<Strip> strips = {{axis.from, middle.from, 0, middle.spriteFrom},
-                               {middle.to, axis.to, middle.spriteTo, 1}};
+  show({axis.from, middle.from, 0, middle.spriteFrom});
+  show({middle.to, axis.to, middle.spriteTo, 1});
   if (tiled && tile > 0) {
     for (int i = 0; i < CeilToInt((middle.to - middle.from) / tile); ++i) {
       const float from = middle.from + static_cast<float>(i) * tile;
       const float to = std::min(middle.from + static_cast<float>(i + 1) * tile, middle.to);
-      strips.push_back(
-          {from, to, middle.spriteFrom, Lerp(middle.spriteFrom, middle.spriteTo, (to - from) / tile)});
+      show({from, to, middle.spriteFrom, Lerp(middle.spriteFrom, middle.spriteTo, (to - from) / tile)});
     }
   } else {
-    strips.push_back(middle);
+    show(middle);
   }
-  std::erase_if(strips, [](const Strip& strip) { return strip.to <= strip.from; });
-  return strips;
 }
 
 }  // namespace
@@ -199,16 +202,14 @@ void Painter::Tiled(const Sprite& sprite, const Rect& rect, float unitsPerPixel)
 void Painter::NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
   const Border& border = sprite.border;
-  const auto columns =
-      Slice({rect.min.x, rect.max.x, sprite.size.x, border.left, border.right}, unitsPerPixel, tiled);
-  const auto rows =
-      Slice({rect.min.y, rect.max.y, sprite.size.y, border.bottom, border.top}, unitsPerPixel, tiled);
-  for (const Strip& y : rows) {
-    for (const Strip& x : columns) {
+  const SliceAxis columns{rect.min.x, rect.max.x, sprite.size.x, border.left, border.right};
+  const SliceAxis rows{rect.min.y, rect.max.y, sprite.size.y, border.bottom, border.top};
+  ForEachStrip(rows, unitsPerPixel, tiled, [&](const Strip& y) {
+    ForEachStrip(columns, unitsPerPixel, tiled, [&](const Strip& x) {
       Quad(sprite.texture.get(), {{x.from, y.from}, {x.to, y.to}},
            {sprite.uv.At({x.spriteFrom, y.spriteFrom}), sprite.uv.At({x.spriteTo, y.spriteTo})});
-    }
-  }
+    });
+  });
 }
 
 void Painter::PatternMesh(const Sprite& pattern, float span, const Sprite& pieces,
