@@ -27,9 +27,9 @@ std::array<float, 4> CornerAndSize(const Rect& rect) {
 }
 
 // Whether an edge covers more than two texels for each pixel of the screen.
-bool IsShownSmall(const Texture& texture, const Batch::Vertex& from, const Batch::Vertex& to,
+bool IsShownSmall(Vec2 textureSize, float detail, const Batch::Vertex& from, const Batch::Vertex& to,
                   float pixelsPerUnit) {
-  const Vec2 texels = (to.uv - from.uv) * Vec2(texture.Width(), texture.Height()) * texture.Detail();
+  const Vec2 texels = (to.uv - from.uv) * textureSize * detail;
   const Vec2 limit = (to.position - from.position) * (2 * pixelsPerUnit);
   return glm::dot(texels, texels) > glm::dot(limit, limit);
 }
@@ -129,9 +129,11 @@ void Painter::AddIndices(Batch::Command& command, size_t base, std::span<const i
   command.seeThrough |= seeThrough;
   Texture* texture = batch.material.texture;
   if (texture && !command.shownSmall && !batch.material.fullResolution) {
+    const Vec2 size(texture->Width(), texture->Height());
+    const float detail = texture->Detail();
     const auto corner = [&](size_t i) -> auto& { return batch.vertices[base + indices[i]]; };
-    command.shownSmall = IsShownSmall(*texture, corner(0), corner(1), batch.pixelsPerUnit) ||
-                         IsShownSmall(*texture, corner(1), corner(2), batch.pixelsPerUnit);
+    command.shownSmall = IsShownSmall(size, detail, corner(0), corner(1), batch.pixelsPerUnit) ||
+                         IsShownSmall(size, detail, corner(1), corner(2), batch.pixelsPerUnit);
   }
 }
 
@@ -139,9 +141,6 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
   // Copies, which writing to the batch cannot change, so that they stay in registers.
   const Affine transform = toWorld;
   const Vec2 shift = offset;
-  const size_t base = batch.vertices.size();
-  batch.vertices.resize(base + vertices.size());
-  Batch::Vertex* added = &batch.vertices[base];
 
   const Vec2 first = transform.Point(vertices[0].position) + shift;
   Rect bounds{first, first};
@@ -155,7 +154,7 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
       lastColor = vertex.color;
       color = Premultiplied(lastColor * tint, additive);
     }
-    *added++ = {position, vertex.uv, vertex.uv2, color};
+    batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
     seeThrough |= color[3] != 255;
   }
