@@ -19,6 +19,7 @@ struct Border {
   float bottom = 0;
 
   bool IsEmpty() const { return left + top + right + bottom <= 0; }
+  bool operator==(const Border&) const = default;
 };
 
 struct Sprite;

@@ -37,13 +37,45 @@ struct Atlas {
 };
 
 Atlas atlas;
+int generation = 0;
 int64_t lastUsedFrame = 0;
 int workThisFrame = 0;
+
+// At the first call of a frame a full atlas starts afresh, never later, as quads already batched point into
+// it.
+void StartFrame() {
+  const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
+  if (!newFrame) return;
+  workThisFrame = 0;
+  if (Count(atlas.pages) > kMaxPages) {
+    atlas = {};
+    ++generation;
+  }
+}
 
 bool IsInterior(const Coverage& shape, int x, int y) {
   if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
   const auto full = [&](int dx, int dy) { return shape.values[(y + dy) * shape.width + x + dx] == 1; };
   return full(0, 0) && full(-1, 0) && full(1, 0) && full(0, -1) && full(0, 1);
+}
+
+// The part of a pixel's disc that can raise the grown shape: each neighbour that is at least as covered, and
+// nearer to every pixel on its side, gives those pixels at least as much, so the disc spreads only along the
+// axes away from such neighbours. Left out, it would change no value.
+struct Spread {
+  int left, right, top, bottom;  // in pixels from the middle, top being the row above
+};
+
+Spread SpreadOf(const Coverage& shape, int x, int y, int reach) {
+  const float value = shape.values[y * shape.width + x];
+  const auto covered = [&](int dx, int dy) {
+    const int nx = x + dx;
+    const int ny = y + dy;
+    return nx >= 0 && ny >= 0 && nx < shape.width && ny < shape.height &&
+           shape.values[ny * shape.width + nx] >= value;
+  };
+  return {covered(-1, 0) ? 0 : -reach, covered(1, 0) ? 0 : reach, covered(0, -1) ? 0 : -reach,
+          covered(0, 1) ? 0 : reach};
 }
 
 // Stamps a disc on every pixel of the shape's edge. Unlike stroking the contours, this never minds
@@ -64,9 +96,11 @@ Coverage Grown(const Coverage& shape, float radius) {
       if (IsInterior(shape, x, y)) {
         grown.values[(y + reach) * grown.width + x + reach] = 1;
       } else if (value > 0) {
-        for (int row = 0; row < side; ++row) {
-          float* target = &grown.values[(y + row) * grown.width + x];
-          for (int i = 0; i < side; ++i) target[i] = std::max(target[i], value + disc[row * side + i]);
+        const Spread spread = SpreadOf(shape, x, y, reach);
+        for (int row = spread.top; row <= spread.bottom; ++row) {
+          float* target = &grown.values[(y + reach + row) * grown.width + x + reach];
+          const float* stamp = &disc[(reach + row) * side + reach];
+          for (int i = spread.left; i <= spread.right; ++i) target[i] = std::max(target[i], value + stamp[i]);
         }
       }
     }
@@ -157,12 +191,13 @@ int RasterSize(float pixelsPerEm) {
   return size == kRasterSizes.end() ? kRasterSizes.back() : *size;
 }
 
+int Generation() {
+  StartFrame();
+  return generation;
+}
+
 const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing) {
-  // A full atlas starts afresh, but only between frames: quads already batched point into it.
-  if (std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount()) {
-    workThisFrame = 0;
-    if (Count(atlas.pages) > kMaxPages) atlas = {};
-  }
+  StartFrame();
 
   const int steps =
       RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));

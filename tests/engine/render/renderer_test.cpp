@@ -255,9 +255,9 @@ TEST_F(RendererTest, AMeshRepeatsItsPatternAndPlacesItsPieces) {
   mesh.patternSpan = 2;
   mesh.pieces = SpriteOf(Quarters());
   for (const Vec2& corner : {Vec2(-2, 0), Vec2(6, 0), Vec2(-2, 8)})
-    mesh.vertices.push_back({corner, corner, {}, {-1, 0}});
+    mesh.EditVertices().push_back({corner, corner, {}, {-1, 0}});
   for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)})
-    mesh.vertices.push_back({corner - 1.0f, {}, {}, corner});
+    mesh.EditVertices().push_back({corner - 1.0f, {}, {}, corner});
   mesh.triangles = {0, 1, 2, 3, 4, 5};
 
   const Bitmap shot = Renderer::Capture();
@@ -275,7 +275,10 @@ TEST_F(RendererTest, AMeshShowsEachChangeInTheNextFrame) {
     Vec2 shown;
     Pixel color;
   } cases[] = {
-      {"its vertices", [](MeshRenderer& mesh) { mesh.vertices[2].position = {1, 1}; }, {0.6f, 0.5f}, kWhite},
+      {"its vertices",
+       [](MeshRenderer& mesh) { mesh.EditVertices()[2].position = {1, 1}; },
+       {0.6f, 0.5f},
+       kWhite},
       {"its node's place",
        [](MeshRenderer& mesh) { mesh.GetNode().SetPosition({1, 1}); },
        {0.5f, 0.5f},
@@ -286,7 +289,7 @@ TEST_F(RendererTest, AMeshShowsEachChangeInTheNextFrame) {
     auto& mesh = Node::Create("Mesh").Add<MeshRenderer>();
     mesh.pattern = SpriteOf(Bitmap(4, 4, kWhite));
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(0, -1), Vec2(0, 0), Vec2(-1, 0)})
-      mesh.vertices.push_back({corner, corner, {}, {-1, 0}});
+      mesh.EditVertices().push_back({corner, corner, {}, {-1, 0}});
     mesh.triangles = {0, 1, 2, 2, 3, 0};
     EXPECT_EQ(PixelAt({-0.5f, -0.5f}), kWhite) << change;
     EXPECT_EQ(PixelAt(shown), color == kWhite ? kBlack : kWhite) << change;
@@ -308,7 +311,7 @@ TEST_F(RendererTest, PiecesShownSmallLookTheSameWithOrWithoutAPattern) {
     mesh.pieces = pieces;
     if (left < 0) mesh.pattern = SpriteOf(Quarters());
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-      mesh.vertices.push_back({corner + Vec2(left, -0.5f), {}, {}, corner});
+      mesh.EditVertices().push_back({corner + Vec2(left, -0.5f), {}, {}, corner});
     mesh.triangles = {0, 1, 2, 2, 3, 0};
   }
 
@@ -327,7 +330,7 @@ TEST_F(RendererTest, AMeshWithoutSpritesIsAPlainColour) {
     mesh.sortingOrder = 1;
     const float y = alpha == 1 ? 0 : -1;
     for (const Vec2& corner : {Vec2(-1, y), Vec2(1, y), Vec2(1, y + 1), Vec2(-1, y + 1)})
-      mesh.vertices.push_back({corner, {}, Color::White()});
+      mesh.EditVertices().push_back({corner, {}, Color::White()});
     mesh.triangles = {0, 1, 2, 2, 3, 0};
   }
 
