@@ -144,13 +144,14 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
 
   const Vec2 first = transform.Point(vertices[0].position) + shift;
   Rect bounds{first, first};
-  // Neighbouring vertices mostly share a colour.
+  // Neighbouring vertices mostly share a colour; comparing its bits is quicker, and premultiplies no
+  // differently.
   Color lastColor = vertices[0].color;
   auto color = Premultiplied(lastColor * tint, additive);
   bool seeThrough = false;
   for (const Vertex& vertex : vertices) {
     const Vec2 position = transform.Point(vertex.position) + shift;
-    if (vertex.color != lastColor) {
+    if (!SameBytes(vertex.color, lastColor)) {
       lastColor = vertex.color;
       color = Premultiplied(lastColor * tint, additive);
     }
