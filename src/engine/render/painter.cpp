@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <cstring>
+#include <ranges>
 #include <tuple>
 
 namespace tilenook {
@@ -124,7 +125,9 @@ bool Painter::IsOffScreen(const Rect& bounds, size_t base) {
 
 void Painter::AddIndices(Batch::Command& command, size_t base, std::span<const int> indices,
                          bool seeThrough) {
-  for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
+  const auto added =
+      indices | std::views::transform([base](int corner) { return static_cast<uint32_t>(base + corner); });
+  batch.indices.insert(batch.indices.end(), added.begin(), added.end());
   command.indexCount += static_cast<int>(indices.size());
   command.seeThrough |= seeThrough;
   Texture* texture = batch.material.texture;
