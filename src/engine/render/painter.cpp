@@ -151,16 +151,16 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
   // differently.
   Color lastColor = vertices[0].color;
   auto color = Premultiplied(lastColor * tint, additive);
-  bool seeThrough = false;
+  bool seeThrough = color[3] != 255;
   for (const Vertex& vertex : vertices) {
     const Vec2 position = transform.Point(vertex.position) + shift;
     if (!SameBytes(vertex.color, lastColor)) {
       lastColor = vertex.color;
       color = Premultiplied(lastColor * tint, additive);
+      seeThrough |= color[3] != 255;
     }
     batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-    seeThrough |= color[3] != 255;
   }
   return {bounds, seeThrough};
 }
