@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <cstring>
+#include <ranges>
 #include <tuple>
 
 namespace tilenook {
@@ -124,7 +125,9 @@ bool Painter::IsOffScreen(const Rect& bounds, size_t base) {
 
 void Painter::AddIndices(Batch::Command& command, size_t base, std::span<const int> indices,
                          bool seeThrough) {
-  for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
+  const auto added =
+      indices | std::views::transform([base](int corner) { return static_cast<uint32_t>(base + corner); });
+  batch.indices.insert(batch.indices.end(), added.begin(), added.end());
   command.indexCount += static_cast<int>(indices.size());
   command.seeThrough |= seeThrough;
   Texture* texture = batch.material.texture;
@@ -144,19 +147,20 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
 
   const Vec2 first = transform.Point(vertices[0].position) + shift;
   Rect bounds{first, first};
-  // Neighbouring vertices mostly share a colour.
+  // Neighbouring vertices mostly share a colour; comparing its bits is quicker, and premultiplies no
+  // differently.
   Color lastColor = vertices[0].color;
   auto color = Premultiplied(lastColor * tint, additive);
-  bool seeThrough = false;
+  bool seeThrough = color[3] != 255;
   for (const Vertex& vertex : vertices) {
     const Vec2 position = transform.Point(vertex.position) + shift;
-    if (vertex.color != lastColor) {
+    if (!SameBytes(vertex.color, lastColor)) {
       lastColor = vertex.color;
       color = Premultiplied(lastColor * tint, additive);
+      seeThrough |= color[3] != 255;
     }
     batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-    seeThrough |= color[3] != 255;
   }
   return {bounds, seeThrough};
 }

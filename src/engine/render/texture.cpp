@@ -109,9 +109,12 @@ bool Premultiply(Bitmap& bitmap) {
   return alphas == 255;
 }
 
-// One channel, which every channel of a sample repeats: premultiplied white.
+// One channel, which every channel of a sample repeats: premultiplied white. It starts clear.
 void SetRoomForCoverage(int width, int height) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  const std::vector<uint8_t> clear(static_cast<size_t>(width) * height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
@@ -207,7 +210,7 @@ TextureRef Texture::FromPixels(Bitmap bitmap) {
 }
 
 TextureRef Texture::Editable(int width, int height) {
-  TextureRef texture = FromPixels(Bitmap(width, height));
+  auto texture = std::make_shared<Texture>(width, height);
   texture->editable = true;
   return texture;
 }

@@ -93,9 +93,10 @@ Coverage Grown(const Coverage& shape, float radius) {
   for (int y = 0; y < shape.height; ++y) {
     for (int x = 0; x < shape.width; ++x) {
       const float value = shape.values[y * shape.width + x];
+      if (value <= 0) continue;
       if (IsInterior(shape, x, y)) {
         grown.values[(y + reach) * grown.width + x + reach] = 1;
-      } else if (value > 0) {
+      } else {
         const Spread spread = SpreadOf(shape, x, y, reach);
         for (int row = spread.top; row <= spread.bottom; ++row) {
           float* target = &grown.values[(y + reach + row) * grown.width + x + reach];
