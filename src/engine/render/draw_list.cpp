@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <deque>
+#include <numeric>
 
 #include "engine/core/lists.h"
 #include "engine/render/sprite_mask.h"
@@ -28,6 +30,29 @@ struct Scope {
   std::vector<Scope> groups;
   std::vector<SpriteMask*> masks;
 };
+
+// How a scope's entries sorted the last time that they held these places. A frame's places seldom differ from
+// the last one's, and the order depends on nothing else, so it is found again only when they do.
+class SortedOrder {
+ public:
+  // Positions among the entries, back to front: by place, then by position.
+  const std::vector<uint32_t>& Of(const std::vector<Scope::Entry>& entries) {
+    if (std::ranges::equal(entries, places, {}, &Scope::Entry::place)) return backToFront;
+    places.clear();
+    for (const Scope::Entry& entry : entries) places.push_back(entry.place);
+    backToFront.resize(places.size());
+    std::iota(backToFront.begin(), backToFront.end(), 0);
+    std::ranges::stable_sort(backToFront, {}, [this](uint32_t position) { return places[position]; });
+    return backToFront;
+  }
+
+ private:
+  std::vector<int64_t> places;  // In the order of the walk.
+  std::vector<uint32_t> backToFront;
+};
+
+// One for each scope, counted in the order in which they are flattened.
+std::deque<SortedOrder> lastOrders;
 
 // The component as T, when it is enabled and has T's role in drawing.
 template <typename T>
@@ -105,8 +130,9 @@ class Collector {
       return masks;
     };
 
-    std::ranges::stable_sort(scope.entries, {}, &Scope::Entry::place);
-    for (const Scope::Entry& entry : scope.entries) {
+    if (lastOrders.size() == flattened) lastOrders.emplace_back();
+    for (const uint32_t position : lastOrders[flattened++].Of(scope.entries)) {
+      const Scope::Entry& entry = scope.entries[position];
       if (entry.isGroup) {
         Flatten(scope.groups[entry.index], masksAt(entry.order));
         continue;
@@ -118,6 +144,7 @@ class Collector {
 
   DrawList list;
   std::vector<DrawItem> collected;  // In the order of the walk.
+  size_t flattened = 0;             // Scopes.
 };
 
 }  // namespace
