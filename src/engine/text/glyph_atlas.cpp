@@ -137,7 +137,7 @@ Picture Pack(const Coverage& shape, int rasterSize) {
   Bitmap bitmap = Framed(shape);
   const int width = bitmap.width;
   const int height = bitmap.height;
-  if (width > kPageSize || height > kPageSize) return {};
+  if (width > kPageSize || height > kPageSize) return {.rasterSize = rasterSize};
   MakeRoom(width, height);
 
   Texture& page = *atlas.pages.back();
@@ -150,13 +150,14 @@ Picture Pack(const Coverage& shape, int rasterSize) {
   const auto em = static_cast<float>(rasterSize);
   return {&page,
           {uv.min + halfPixel / float{kPageSize}, uv.max - halfPixel / float{kPageSize}},
-          {(corner - halfPixel) / em, (corner + Vec2(shape.width, shape.height) + halfPixel) / em}};
+          {(corner - halfPixel) / em, (corner + Vec2(shape.width, shape.height) + halfPixel) / em},
+          rasterSize};
 }
 
 Picture Make(const FontRef& font, int glyph, int rasterSize, int steps) {
   atlas.fonts.insert(font);
   const Coverage shape = font->Rasterize(glyph, rasterSize);
-  if (shape.values.empty()) return {};
+  if (shape.values.empty()) return {.rasterSize = rasterSize};
   return Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
 }
 

@@ -10,7 +10,8 @@ namespace tilenook::GlyphAtlas {
 struct Picture {
   Texture* texture = nullptr;  // Null for a blank.
   Rect uv;
-  Rect ems;  // Around the pen.
+  Rect ems;            // Around the pen.
+  int rasterSize = 0;  // that it was made at, which differs from the one asked for in a stand-in
 };
 
 // The size to rasterise at for text that shows at this many pixels to the em. It is one of a few steps,

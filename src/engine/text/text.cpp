@@ -114,12 +114,14 @@ struct Typesetter {
     for (const auto& [character, pen] : placed) {
       for (const ShapedText::Glyph& glyph : character->glyphs) {
         pictures.push_back(&GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth, resizing));
+        borrowed |= pictures.back()->rasterSize != rasterSize;
       }
     }
   }
 
   std::optional<float> picturesGrowth;
   std::vector<const GlyphAtlas::Picture*> pictures;
+  bool borrowed = false;  // a picture of another raster size
   std::vector<Texture*> pages;
 };
 
@@ -153,7 +155,7 @@ struct Text::Cache {
   KeptLayout wrapped;
   std::optional<Look> quadsLook;
   TextQuads quads;
-  int rasterSize = 0;  // that it was last drawn at
+  float pixelsPerEm = 0;  // that it was last drawn at
 };
 
 Text::Text(std::string text, float fontSize) : fontSize(fontSize), text(std::move(text)) {
@@ -250,17 +252,15 @@ void Text::Draw(Painter& painter) {
                   shadow,
                   Clamp01(painter.Alpha()),
                   GlyphAtlas::Generation()};
-  const int lastRasterSize = std::exchange(cache->rasterSize, look.rasterSize);
-  const bool resizing = lastRasterSize != 0 && lastRasterSize != look.rasterSize;
-  if (cache->quadsLook != look) {
-    // Quads set while resizing may show pictures of another size, so they are set again once it stops.
-    cache->quadsLook = resizing ? std::nullopt : std::optional(look);
-    SetQuads(layout, look, resizing);
-  }
+  const float lastPixelsPerEm = std::exchange(cache->pixelsPerEm, pixelsPerEm);
+  const bool resizing = lastPixelsPerEm != 0 && lastPixelsPerEm != pixelsPerEm;
+  // Quads that show a picture of another size are set again in the next frame.
+  if (cache->quadsLook != look)
+    cache->quadsLook = SetQuads(layout, look, resizing) ? std::nullopt : std::optional(look);
   cache->quads.Draw(painter);
 }
 
-void Text::SetQuads(const TextLayout& layout, const Look& look, bool resizing) {
+bool Text::SetQuads(const TextLayout& layout, const Look& look, bool resizing) {
   cache->quads.Clear();
   Typesetter setter{cache->quads, layout.fontSize, look.rasterSize, resizing};
   for (int line = 0; line < Count(layout.lines); ++line) {
@@ -279,6 +279,7 @@ void Text::SetQuads(const TextLayout& layout, const Look& look, bool resizing) {
   if (growth > 0) setter.Glyphs(outline.color * backFade, false, growth, {});
   setter.Glyphs(color.WithAlpha(1), true, 0, {});
   setter.Sprites();
+  return setter.borrowed;
 }
 
 }  // namespace tilenook

@@ -84,7 +84,8 @@ class Text : public Graphic, public Measurable {
   Cache& Shaped();
   TextBox Box() const;
   const TextLayout& LaidOut();
-  void SetQuads(const TextLayout& layout, const Look& look, bool resizing);
+  // True when a glyph shows a picture of another raster size for now.
+  bool SetQuads(const TextLayout& layout, const Look& look, bool resizing);
   Vec2 LineStart(const TextLayout& layout, int line) const;
 
   std::string text;
