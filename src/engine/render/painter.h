@@ -61,6 +61,7 @@ class Painter {
   void FullResolutionTriangles(Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, KeptTriangles* kept = nullptr);
 
+  // Draws only the sprite's cover where filtering cannot reach past it.
   void Stretched(const Sprite& sprite, const Rect& rect, Color color = {});
   // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.
   void Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel);
@@ -78,6 +79,8 @@ class Painter {
   // Adds the vertices in the world, and gives the rectangle around them and whether any is see-through.
   std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices);
   std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept);
+  // Whether filtering reaches no further than the margin that the sprite's cover leaves.
+  bool CoverHolds(const Sprite& sprite, const Rect& rect) const;
   void NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled);
 
   Batch& batch;
