@@ -8,6 +8,11 @@ namespace tilenook {
 namespace {
 
 constexpr std::array kQuadIndices = {0, 1, 2, 2, 3, 0};
+// A sprite's cover allows for filtering down to this detail...
+constexpr float kLeastDetailForCover = 0.5f;
+// ...and for pictures shown large enough that no reduced copy is sampled: at most this many texels, as
+// decoded, to a pixel of the screen.
+constexpr float kMostTexelsForCover = 1.25f;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }  // NOLINT
 
@@ -191,7 +196,19 @@ void Painter::FullResolutionTriangles(Texture* texture, std::span<const Vertex> 
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
-  Quad(sprite.texture.get(), rect, sprite.uv, color);
+  const bool isOpaque = tint.a * color.a >= 1 && !additive && !sprite.coverWhenOpaque.empty();
+  const std::vector<Rect>& parts = isOpaque ? sprite.coverWhenOpaque : sprite.cover;
+  if (parts.empty() || !CoverHolds(sprite, rect)) return Quad(sprite.texture.get(), rect, sprite.uv, color);
+  for (const Rect& part : parts) Quad(sprite.texture.get(), rect.Part(part), sprite.uv.Part(part), color);
+}
+
+bool Painter::CoverHolds(const Sprite& sprite, const Rect& rect) const {
+  if (!sprite.texture || sprite.texture->Detail() < kLeastDetailForCover) return false;
+  const Texture& texture = *sprite.texture;
+  const Vec2 texels = sprite.uv.Size() * Vec2(texture.Width(), texture.Height()) * texture.Detail();
+  const Vec2 scale(glm::length(toWorld.xAxis), glm::length(toWorld.yAxis));
+  const Vec2 pixels = glm::abs(rect.Size()) * scale * batch.pixelsPerUnit;
+  return texels.x <= pixels.x * kMostTexelsForCover && texels.y <= pixels.y * kMostTexelsForCover;
 }
 
 void Painter::Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel) {

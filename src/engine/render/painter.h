@@ -71,6 +71,7 @@ class Painter {
   void FullResolutionTriangles(Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, KeptTriangles* kept = nullptr);
 
+  // Draws only the sprite's cover where filtering cannot reach past it.
   void Stretched(const Sprite& sprite, const Rect& rect, Color color = {});
   // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.
   void Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel);
@@ -92,6 +93,8 @@ class Painter {
   bool IsOffScreen(const Rect& bounds, size_t base);
   // Joins the triangles to the command.
   void AddIndices(Batch::Command& command, size_t base, std::span<const int> indices, bool seeThrough);
+  // Whether filtering reaches no further than the margin that the sprite's cover leaves.
+  bool CoverHolds(const Sprite& sprite, const Rect& rect) const;
   void NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled);
 
   Batch& batch;

@@ -203,6 +203,24 @@ TEST_F(RendererTest, FineDetailBlendsWhenShownSmall) {
   EXPECT_THAT(PixelAt({}), IsAbout(64, 64, 64));
 }
 
+// The quarters as one sprite whose cover holds only the red and green ones; at full alpha, only the green.
+TEST_F(RendererTest, ASpriteDrawsOnlyItsCoverWhereFilteringCannotReachPastIt) {
+  Sprite sprite = *SpriteOf(Quarters());
+  sprite.cover = {{{0, 0.5f}, {1, 1}}};
+  sprite.coverWhenOpaque = {{{0.5f, 0.5f}, {1, 1}}};
+  auto& renderer = Show(std::make_shared<Sprite>(sprite));
+  const auto quarters = [] {
+    return std::array{PixelAt({-0.25f, 0.25f}), PixelAt({0.25f, 0.25f}), PixelAt({-0.25f, -0.25f}),
+                      PixelAt({0.25f, -0.25f})};
+  };
+  EXPECT_THAT(quarters(), testing::ElementsAre(kBlack, kGreen, kBlack, kBlack));
+  renderer.SetAlpha(0.5f);
+  EXPECT_THAT(quarters(), testing::ElementsAre(IsAbout(128, 0, 0), IsAbout(0, 128, 0), kBlack, kBlack));
+  renderer.SetAlpha(1);
+  renderer.GetNode().SetLocalScale(0.3f);  // shown small, where its reduced copies blur the edges
+  EXPECT_EQ(PixelAt({0.15f * 0.5f, -0.15f * 0.5f}), kWhite);
+}
+
 TEST_F(RendererTest, ASpriteMaskCutsOnlyItsRangeOfOrders) {
   auto& red = Square(kRed);
   auto& mask = Node::Create("Mask").Add<SpriteMask>();
