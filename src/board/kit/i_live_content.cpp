@@ -12,7 +12,8 @@ void ILiveContent::Add(ILiveContent& clone) {
 
 void ILiveContent::Kill() {
   if (std::exchange(killed, true)) return;
-  std::erase(all, this);
+  // By id, which finds this entry without asking every other whether it is still alive.
+  std::erase_if(all, [id = GetId()](const Ref<ILiveContent>& entry) { return entry.GetId() == id; });
   Project::RemoveListener(*this);
   GetNode().Destroy();
   OnKill();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -23,9 +24,7 @@ class ILiveContent : public Component {
   static std::vector<Ref<T>> GetAll(const Condition<T>& condition = {}, const Node* original = nullptr) {
     std::vector<Ref<T>> found;
     for (const Ref<ILiveContent>& entry : all) {
-      T* match = entry.As<T>();
-      if (!match || (original && entry->original != original)) continue;
-      if (!condition || condition(*match)) found.emplace_back(match);
+      if (T* match = Matching(entry, condition, original)) found.emplace_back(match);
     }
     return found;
   }
@@ -33,9 +32,11 @@ class ILiveContent : public Component {
   static int Count(const Condition<T>& condition = {}, const Node* original = nullptr) {
     return static_cast<int>(GetAll<T>(condition, original).size());
   }
+  // Stops at the first match.
   template <typename T>
   static bool Contains(const Condition<T>& condition = {}, const Node* original = nullptr) {
-    return Count<T>(condition, original) > 0;
+    return std::ranges::any_of(
+        all, [&](const Ref<ILiveContent>& entry) { return Matching(entry, condition, original) != nullptr; });
   }
 
   // Runs during Emit, before the object has a place. Subscribe to board events here.
@@ -68,6 +69,14 @@ class ILiveContent : public Component {
   virtual void OnKill() {}
 
  private:
+  // The entry as T, when it is a T that the condition and the template allow.
+  template <typename T>
+  static T* Matching(const Ref<ILiveContent>& entry, const Condition<T>& condition, const Node* original) {
+    T* match = entry.As<T>();
+    if (!match || (original && entry->original != original)) return nullptr;
+    return !condition || condition(*match) ? match : nullptr;
+  }
+
   static inline std::vector<Ref<ILiveContent>> all;
   bool killed = false;
 };

@@ -40,10 +40,11 @@ void Place(Node& node, Vec2 position) {
   }
 }
 
+// A modifier that fades, such as a canvas group, before whatever else on the node can be tinted.
 Tintable& FaderOf(const Node& node) {
-  for (Component* component : node.Components()) {
-    auto* tintable = dynamic_cast<Tintable*>(component);
-    if (tintable && dynamic_cast<DrawModifier*>(component)) return *tintable;
+  for (Component* component : node.DrawingComponents()) {
+    if (component->GetDrawRole() != Component::DrawRole::Modifier) continue;
+    if (auto* tintable = CachedCast<Tintable>(*component)) return *tintable;
   }
   return node.Require<Tintable>();
 }
