@@ -55,7 +55,8 @@ void SetCurrentLanguage(std::string_view code) {
 }
 
 std::vector<std::string> CurrentLanguages() {
-  while (!Listed().unread.empty()) Find(Listed().unread.begin()->first);
+  // By a copy of the code, as reading a file takes it off the unread list.
+  while (!Listed().unread.empty()) Find(std::string(Listed().unread.begin()->first));
   std::vector<std::string> codes;
   for (const auto& [code, phrases] : Listed().languages) codes.push_back(code);
   return codes;
