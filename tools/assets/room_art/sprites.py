@@ -61,17 +61,25 @@ class RoomSprites:
 
     def pieces(self):
         """The furniture, its shadows and the shop's icons of it."""
+        return [symbol for _, pictures in self.piece_sets() for symbol in pictures]
+
+    def piece_sets(self):
+        """(name, pieces) for the pieces that are shown together: each variant with its shadow, then the shop's
+        icons."""
+        icons = []
         for category in self.room.categories:
             for variant, shapes in category.drawings.items():
                 name = f"{category.key}_{variant}"
                 is_backdrop = category.kind == "backdrop"
-                yield self._symbol(name, piece_box(category, variant), lambda p: p.lit(without_glows(shapes)),
-                                   scale=BACKDROP_SCALE if is_backdrop else 1)
+                pictures = [self._symbol(name, piece_box(category, variant), lambda p: p.lit(without_glows(shapes)),
+                                         scale=BACKDROP_SCALE if is_backdrop else 1)]
                 if not is_backdrop:
-                    yield self._symbol(f"{name}_shadow", shadow_box(category, variant),
-                                       lambda p: self._shadow(p, category, shapes), scale=SHADOW_SCALE)
+                    pictures.append(self._symbol(f"{name}_shadow", shadow_box(category, variant),
+                                                 lambda p: self._shadow(p, category, shapes), scale=SHADOW_SCALE))
+                yield name, pictures
                 if variant:
-                    yield self._icon(f"icons-{name}", category, shapes, VARIANT_ICON_SIDE)
+                    icons.append(self._icon(f"icons-{name}", category, shapes, VARIANT_ICON_SIDE))
+        yield "icons", icons
 
     def outlines(self):
         for category in self.room.categories:
