@@ -61,8 +61,10 @@ void Collect(Node& node, const DrawState& inherited, Scope& outer) {
   for (Component* component : node.Components()) {
     if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope);
   }
+  const bool onlyKept = &node == &Scene::Top() && !Scene::DrawsLeavingScene();
   for (Node* child : node.Children()) {
-    if (child->IsActiveInHierarchy()) Collect(*child, state, *scope);
+    if (child->IsActiveInHierarchy() && (!onlyKept || child->IsKeptAcrossScenes()))
+      Collect(*child, state, *scope);
   }
 }
 

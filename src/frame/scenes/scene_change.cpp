@@ -78,6 +78,11 @@ Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
   load->allowActivation = false;
   co_await WaitUntilAllowed(load, change);
   co_await LoadingScreenAtRest();
+  if (change.withLoadingScreen) {
+    // Behind the loading screen the leaving scene gives back its pictures before the next one is built.
+    load->drawsLeavingScene = false;
+    TextureMemory::GiveBackAll();
+  }
   load->allowActivation = true;
   co_await WaitUntil([load] { return load->isDone; });
   ExchangePictures(scene);
