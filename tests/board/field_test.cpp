@@ -172,7 +172,7 @@ TEST_F(Field, TheBackgroundCoversItsGrownOutlineOnceWithoutGaps) {
     background.Rebuild(cells);
     float twice = 0;
     for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
-      const auto at = [&](size_t corner) { return mesh.vertices[mesh.triangles[i + corner]].uv; };
+      const auto at = [&](size_t corner) { return mesh.Vertices()[mesh.triangles[i + corner]].uv; };
       const Vec2 a = at(1) - at(0);
       const Vec2 b = at(2) - at(0);
       twice += std::abs(a.x * b.y - a.y * b.x);

@@ -86,6 +86,50 @@ class AssetBuildTest(unittest.TestCase):
         columns = [sorted(set(polygon[::2])) for polygon in self.sprites("room")["curtains"]["outline"]]
         self.assertEqual(columns, [[0, 20], [100, 120]])
 
+    def test_a_cover_holds_what_is_visible_and_leaves_out_wide_margins_and_what_a_piece_hides(self):
+        def svg(side, shapes):
+            return f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}">{shapes}</svg>'
+
+        pictures = {
+            "posts": svg(200, '<path d="M20 100h40v80H20zM150 100h20v80h-20z"/>'),
+            "full": svg(100, '<rect width="100" height="100" rx="10"/>'),
+            "shadow": svg(160, '<rect width="160" height="160" fill-opacity=".3"/>'),
+            "piece": svg(100, '<rect width="100" height="100" fill="#fff"/>'),
+        }
+        folder = self.root / "pictures"
+        (folder / "pages").mkdir(parents=True)
+        for name, text in pictures.items():
+            (folder / f"{name}.svg").write_text(text)
+        files = [folder / f"{name}.{kind}" for name in pictures for kind in ("svg", "png")]
+        subprocess.run([ATLAS_TOOL, "render", *files], check=True)
+        # The piece lies 30 pixels in from the shadow's corner, and may be squashed to 0.9 of its height.
+        shadow_under_piece = f"{folder}/shadow.png={folder}/piece.png@-30,-30,1,1,0.9"
+        sources = [folder / "posts.png", folder / "full.png", shadow_under_piece]
+        packed = subprocess.run([ATLAS_TOOL, "pack", folder / "pages", *sources], capture_output=True, text=True,
+                                check=True).stdout
+        sprites = []
+        for kind, *numbers in (line.split() for line in packed.splitlines()):
+            if kind == "sprite":
+                sprites.append({})
+            elif kind in ("cover", "uncovered"):
+                values = [int(number) for number in numbers]
+                sprites[-1][kind] = [values[i : i + 4] for i in range(0, len(values), 4)]
+        posts, full, shadow = sprites
+
+        def inside(boxes, x, y):
+            return any(left <= x < left + width and top <= y < top + height for left, top, width, height in boxes)
+
+        for x, y in ((17, 97), (62, 182), (147, 140), (172, 140)):
+            self.assertTrue(inside(posts["cover"], x, y), (x, y))
+        for x, y in ((100, 140), (40, 50)):
+            self.assertFalse(inside(posts["cover"], x, y), (x, y))
+        self.assertEqual(full, {})
+        self.assertNotIn("cover", shadow)
+        self.assertFalse(inside(shadow["uncovered"], 80, 80))
+        self.assertTrue(inside(shadow["uncovered"], 80, 31))  # bared when the piece is squashed
+        self.assertTrue(inside(shadow["uncovered"], 10, 80))
+        self.assertNotIn("uncovered", posts)
+
     def test_a_rebuild_follows_edits_and_removals_like_a_fresh_build(self):
         self.write("assets/art/ui/a.svg", sheet(square("a")))
         self.write("assets/packages/room_data/art.svg", sheet(square("b")))

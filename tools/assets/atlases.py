@@ -30,6 +30,20 @@ def in_parallel(function, items):
 
 
 @dataclass
+class Covering:
+    """A symbol that the game draws opaque over another, which lets the game leave out what it hides. Pixel
+    (x, y) of the other lies at (left + x * scale_x, top + y * scale_y) of this one, which the game may squash
+    upright about its centre down to `squash` of its height."""
+
+    symbol: Symbol
+    left: float
+    top: float
+    scale_x: float
+    scale_y: float
+    squash: float
+
+
+@dataclass
 class Atlas:
     sprite_names: list
     description: str  # the JSON that src/engine/storage/sprite_atlas.cpp reads
@@ -74,7 +88,8 @@ class Studio:
 
     def pack(self, groups):
         """One atlas for each group, which is a list of sets of symbols: no page holds symbols of two sets."""
-        self.draw([symbol for sets in groups for symbols in sets for symbol in symbols])
+        symbols = [symbol for sets in groups for members in sets for symbol in members]
+        self.draw(symbols + [symbol.covering.symbol for symbol in symbols if symbol.covering])
         return in_parallel(self._atlas, groups)
 
     def run_tool(self, *arguments):
@@ -98,13 +113,21 @@ class Studio:
                     raise BuildError(symbol.path, symbol.line, f"cannot be drawn: {result.stderr.strip()}")
                 png.replace(self.picture(symbol))
 
+    def _source(self, symbol, folder):
+        """The atlas tool's name for the symbol's picture, with its pictures in `folder`."""
+        if not (covering := symbol.covering):
+            return str(folder / self.picture(symbol).name)
+        numbers = ",".join(f"{number:.6g}" for number in (covering.left, covering.top, covering.scale_x,
+                                                           covering.scale_y, covering.squash))
+        return f"{folder / self.picture(symbol).name}={folder / self.picture(covering.symbol).name}@{numbers}"
+
     def _pack(self, symbols):
         """The cache folder with the pages of these symbols and the tool's report on them."""
-        pictures = [self.picture(symbol) for symbol in symbols]
-        packed = self.cache / digest(*(picture.name for picture in pictures))
+        sources = [self._source(symbol, self.cache) for symbol in symbols]
+        packed = self.cache / digest(*(self._source(symbol, Path()) for symbol in symbols))
         if not (packed / "layout").exists():
             with tempfile.TemporaryDirectory(dir=self.cache) as folder:
-                result = self.run_tool("pack", folder, *pictures)
+                result = self.run_tool("pack", folder, *sources)
                 if result.returncode:
                     raise BuildError(symbols[0].path, None, f"cannot be packed: {result.stderr.strip()}")
                 packed.mkdir(exist_ok=True)
@@ -131,6 +154,10 @@ class Studio:
                 elif kind == "sprite":
                     symbol = next(unplaced)
                     sprites[symbol.name] = describe(symbol, first_page + values[0], *values[1:])
+                elif kind in ("cover", "uncovered"):
+                    if symbol.covered:
+                        key = "cover" if kind == "cover" else "coverWhenOpaque"
+                        sprites[symbol.name][key] = [values[i : i + 4] for i in range(0, len(values), 4)]
                 else:
                     sprites[symbol.name]["outline"].append(values)
         names = [symbol.name for symbol in symbols]
@@ -139,6 +166,7 @@ class Studio:
 
 
 def describe(symbol, page, x, y):
-    """`rect` and `outline` are in pixels with y down; `size` and `border` in interface units."""
+    """`rect`, `outline` and the covers are in pixels with y down; `size` and `border` in interface units. Without
+    a `cover`, the whole rectangle is drawn; `coverWhenOpaque` leaves out what the covering symbol hides."""
     placed = dict(name=symbol.name, page=page, rect=[x, y, *symbol.pixels])
     return placed | dict(size=symbol.size, pivot=symbol.pivot, border=symbol.border, outline=[])

@@ -23,6 +23,8 @@ class Symbol:
     border: list
     pivot: list
     svg: str  # holds only what the symbol uses, so editing its neighbours does not change it
+    covered: bool = False  # whether the game draws only the parts that hold visible pixels
+    covering: object = None  # a Covering: what the game draws opaque over this one
 
 
 class Element(ElementTree.Element):

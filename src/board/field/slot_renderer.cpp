@@ -114,9 +114,10 @@ class Outline {
   }
 
   void AddQuad(const std::array<Vertex, 4>& corners) {
+    std::vector<Vertex>& vertices = mesh.EditVertices();
     for (const int index : {0, 1, 2, 2, 3, 0})
-      mesh.triangles.push_back(static_cast<int>(mesh.vertices.size()) + index);
-    mesh.vertices.insert(mesh.vertices.end(), corners.begin(), corners.end());
+      mesh.triangles.push_back(static_cast<int>(vertices.size()) + index);
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
   }
 
   std::set<int2> cells;
@@ -140,7 +141,7 @@ void SlotRenderer::Rebuild(const std::vector<int2>& slots) {
 
   for (const SlotRenderer* skin : GetNode().GetAllInChildren<SlotRenderer>(Search::All)) {
     auto& mesh = skin->GetNode().Require<MeshRenderer>();
-    mesh.vertices.clear();
+    mesh.EditVertices().clear();
     mesh.triangles.clear();
     Outline outline(slots, *skin, mesh);
     for (const int2 cell : ordered) outline.AddCell(cell);

@@ -15,16 +15,15 @@ constexpr float kGlowWidth = 0.4f;
 constexpr float kCoreWidth = 0.19f;
 constexpr double kFlickersPerSecond = 22;
 
-// Drawn from a stream of its own, as drawing must not change the game.
-std::vector<Vec2> Zigzag(Vec2 from, Vec2 to, Vec2 across, Random random) {
+// Sets the points of a zigzag, drawn from a stream of its own, as drawing must not change the game.
+void Zigzag(Vec2 from, Vec2 to, Vec2 across, Random random, std::vector<Vec2>& points) {
   const int segments = std::max(2, CeilToInt(glm::distance(from, to) / kSegmentLength));
-  std::vector<Vec2> points{from};
+  points.assign({from});
   for (int i = 1; i < segments; ++i) {
     const float share = static_cast<float>(i) / static_cast<float>(segments);
     points.push_back(Lerp(from, to, share) + across * random.Range(-kJitter, kJitter));
   }
   points.push_back(to);
-  return points;
 }
 
 void DrawRibbon(Painter& painter, const Sprite& beam, const std::vector<Vec2>& points, Vec2 halfWidth) {
@@ -48,7 +47,7 @@ void LightningArc::Draw(Painter& painter) {
   const Vec2 along = Normalized(to - from);
   const Vec2 across{-along.y, along.x};
   const auto flicker = static_cast<uint64_t>(Time::Now() * kFlickersPerSecond);
-  const std::vector<Vec2> points = Zigzag(from, to, across, Random(seed << 32 | flicker));
+  Zigzag(from, to, across, Random(seed << 32 | flicker), points);
 
   painter.SetTransform({});
   DrawRibbon(painter, *beam, points, across * (kGlowWidth / 2));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
@@ -15,6 +17,7 @@ class LightningArc final : public Drawable {
  private:
   SpriteRef beam;
   uint64_t seed;
+  std::vector<Vec2> points;  // kept from frame to frame, so that drawing allocates nothing
 };
 
 }  // namespace tilenook

@@ -25,8 +25,8 @@ void Trail::OnLateUpdate() {
 void Trail::Draw(Painter& painter) {
   const int last = Count(points) - 1;
   if (last < 1) return;
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
+  vertices.clear();
+  indices.clear();
   const auto addCut = [&](Vec2 center, Vec2 ahead, float u, float alpha) {
     const int first = Count(vertices);
     const Vec2 side(-ahead.y, ahead.x);

@@ -71,6 +71,10 @@ struct Rect {
   float Height() const { return max.y - min.y; }
   // The point at these fractions of the width and height.
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+  // The rectangle between two such points, whose edges at 0 and 1 are exactly this one's.
+  Rect Part(const Rect& fractions) const {
+    return {glm::mix(min, max, fractions.min), glm::mix(min, max, fractions.max)};
+  }
 
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   bool Overlaps(const Rect& other) const {

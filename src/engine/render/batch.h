@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,14 @@ struct Material {
   int stencilValue = 0;
   bool fullResolution = false;  // Never brings in reduced copies, however small the picture is shown.
 
-  bool operator==(const Material&) const = default;
+  // The parameters compare as bits, which is much quicker. Bits that differ only in the sign of a zero at
+  // most cost a draw call more.
+  bool operator==(const Material& other) const {
+    return texture == other.texture && shading == other.shading && secondTexture == other.secondTexture &&
+           stencil == other.stencil && stencilValue == other.stencilValue &&
+           fullResolution == other.fullResolution && clip == other.clip &&
+           std::memcmp(&parameters, &other.parameters, sizeof(parameters)) == 0;
+  }
 };
 
 // One frame as world-space triangles and the draw calls for them. Internal to the renderer.

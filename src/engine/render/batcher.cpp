@@ -1,5 +1,7 @@
 #include "engine/render/batcher.h"
 
+#include <algorithm>
+
 #include "engine/core/cached_cast.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
@@ -19,6 +21,14 @@ constexpr float kShimmerSlant = 0.4f;
 constexpr float kShimmerBrightness = 0.55f;
 
 enum class MaskRule { InsideAll, InsideAny };
+
+// Asked first, as most drawables have none.
+bool HasEffects(const Drawable& drawable) {
+  const auto& components = drawable.GetNode().Components();
+  return components.size() > 1 && std::ranges::any_of(components, [](const Component* component) {
+           return CachedCast<const DrawEffect>(*component) != nullptr;
+         });
+}
 
 template <typename T>
 const T* EffectOn(const Drawable& drawable) {
@@ -48,7 +58,7 @@ class Batcher {
     if (drawable.maskInteraction == MaskInteraction::VisibleInsideMask && item.spriteMasks.empty()) return;
 
     batch.material = MaskedMaterial(item);
-    if (drawable.GetNode().Components().size() > 1) {
+    if (HasEffects(drawable)) {
       if (const auto* outline = EffectOn<OutlineEffect>(drawable)) AddOutline(item, *outline, tint.a);
       ApplyColorEffects(drawable);
     }

@@ -1,8 +1,10 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <deque>
+#include <numeric>
 
-#include "engine/core/cached_cast.h"
+#include "engine/core/lists.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/scene.h"
 
@@ -12,99 +14,143 @@ namespace {
 // What sorts together: the whole scene, or one sorting group.
 struct Scope {
   struct Entry {
-    int rank;
+    Entry(int rank, int order, bool isGroup, size_t index)
+        : place(int64_t{rank} * kPlacesPerRank + order), order(order), isGroup(isGroup), index(index) {}
+
+    // Orders are ints, so that each layer's rank takes as many places as there are ints.
+    static constexpr int64_t kPlacesPerRank = int64_t{1} << 32;
+
+    int64_t place;  // By layer, then by order.
     int order;
     bool isGroup;
-    size_t index;  // Into the items or the groups.
+    size_t index;  // Into the collected items or the groups.
   };
 
   std::vector<Entry> entries;
-  std::vector<DrawItem> items;
   std::vector<Scope> groups;
   std::vector<SpriteMask*> masks;
 };
 
+// How a scope's entries sorted the last time that they held these places. A frame's places seldom differ from
+// the last one's, and the order depends on nothing else, so it is found again only when they do.
+class SortedOrder {
+ public:
+  // Positions among the entries, back to front: by place, then by position.
+  const std::vector<uint32_t>& Of(const std::vector<Scope::Entry>& entries) {
+    if (std::ranges::equal(entries, places, {}, &Scope::Entry::place)) return backToFront;
+    places.clear();
+    for (const Scope::Entry& entry : entries) places.push_back(entry.place);
+    backToFront.resize(places.size());
+    std::iota(backToFront.begin(), backToFront.end(), 0);
+    std::ranges::stable_sort(backToFront, {}, [this](uint32_t position) { return places[position]; });
+    return backToFront;
+  }
+
+ private:
+  std::vector<int64_t> places;  // In the order of the walk.
+  std::vector<uint32_t> backToFront;
+};
+
+// One for each scope, counted in the order in which they are flattened.
+std::deque<SortedOrder> lastOrders;
+
+// The component as T, when it is enabled and has T's role in drawing.
 template <typename T>
 T* IfEnabled(Component* component) {
-  return component->IsEnabled() ? CachedCast<T>(*component) : nullptr;
+  return component->GetDrawRole() == T::kDrawRole && component->IsEnabled() ? static_cast<T*>(component)
+                                                                            : nullptr;
 }
 
-void AddDrawable(Drawable& drawable, const DrawState& state, Scope& scope) {
-  if (drawable.maskOnly) {
-    if (auto* mask = dynamic_cast<SpriteMask*>(&drawable)) return scope.masks.push_back(mask);
+class Collector {
+ public:
+  DrawList Collect() {
+    // About as many as last time, so that no list grows item by item.
+    static size_t lastCount = 0;
+    Scope scene;
+    scene.entries.reserve(lastCount * 5 / 4);
+    collected.reserve(scene.entries.capacity());
+    Visit(Scene::Top(), list.states.emplace_back(), scene);
+    list.items.reserve(collected.size());
+    Flatten(scene, {});
+    lastCount = list.items.size();
+    return std::move(list);
   }
-  const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
-  scope.entries.push_back({SortingLayers::Rank(inCanvas ? *state.canvasLayer : drawable.sortingLayer),
-                           inCanvas ? state.canvasOrder : drawable.sortingOrder, false, scope.items.size()});
-  scope.items.push_back({&drawable, state, {}});
-  std::erase(scope.items.back().state.masks, &drawable);
-}
 
-Scope& AddGroup(const SortingGroup& group, Scope& scope) {
-  scope.entries.push_back(
-      {SortingLayers::Rank(group.sortingLayer), group.sortingOrder, true, scope.groups.size()});
-  return scope.groups.emplace_back();
-}
-
-void Collect(Node& node, const DrawState& inherited, Scope& outer) {
-  Scope* scope = &outer;
-  std::optional<DrawState> modified;  // A copy only where a modifier changes it.
-  for (Component* component : node.Components()) {
-    if (auto* modifier = IfEnabled<DrawModifier>(component)) {
-      if (!modified) modified = inherited;
-      modifier->Modify(*modified);
-    } else if (const auto* group = IfEnabled<SortingGroup>(component)) {
-      scope = &AddGroup(*group, *scope);
+ private:
+  void Visit(Node& node, const DrawState& inherited, Scope& outer) {
+    Scope* scope = &outer;
+    DrawState* modified = nullptr;  // A copy only where a modifier changes it.
+    for (Component* component : node.DrawingComponents()) {
+      if (auto* modifier = IfEnabled<DrawModifier>(component)) {
+        if (!modified) modified = &list.states.emplace_back(inherited);
+        modifier->Modify(*modified);
+      } else if (const auto* group = IfEnabled<SortingGroup>(component)) {
+        scope = &AddGroup(*group, *scope);
+      }
+    }
+    const DrawState& state = modified ? *modified : inherited;
+    for (Component* component : node.DrawingComponents()) {
+      if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope);
+    }
+    const bool onlyKept = &node == &Scene::Top() && !Scene::DrawsLeavingScene();
+    for (Node* child : node.Children()) {
+      if (child->IsActiveInHierarchy() && (!onlyKept || child->IsKeptAcrossScenes()))
+        Visit(*child, state, *scope);
     }
   }
-  const DrawState& state = modified ? *modified : inherited;
-  for (Component* component : node.Components()) {
-    if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope);
-  }
-  const bool onlyKept = &node == &Scene::Top() && !Scene::DrawsLeavingScene();
-  for (Node* child : node.Children()) {
-    if (child->IsActiveInHierarchy() && (!onlyKept || child->IsKeptAcrossScenes()))
-      Collect(*child, state, *scope);
-  }
-}
 
-// `outerMasks` reach the scope as a whole, from the scopes around it.
-void Flatten(Scope& scope, const std::vector<Drawable*>& outerMasks, std::vector<DrawItem>& list) {
-  const auto masksAt = [&](int order) {
-    std::vector<Drawable*> masks = outerMasks;
-    for (SpriteMask* mask : scope.masks) {
-      if (mask->Reaches(order)) masks.push_back(mask);
+  void AddDrawable(Drawable& drawable, const DrawState& state, Scope& scope) {
+    if (drawable.maskOnly) {
+      if (auto* mask = dynamic_cast<SpriteMask*>(&drawable)) return scope.masks.push_back(mask);
     }
-    return masks;
-  };
-
-  std::stable_sort(scope.entries.begin(), scope.entries.end(), [](const auto& a, const auto& b) {
-    return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
-  });
-  for (const Scope::Entry& entry : scope.entries) {
-    if (entry.isGroup) {
-      Flatten(scope.groups[entry.index], masksAt(entry.order), list);
-      continue;
-    }
-    DrawItem& item = list.emplace_back(std::move(scope.items[entry.index]));
-    if (item.drawable->maskInteraction != MaskInteraction::None) item.spriteMasks = masksAt(entry.order);
+    const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
+    scope.entries.push_back({(inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
+                             inCanvas ? state.canvasOrder : drawable.sortingOrder, false, collected.size()});
+    collected.push_back({&drawable, OwnState(drawable, state), {}});
   }
-}
+
+  // A mask does not mask itself.
+  const DrawState& OwnState(const Drawable& drawable, const DrawState& state) {
+    if (!Contains(state.masks, &drawable)) return state;
+    DrawState& own = list.states.emplace_back(state);
+    std::erase(own.masks, &drawable);
+    return own;
+  }
+
+  static Scope& AddGroup(const SortingGroup& group, Scope& scope) {
+    scope.entries.push_back({group.sortingLayer.Rank(), group.sortingOrder, true, scope.groups.size()});
+    return scope.groups.emplace_back();
+  }
+
+  // `outerMasks` reach the scope as a whole, from the scopes around it.
+  void Flatten(Scope& scope, const std::vector<Drawable*>& outerMasks) {
+    const auto masksAt = [&](int order) {
+      std::vector<Drawable*> masks = outerMasks;
+      for (SpriteMask* mask : scope.masks) {
+        if (mask->Reaches(order)) masks.push_back(mask);
+      }
+      return masks;
+    };
+
+    if (lastOrders.size() == flattened) lastOrders.emplace_back();
+    for (const uint32_t position : lastOrders[flattened++].Of(scope.entries)) {
+      const Scope::Entry& entry = scope.entries[position];
+      if (entry.isGroup) {
+        Flatten(scope.groups[entry.index], masksAt(entry.order));
+        continue;
+      }
+      DrawItem& item = list.items.emplace_back(std::move(collected[entry.index]));
+      if (item.drawable->maskInteraction != MaskInteraction::None) item.spriteMasks = masksAt(entry.order);
+    }
+  }
+
+  DrawList list;
+  std::vector<DrawItem> collected;  // In the order of the walk.
+  size_t flattened = 0;             // Scopes.
+};
 
 }  // namespace
 
-std::vector<DrawItem> CollectDrawItems() {
-  // About as many as last time, so that no list grows item by item.
-  static size_t lastCount = 0;
-  Scope scene;
-  scene.items.reserve(lastCount * 5 / 4);
-  scene.entries.reserve(scene.items.capacity());
-  Collect(Scene::Top(), {}, scene);
-  std::vector<DrawItem> list;
-  list.reserve(lastCount * 5 / 4);
-  Flatten(scene, {}, list);
-  lastCount = list.size();
-  return list;
-}
+DrawList CollectDrawItems() { return Collector().Collect(); }
 
 }  // namespace tilenook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -9,12 +10,21 @@ namespace tilenook {
 // One drawable as it stands in this frame.
 struct DrawItem {
   Drawable* drawable = nullptr;
-  DrawState state;
+  const DrawState& state;              // Kept by the list, and shared by the drawables that inherit the same.
   std::vector<Drawable*> spriteMasks;  // Those that reach it, when it has a mask interaction.
 };
 
-// Every enabled drawable on an active node, back to front, transparent ones too. It needs no OpenGL.
-// The list holds until the scene next changes.
-std::vector<DrawItem> CollectDrawItems();
+// Every enabled drawable on an active node, back to front, transparent ones too. It holds until the scene
+// next changes.
+struct DrawList {
+  auto begin() const { return items.begin(); }
+  auto end() const { return items.end(); }
+
+  std::vector<DrawItem> items;
+  std::deque<DrawState> states;  // Only where a node changes what it passes on.
+};
+
+// It needs no OpenGL.
+DrawList CollectDrawItems();
 
 }  // namespace tilenook

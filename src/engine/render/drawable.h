@@ -17,6 +17,8 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 // The base of everything that shows on the screen. It is drawn while it is enabled and its node is active.
 class Drawable : public Sorted, public Tintable {
  public:
+  static constexpr DrawRole kDrawRole = DrawRole::Drawable;
+
   // Called only for frames that are drawn, so it must not change the game.
   virtual void Draw(Painter& painter) = 0;
   // The rectangle that it covers, in its node's own space; empty when it has no definite one.
@@ -47,7 +49,7 @@ struct DrawState {
   // Narrows `clip` to a world rectangle.
   void ClipTo(const Rect& world) { clip = clip ? clip->Intersection(world) : world; }
 
-  const std::string* canvasLayer = nullptr;  // Null outside any canvas.
+  const SortingLayer* canvasLayer = nullptr;  // Null outside any canvas.
   int canvasOrder = 0;
   float alpha = 1;
   Affine warp;  // Applied in the world, to what is drawn only: nodes, masks and taps do not follow it.
@@ -58,6 +60,8 @@ struct DrawState {
 // A component that, while enabled, changes how its node and everything under it is drawn.
 class DrawModifier : public Component {
  public:
+  static constexpr DrawRole kDrawRole = DrawRole::Modifier;
+
   virtual void Modify(DrawState& state) = 0;
 };
 

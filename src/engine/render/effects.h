@@ -5,11 +5,14 @@
 
 namespace tilenook {
 
+// What changes the look of the drawables on its own node. Only these can.
+class DrawEffect : public Component {};
+
 // Takes the colour out of the drawables on its own node.
-class GrayscaleEffect : public Component {};
+class GrayscaleEffect : public DrawEffect {};
 
 // Sweeps a slanted band of light across the drawables on its own node, again and again.
-class ShimmerEffect : public Component {
+class ShimmerEffect : public DrawEffect {
  public:
   float slowDown = 1;  // 2 sweeps half as often.
   float size = 0.3f;   // The band's width, as a fraction of the drawable's.
@@ -17,7 +20,7 @@ class ShimmerEffect : public Component {
 };
 
 // Draws a line of one colour around the drawables on its own node.
-class OutlineEffect : public Component {
+class OutlineEffect : public DrawEffect {
  public:
   Color color;
   float width = 0.04f;  // In world units.

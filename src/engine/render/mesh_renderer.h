@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -15,18 +16,26 @@ class MeshRenderer : public Drawable {
   void Draw(Painter& painter) override;
   Rect LocalBounds() const override;
 
-  std::vector<Vertex> vertices;
+  const std::vector<Vertex>& Vertices() const { return vertices; }
+  // Changes made through this show from the next frame drawn; keep the list no longer than the call.
+  std::vector<Vertex>& EditVertices() {
+    changed = true;
+    return vertices;
+  }
+
   std::vector<int> triangles;  // Three vertex indices each, drawn in this order.
   SpriteRef pattern;           // Repeats along `uv` where `uv2.x` is negative.
   float patternSpan = 1;       // The units of `uv` that one copy of the pattern covers.
   SpriteRef pieces;            // Shown elsewhere, at `uv2`: (0, 0) to (1, 1) across the sprite, y up.
 
  private:
-  void DrawPieces(Painter& painter);
-
-  // The vertices with `uv` in the pieces' texture, kept to spare allocations.
-  std::vector<Vertex> placedPieces;
-  KeptTriangles kept;  // A board's floor and borders stay the same for a whole level.
+  std::vector<Vertex> vertices;
+  // A board's floor and borders stay the same for a whole level, so their triangles are worked out once, and
+  // again only when the vertices or the pieces' place in their texture change.
+  bool changed = true;
+  std::optional<Rect> placedIn;      // The pieces' rectangle that `placedPieces` holds; none for no pieces.
+  std::vector<Vertex> placedPieces;  // The vertices with `uv` in the pieces' texture.
+  KeptTriangles kept;
 };
 
 }  // namespace tilenook

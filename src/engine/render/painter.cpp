@@ -1,12 +1,18 @@
 #include "engine/render/painter.h"
 
 #include <cstring>
+#include <ranges>
 #include <tuple>
 
 namespace tilenook {
 namespace {
 
 constexpr std::array kQuadIndices = {0, 1, 2, 2, 3, 0};
+// A sprite's cover allows for filtering down to this detail...
+constexpr float kLeastDetailForCover = 0.5f;
+// ...and for pictures shown large enough that no reduced copy is sampled: at most this many texels, as
+// decoded, to a pixel of the screen.
+constexpr float kMostTexelsForCover = 1.25f;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }  // NOLINT
 
@@ -22,18 +28,14 @@ bool SameBytes(const T& kept, const T& now) {
   return std::memcmp(&kept, &now, sizeof(T)) == 0;
 }
 
-bool SameBytes(const std::vector<Vertex>& kept, std::span<const Vertex> now) {
-  return kept.size() == now.size() && std::memcmp(kept.data(), now.data(), now.size_bytes()) == 0;
-}
-
 std::array<float, 4> CornerAndSize(const Rect& rect) {
   return {rect.min.x, rect.min.y, rect.Width(), rect.Height()};
 }
 
 // Whether an edge covers more than two texels for each pixel of the screen.
-bool IsShownSmall(const Texture& texture, const Batch::Vertex& from, const Batch::Vertex& to,
+bool IsShownSmall(Vec2 textureSize, float detail, const Batch::Vertex& from, const Batch::Vertex& to,
                   float pixelsPerUnit) {
-  const Vec2 texels = (to.uv - from.uv) * Vec2(texture.Width(), texture.Height()) * texture.Detail();
+  const Vec2 texels = (to.uv - from.uv) * textureSize * detail;
   const Vec2 limit = (to.position - from.position) * (2 * pixelsPerUnit);
   return glm::dot(texels, texels) > glm::dot(limit, limit);
 }
@@ -49,27 +51,30 @@ struct SliceAxis {
   float pixels, lowBorder, highBorder;
 };
 
-std::vector<Strip> Slice(const SliceAxis& axis, float unitsPerPixel, bool tiled) {
+// Calls `each` for the strips that are not empty: the low border, the high border, then the middle or its
+// tiles.
+template <typename Each>
+void ForEachStrip(const SliceAxis& axis, float unitsPerPixel, bool tiled, const Each& each) {
   const float borders = axis.lowBorder + axis.highBorder;
   const float scale = borders > 0 ? std::min(unitsPerPixel, (axis.to - axis.from) / borders) : 0;
   const Strip middle{axis.from + axis.lowBorder * scale, axis.to - axis.highBorder * scale,
                      axis.lowBorder / axis.pixels, 1 - axis.highBorder / axis.pixels};
   const float tile = (axis.pixels - borders) * unitsPerPixel;
+  const auto show = [&](const Strip& strip) {
+    if (strip.to > strip.from) each(strip);
+  };
 
-  std::vector<Strip> strips = {{axis.from, middle.from, 0, middle.spriteFrom},
-                               {middle.to, axis.to, middle.spriteTo, 1}};
+  show({axis.from, middle.from, 0, middle.spriteFrom});
+  show({middle.to, axis.to, middle.spriteTo, 1});
   if (tiled && tile > 0) {
     for (int i = 0; i < CeilToInt((middle.to - middle.from) / tile); ++i) {
       const float from = middle.from + static_cast<float>(i) * tile;
       const float to = std::min(middle.from + static_cast<float>(i + 1) * tile, middle.to);
-      strips.push_back(
-          {from, to, middle.spriteFrom, Lerp(middle.spriteFrom, middle.spriteTo, (to - from) / tile)});
+      show({from, to, middle.spriteFrom, Lerp(middle.spriteFrom, middle.spriteTo, (to - from) / tile)});
     }
   } else {
-    strips.push_back(middle);
+    show(middle);
   }
-  std::erase_if(strips, [](const Strip& strip) { return strip.to <= strip.from; });
-  return strips;
 }
 
 }  // namespace
@@ -78,15 +83,33 @@ float Painter::PixelsPerUnit() const {
   return batch.pixelsPerUnit * std::max(glm::length(toWorld.xAxis), glm::length(toWorld.yAxis));
 }
 
+std::array<Vertex, 4> Painter::Corners(const Rect& rect, const Rect& uv, Color color) {
+  return {{{rect.min, uv.min, color},
+           {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
+           {rect.max, uv.max, color},
+           {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}};
+}
+
 void Painter::Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color) {
-  Quad(texture, {{{rect.min, uv.min, color},
-                  {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
-                  {rect.max, uv.max, color},
-                  {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}});
+  Quad(texture, Corners(rect, uv, color));
 }
 
 void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
   Triangles(texture, corners, kQuadIndices);
+}
+
+void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
+  Batch::Command* command = nullptr;  // All share one, as they share the material.
+  for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+    const size_t base = batch.vertices.size();
+    const auto [bounds, seeThrough] = AddVertices(corners.subspan(first, 4));
+    if (IsOffScreen(bounds, base)) continue;
+    if (!command) {
+      batch.material.texture = texture;
+      command = &batch.CurrentCommand();
+    }
+    AddIndices(*command, base, kQuadIndices, seeThrough);
+  }
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -94,52 +117,68 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
   if (vertices.empty() || indices.size() < 3) return;
   const size_t base = batch.vertices.size();
   const auto [bounds, seeThrough] = kept ? AddVertices(vertices, *kept) : AddVertices(vertices);
-  if (!bounds.Overlaps(batch.material.clip.value_or(batch.view))) {
-    batch.vertices.resize(base);
-    return;
-  }
-
+  if (IsOffScreen(bounds, base)) return;
   batch.material.texture = texture;
-  Batch::Command& command = batch.CurrentCommand();
-  for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
+  AddIndices(batch.CurrentCommand(), base, indices, seeThrough);
+}
+
+bool Painter::IsOffScreen(const Rect& bounds, size_t base) {
+  if (bounds.Overlaps(batch.material.clip.value_or(batch.view))) return false;
+  batch.vertices.resize(base);
+  return true;
+}
+
+void Painter::AddIndices(Batch::Command& command, size_t base, std::span<const int> indices,
+                         bool seeThrough) {
+  const auto added =
+      indices | std::views::transform([base](int corner) { return static_cast<uint32_t>(base + corner); });
+  batch.indices.insert(batch.indices.end(), added.begin(), added.end());
   command.indexCount += static_cast<int>(indices.size());
   command.seeThrough |= seeThrough;
+  Texture* texture = batch.material.texture;
   if (texture && !command.shownSmall && !batch.material.fullResolution) {
+    const Vec2 size(texture->Width(), texture->Height());
+    const float detail = texture->Detail();
     const auto corner = [&](size_t i) -> auto& { return batch.vertices[base + indices[i]]; };
-    command.shownSmall = IsShownSmall(*texture, corner(0), corner(1), batch.pixelsPerUnit) ||
-                         IsShownSmall(*texture, corner(1), corner(2), batch.pixelsPerUnit);
+    command.shownSmall = IsShownSmall(size, detail, corner(0), corner(1), batch.pixelsPerUnit) ||
+                         IsShownSmall(size, detail, corner(1), corner(2), batch.pixelsPerUnit);
   }
 }
 
 std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
-  const Vec2 first = toWorld.Point(vertices[0].position) + offset;
+  // Copies, which writing to the batch cannot change, so that they stay in registers.
+  const Affine transform = toWorld;
+  const Vec2 shift = offset;
+
+  const Vec2 first = transform.Point(vertices[0].position) + shift;
   Rect bounds{first, first};
-  // Neighbouring vertices mostly share a colour.
+  // Neighbouring vertices mostly share a colour; comparing its bits is quicker, and premultiplies no
+  // differently.
   Color lastColor = vertices[0].color;
   auto color = Premultiplied(lastColor * tint, additive);
-  bool seeThrough = false;
+  bool seeThrough = color[3] != 255;
   for (const Vertex& vertex : vertices) {
-    const Vec2 position = toWorld.Point(vertex.position) + offset;
-    if (vertex.color != lastColor) {
+    const Vec2 position = transform.Point(vertex.position) + shift;
+    if (!SameBytes(vertex.color, lastColor)) {
       lastColor = vertex.color;
       color = Premultiplied(lastColor * tint, additive);
+      seeThrough |= color[3] != 255;
     }
     batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-    seeThrough |= color[3] != 255;
   }
   return {bounds, seeThrough};
 }
 
 std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept) {
-  if (SameBytes(kept.given, vertices) && SameBytes(kept.toWorld, toWorld) && SameBytes(kept.offset, offset) &&
+  if (kept.held && SameBytes(kept.toWorld, toWorld) && SameBytes(kept.offset, offset) &&
       SameBytes(kept.tint, tint) && kept.additive == additive) {
     batch.vertices.insert(batch.vertices.end(), kept.world.begin(), kept.world.end());
     return {kept.bounds, kept.seeThrough};
   }
   const size_t base = batch.vertices.size();
   std::tie(kept.bounds, kept.seeThrough) = AddVertices(vertices);
-  kept.given.assign(vertices.begin(), vertices.end());
+  kept.held = true;
   kept.toWorld = toWorld;
   kept.offset = offset;
   kept.tint = tint;
@@ -157,7 +196,19 @@ void Painter::FullResolutionTriangles(Texture* texture, std::span<const Vertex> 
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
-  Quad(sprite.texture.get(), rect, sprite.uv, color);
+  const bool isOpaque = tint.a * color.a >= 1 && !additive && !sprite.coverWhenOpaque.empty();
+  const std::vector<Rect>& parts = isOpaque ? sprite.coverWhenOpaque : sprite.cover;
+  if (parts.empty() || !CoverHolds(sprite, rect)) return Quad(sprite.texture.get(), rect, sprite.uv, color);
+  for (const Rect& part : parts) Quad(sprite.texture.get(), rect.Part(part), sprite.uv.Part(part), color);
+}
+
+bool Painter::CoverHolds(const Sprite& sprite, const Rect& rect) const {
+  if (!sprite.texture || sprite.texture->Detail() < kLeastDetailForCover) return false;
+  const Texture& texture = *sprite.texture;
+  const Vec2 texels = sprite.uv.Size() * Vec2(texture.Width(), texture.Height()) * texture.Detail();
+  const Vec2 scale(glm::length(toWorld.xAxis), glm::length(toWorld.yAxis));
+  const Vec2 pixels = glm::abs(rect.Size()) * scale * batch.pixelsPerUnit;
+  return texels.x <= pixels.x * kMostTexelsForCover && texels.y <= pixels.y * kMostTexelsForCover;
 }
 
 void Painter::Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel) {
@@ -171,16 +222,14 @@ void Painter::Tiled(const Sprite& sprite, const Rect& rect, float unitsPerPixel)
 void Painter::NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
   const Border& border = sprite.border;
-  const auto columns =
-      Slice({rect.min.x, rect.max.x, sprite.size.x, border.left, border.right}, unitsPerPixel, tiled);
-  const auto rows =
-      Slice({rect.min.y, rect.max.y, sprite.size.y, border.bottom, border.top}, unitsPerPixel, tiled);
-  for (const Strip& y : rows) {
-    for (const Strip& x : columns) {
+  const SliceAxis columns{rect.min.x, rect.max.x, sprite.size.x, border.left, border.right};
+  const SliceAxis rows{rect.min.y, rect.max.y, sprite.size.y, border.bottom, border.top};
+  ForEachStrip(rows, unitsPerPixel, tiled, [&](const Strip& y) {
+    ForEachStrip(columns, unitsPerPixel, tiled, [&](const Strip& x) {
       Quad(sprite.texture.get(), {{x.from, y.from}, {x.to, y.to}},
            {sprite.uv.At({x.spriteFrom, y.spriteFrom}), sprite.uv.At({x.spriteTo, y.spriteTo})});
-    }
-  }
+    });
+  });
 }
 
 void Painter::PatternMesh(const Sprite& pattern, float span, const Sprite& pieces,

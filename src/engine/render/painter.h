@@ -19,12 +19,16 @@ struct Vertex {
   Vec2 uv2{};  // Only for Painter::PatternMesh.
 };
 
-// The triangles that a drawable sent last, in the world. While they, its transform and its colour stay the
-// same, they are copied again rather than worked out again.
+// The triangles that a drawable sent last, in the world. While its transform and its colour stay the same,
+// they are copied again rather than worked out again; its owner calls Forget when it gives other triangles.
 class KeptTriangles {
+ public:
+  void Forget() { held = false; }
+
+ private:
   friend class Painter;
 
-  std::vector<Vertex> given;
+  bool held = false;
   Affine toWorld;
   Vec2 offset;
   Color tint;
@@ -51,16 +55,23 @@ class Painter {
   // How many screen pixels one unit of the current space covers.
   float PixelsPerUnit() const;
 
+  // The corners of a quad in the order that Quad takes them.
+  static std::array<Vertex, 4> Corners(const Rect& rect, const Rect& uv, Color color = {});
+
   void Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color = {});
   // The corners in order around the quad.
   void Quad(Texture* texture, const std::array<Vertex, 4>& corners);
-  // Three indices for each triangle.
+  // Four corners for each quad: the same as a Quad for each, with less work.
+  void Quads(Texture* texture, std::span<const Vertex> corners);
+  // Three indices for each triangle. With `kept`, the vertices are those of the frame before unless it was
+  // told to forget them.
   void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                  KeptTriangles* kept = nullptr);
   // The same, always sampling the picture at its full resolution.
   void FullResolutionTriangles(Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, KeptTriangles* kept = nullptr);
 
+  // Draws only the sprite's cover where filtering cannot reach past it.
   void Stretched(const Sprite& sprite, const Rect& rect, Color color = {});
   // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.
   void Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel);
@@ -78,6 +89,12 @@ class Painter {
   // Adds the vertices in the world, and gives the rectangle around them and whether any is see-through.
   std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices);
   std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept);
+  // Drops the vertices from `base` on when they lie outside the view or the clip.
+  bool IsOffScreen(const Rect& bounds, size_t base);
+  // Joins the triangles to the command.
+  void AddIndices(Batch::Command& command, size_t base, std::span<const int> indices, bool seeThrough);
+  // Whether filtering reaches no further than the margin that the sprite's cover leaves.
+  bool CoverHolds(const Sprite& sprite, const Rect& rect) const;
   void NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled);
 
   Batch& batch;

@@ -27,8 +27,7 @@ Shrinker::Shrinker(int width, int height, int newWidth, int newHeight, StripTake
     : height(newHeight),
       rowsPerRow(static_cast<float>(height) / static_cast<float>(newHeight)),
       take(std::move(take)),
-      across(static_cast<size_t>(newWidth) * 4),
-      sums(across.size()),
+      sums(static_cast<size_t>(width) * 4),
       strip(newWidth, std::min(kStripRows, newHeight)) {
   const float columnsPerColumn = static_cast<float>(width) / static_cast<float>(newWidth);
   for (int x = 0; x < newWidth; ++x) {
@@ -43,35 +42,33 @@ void Shrinker::Add(const Bitmap& rows) {
   for (int y = 0; y < rows.height; ++y) AddRow(&rows.pixels[static_cast<size_t>(y) * rows.width]);
 }
 
+// The old row may reach into two new ones.
 void Shrinker::AddRow(const Pixel* row) {
-  for (size_t x = 0; x < columns.size(); ++x) {
-    float sum[4] = {};
-    for (const Share& share : columns[x]) {
-      const Pixel pixel = row[share.from];
-      sum[0] += share.weight * pixel.r;
-      sum[1] += share.weight * pixel.g;
-      sum[2] += share.weight * pixel.b;
-      sum[3] += share.weight * pixel.a;
-    }
-    std::copy(sum, sum + 4, &across[x * 4]);
-  }
-  // The old row may reach into two new ones.
   const float top = static_cast<float>(rowsIn++);
   while (rowsOut < height) {
     const float newTop = static_cast<float>(rowsOut) * rowsPerRow;
     const float newBottom = newTop + rowsPerRow;
     const float overlap = std::min(top + 1, newBottom) - std::max(top, newTop);
-    for (size_t i = 0; i < sums.size() && overlap > 0; ++i) sums[i] += across[i] * overlap / rowsPerRow;
+    if (overlap > 0) AddToSums(row, overlap / rowsPerRow);
     if (top + 1 < newBottom - kSlack) break;
     FinishRow();
   }
+}
+
+void Shrinker::AddToSums(const Pixel* row, float weight) {
+  const auto* channels = reinterpret_cast<const uint8_t*>(row);
+  for (size_t i = 0; i < sums.size(); ++i) sums[i] += weight * static_cast<float>(channels[i]);
 }
 
 void Shrinker::FinishRow() {
   const int stripTop = rowsOut / kStripRows * kStripRows;
   Pixel* out = &strip.At(0, rowsOut - stripTop);
   for (int x = 0; x < strip.width; ++x) {
-    const float* sum = &sums[static_cast<size_t>(x) * 4];
+    float sum[4] = {};
+    for (const Share& share : columns[x]) {
+      const float* old = &sums[static_cast<size_t>(share.from) * 4];
+      for (int channel = 0; channel < 4; ++channel) sum[channel] += share.weight * old[channel];
+    }
     out[x] = {ToByte(sum[0]), ToByte(sum[1]), ToByte(sum[2]), ToByte(sum[3])};
   }
   std::ranges::fill(sums, 0.0f);

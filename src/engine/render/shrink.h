@@ -10,7 +10,8 @@ namespace tilenook {
 using StripTaker = std::function<void(int top, Bitmap& strip)>;
 
 // Makes a picture smaller as its strips of rows arrive, top first, each new pixel the mean of the area that
-// it covers. Hands on the smaller picture in strips too.
+// it covers. The old rows are summed into the new row that they fall in, which is narrowed once it is whole.
+// Hands on the smaller picture in strips too.
 class Shrinker {
  public:
   Shrinker(int width, int height, int newWidth, int newHeight, StripTaker take);
@@ -24,6 +25,7 @@ class Shrinker {
   };
 
   void AddRow(const Pixel* row);
+  void AddToSums(const Pixel* row, float weight);
   void FinishRow();
 
   int height;
@@ -32,8 +34,7 @@ class Shrinker {
   StripTaker take;
   int rowsIn = 0;
   int rowsOut = 0;
-  std::vector<float> across;  // One old row made narrow.
-  std::vector<float> sums;    // The new row being gathered.
+  std::vector<float> sums;  // Of the old rows in the new row being gathered, at the old width.
   Bitmap strip;
 };
 

@@ -18,6 +18,7 @@ std::vector<std::string> reportedNames;
 void SortingLayers::Set(std::vector<std::string> backToFront) {
   if (!Contains(backToFront, kDefaultSortingLayer)) throw std::invalid_argument("No default sorting layer");
   layers = std::move(backToFront);
+  ++version;
 }
 
 const std::vector<std::string>& SortingLayers::All() { return layers; }

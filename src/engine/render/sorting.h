@@ -18,6 +18,33 @@ class SortingLayers {
   static const std::vector<std::string>& All();
   // The place of a layer in the list. An unknown name is logged once as an error and sorts as "Default".
   static int Rank(std::string_view name);
+  // Counts the lists set so far, so that a rank found for one list is not used with the next.
+  static int Version() { return version; }
+
+ private:
+  static inline int version = 0;
+};
+
+// The name of a sorting layer. It finds its rank once for each list of layers, as drawing asks for it every
+// frame.
+class SortingLayer {
+ public:
+  SortingLayer(std::string_view name = kDefaultSortingLayer) : name(name) {}
+  SortingLayer(const char* name) : name(name) {}
+
+  const std::string& Name() const { return name; }
+  int Rank() const {
+    if (rankVersion != SortingLayers::Version()) {
+      rank = SortingLayers::Rank(name);
+      rankVersion = SortingLayers::Version();
+    }
+    return rank;
+  }
+
+ private:
+  std::string name;
+  mutable int rank = 0;
+  mutable int rankVersion = -1;
 };
 
 // A component with a place in the drawing order: by layer, then by order, then by place in the hierarchy.
@@ -28,11 +55,14 @@ class Sorted : public Component {
     sortingOrder = order;
   }
 
-  std::string sortingLayer = kDefaultSortingLayer;
+  SortingLayer sortingLayer;
   int sortingOrder = 0;
 };
 
 // Makes everything on and under its node sort among itself, and as one item among everything else.
-class SortingGroup : public Sorted {};
+class SortingGroup : public Sorted {
+ public:
+  static constexpr DrawRole kDrawRole = DrawRole::Group;
+};
 
 }  // namespace tilenook

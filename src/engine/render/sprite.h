@@ -19,6 +19,7 @@ struct Border {
   float bottom = 0;
 
   bool IsEmpty() const { return left + top + right + bottom <= 0; }
+  bool operator==(const Border&) const = default;
 };
 
 struct Sprite;
@@ -41,6 +42,12 @@ struct Sprite {
   Border border;
   std::vector<Vec2>
       outline;  // A polygon around the visible part, in world units from the pivot; may be empty.
+  // Parts, in fractions of the sprite with y up, outside which every pixel is transparent; they leave a
+  // margin for filtering down to half the detail. Empty: the whole sprite is drawn.
+  std::vector<Rect> cover;
+  // The same, less what the game always draws opaque over the sprite while the sprite is opaque, as a room's
+  // piece over its shadow. Empty: as `cover`.
+  std::vector<Rect> coverWhenOpaque;
 };
 
 }  // namespace tilenook

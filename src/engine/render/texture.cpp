@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -88,20 +89,32 @@ uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
   return value;
 }
 
-// Returns whether every pixel was opaque.
+// Returns whether every pixel was opaque. Every pixel takes the same steps, which leave an opaque one as it
+// was, so the loop has no branch to slow it.
 bool Premultiply(Bitmap& bitmap) {
-  bool opaque = true;
+  uint32_t alphas = 255;
   for (Pixel& pixel : bitmap.pixels) {
-    if (pixel.a == 255) continue;
-    opaque = false;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    uint32_t word = 0;
+    std::memcpy(&word, &pixel, sizeof word);
+    const uint32_t alpha = word >> 24;
+    alphas &= alpha;
+    // Red and blue side by side, each in sixteen bits: times alpha / 255, rounded.
+    uint32_t redBlue = (word & 0xff00ff) * alpha + 0x800080;
+    redBlue = (redBlue + (redBlue >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
+    uint32_t green = (word >> 8 & 0xff) * alpha + 0x80;
+    green = (green + (green >> 8)) >> 8 & 0xff;
+    word = redBlue | green << 8 | alpha << 24;
+    std::memcpy(&pixel, &word, sizeof word);
   }
-  return opaque;
+  return alphas == 255;
 }
 
-// One channel, which every channel of a sample repeats: premultiplied white.
+// One channel, which every channel of a sample repeats: premultiplied white. It starts clear.
 void SetRoomForCoverage(int width, int height) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  const std::vector<uint8_t> clear(static_cast<size_t>(width) * height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
@@ -197,7 +210,7 @@ TextureRef Texture::FromPixels(Bitmap bitmap) {
 }
 
 TextureRef Texture::Editable(int width, int height) {
-  TextureRef texture = FromPixels(Bitmap(width, height));
+  auto texture = std::make_shared<Texture>(width, height);
   texture->editable = true;
   return texture;
 }

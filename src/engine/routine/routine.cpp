@@ -14,18 +14,10 @@ Wait WaitOnClock(double (*clock)(), float seconds) {
 
 }  // namespace
 
-struct Routine::Frame {
-  explicit Frame(std::coroutine_handle<promise_type> handle) : handle(handle) {}
-  ~Frame() { handle.destroy(); }
-  Frame(const Frame&) = delete;
-  Frame& operator=(const Frame&) = delete;
+Routine::Routine(std::coroutine_handle<promise_type> handle)
+    : frame(&handle.promise(), [](promise_type* promise) { Handle::from_promise(*promise).destroy(); }) {}
 
-  std::coroutine_handle<promise_type> handle;
-};
-
-Routine::Routine(std::coroutine_handle<promise_type> handle) : frame(std::make_shared<Frame>(handle)) {}
-
-Routine::promise_type& Routine::Promise() const { return frame->handle.promise(); }
+Routine::promise_type& Routine::Promise() const { return *frame; }
 
 Routine::Awaiter Routine::operator co_await() const { return {*this}; }
 
@@ -43,7 +35,7 @@ void Routine::Stop() const {
 }
 
 bool Routine::IsRunning() const {
-  return frame && Promise().MayGoOn() && (Promise().executing || !frame->handle.done());
+  return frame && Promise().MayGoOn() && (Promise().executing || !Handle::from_promise(*frame).done());
 }
 
 bool Routine::WaitsForEndOfFrame() const {
@@ -65,7 +57,7 @@ bool Routine::Advance() const {
   if (!IsStillWaiting() && IsRunning()) {
     promise.wait = {};
     promise.awaited = {};
-    frame->handle.resume();
+    Handle::from_promise(promise).resume();
   }
   promise.executing = false;
   return IsRunning();

@@ -58,7 +58,7 @@ class [[nodiscard]] Routine {
   Awaiter operator co_await() const;
 
  private:
-  struct Frame;
+  using Handle = std::coroutine_handle<promise_type>;
   explicit Routine(std::coroutine_handle<promise_type> handle);
 
   promise_type& Promise() const;
@@ -67,7 +67,7 @@ class [[nodiscard]] Routine {
   bool IsStillWaiting() const;
   void RethrowFailure() const;
 
-  std::shared_ptr<Frame> frame;
+  std::shared_ptr<promise_type> frame;  // Inside the coroutine's frame, which goes with the last copy.
 };
 
 struct Routine::promise_type {

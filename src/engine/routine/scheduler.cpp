@@ -41,17 +41,20 @@ void StopAll(const Object& owner, Kind kind) {
 }
 
 void Update() {
-  for (size_t i = 0, count = Entries().size(); i < count; ++i) {
-    Entry& entry = Entries()[i];
-    if (entry.lastFrame != Time::FrameCount() && !entry.routine.WaitsForEndOfFrame()) Step(entry);
+  std::deque<Entry>& entries = Entries();
+  const int64_t frame = Time::FrameCount();
+  for (size_t i = 0, count = entries.size(); i < count; ++i) {
+    Entry& entry = entries[i];
+    if (entry.lastFrame != frame && !entry.routine.WaitsForEndOfFrame()) Step(entry);
   }
 }
 
 void UpdateEndOfFrame() {
-  for (size_t i = 0, count = Entries().size(); i < count; ++i) {
-    if (Entries()[i].routine.WaitsForEndOfFrame()) Step(Entries()[i]);
+  std::deque<Entry>& entries = Entries();
+  for (size_t i = 0, count = entries.size(); i < count; ++i) {
+    if (entries[i].routine.WaitsForEndOfFrame()) Step(entries[i]);
   }
-  std::erase_if(Entries(), [](const Entry& entry) { return !entry.routine.IsRunning(); });
+  std::erase_if(entries, [](const Entry& entry) { return !entry.routine.IsRunning(); });
 }
 
 }  // namespace tilenook::Scheduler

@@ -24,6 +24,11 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
 
+  // What it is to drawing, which is asked of every component each frame.
+  enum class DrawRole : uint8_t { None, Drawable, Modifier, Group };
+  DrawRole GetDrawRole() const { return drawRole; }
+  static constexpr DrawRole kDrawRole = DrawRole::None;  // A class that draws declares its own.
+
   // Removes this component, not its node, at the end of the frame or at once.
   void Remove();
   void RemoveNow();
@@ -80,6 +85,7 @@ class Component : public Object {
 
   Node* ownerNode = nullptr;
   uint8_t hooks = 0;
+  DrawRole drawRole = DrawRole::None;
   bool enabledSelf = true;
   bool wasCreated = false;
   bool wasStarted = false;

@@ -11,6 +11,7 @@ struct Lists {
   std::vector<Ref<Component>> updating;
   std::vector<Ref<Component>> lateUpdating;
   std::vector<Ref<Component>> starting;
+  bool listedOneSlept = false;  // Since the lists were last pruned.
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
   // Destroyed, but callers further up the stack may still read them until the frame ends.
@@ -104,6 +105,7 @@ void Lifecycle::Refresh(Component& component) {
   const bool awake = component.IsActiveAndEnabled() && !component.isDying;
   if (std::exchange(component.isAwake, awake) == awake) return;
   if (!awake) {
+    GetLists().listedOneSlept |= component.isListed;
     RunGuarded([&] { component.OnDisable(); });
     return;
   }
@@ -140,6 +142,7 @@ void Lifecycle::DestroyNow(Component& component) {
   Node& node = *component.ownerNode;
   if (node.rect == &component) node.rect = nullptr;
   std::erase(node.components, &component);
+  std::erase(node.drawingComponents, &component);
   GetLists().remains.emplace_back(&component);
 }
 
@@ -194,11 +197,13 @@ void Lifecycle::FinishFrame() {
     }
   }
   // A component that is asleep at the end of a frame leaves both lists.
-  for (auto* list : {&lists.updating, &lists.lateUpdating}) {
-    std::erase_if(*list, [](const Ref<Component>& component) {
-      if (component && !component->isAwake) component->isListed = false;
-      return !component || !component->isListed;
-    });
+  if (std::exchange(lists.listedOneSlept, false)) {
+    for (auto* list : {&lists.updating, &lists.lateUpdating}) {
+      std::erase_if(*list, [](const Ref<Component>& component) {
+        if (component && !component->isAwake) component->isListed = false;
+        return !component || !component->isListed;
+      });
+    }
   }
   lists.remains.clear();
 }

@@ -146,10 +146,12 @@ const Affine& Node::RefreshWorld() const {
 
 RectTransform& Node::GetRect() { return rect ? *rect : Add<RectTransform>(); }
 
-Component& Node::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
+Component& Node::Attach(std::unique_ptr<Component> component, uint8_t hooks, Component::DrawRole drawRole) {
   Component& attached = *components.emplace_back(component.release());
   attached.ownerNode = this;
   attached.hooks = hooks;
+  attached.drawRole = drawRole;
+  if (drawRole != Component::DrawRole::None) drawingComponents.push_back(&attached);
   attached.OnAttach();
   Lifecycle::Refresh(attached);
   return attached;

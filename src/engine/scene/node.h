@@ -103,7 +103,7 @@ class Node final : public Object {
   template <typename T, typename... Arguments>
   T& Add(Arguments&&... arguments) {
     return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Arguments>(arguments)...)),
-                                  Component::HooksOf<T>()));
+                                  Component::HooksOf<T>(), T::kDrawRole));
   }
 
   // Get gives null where Require throws.
@@ -150,6 +150,9 @@ class Node final : public Object {
   }
 
   const std::vector<Component*>& Components() const { return components; }
+  // Those with a role in drawing, in the same order: drawing walks every node each frame and need not look
+  // at the others.
+  const std::vector<Component*>& DrawingComponents() const { return drawingComponents; }
 
   std::string name;
   std::string tag;
@@ -168,13 +171,22 @@ class Node final : public Object {
     }
   }
 
-  Component& Attach(std::unique_ptr<Component> component, uint8_t hooks);
+  Component& Attach(std::unique_ptr<Component> component, uint8_t hooks, Component::DrawRole drawRole);
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
   void MarkWorldStale();
   const Affine& RefreshWorld() const;
 
+  // What drawing reads of every node each frame comes first, together.
+  std::vector<Node*> children;  // owned
+  std::vector<Component*> drawingComponents;
+  bool activeSelf = true;
+  bool activeInHierarchy = false;
+  bool dormant = false;  // being built, a specimen, or dying
+  bool destroyRequested = false;
+  bool isDying = false;
+  bool keptAcrossScenes = false;
+
   Node* parent = nullptr;
-  std::vector<Node*> children;         // owned
   std::vector<Component*> components;  // owned
   RectTransform* rect = nullptr;
 
@@ -183,13 +195,6 @@ class Node final : public Object {
   Vec2 localScale{1, 1};
   mutable Affine toWorld;
   mutable bool worldIsStale = true;
-
-  bool activeSelf = true;
-  bool activeInHierarchy = false;
-  bool dormant = false;  // being built, a specimen, or dying
-  bool destroyRequested = false;
-  bool isDying = false;
-  bool keptAcrossScenes = false;
 };
 
 }  // namespace tilenook

@@ -26,6 +26,20 @@ std::vector<Vec2> ReadOutline(const Json& polygons, const Sprite& sprite, Vec2 p
   return outline;
 }
 
+// Boxes of pixels with y down, as fractions of the sprite with y up.
+std::vector<Rect> ReadCover(const Json& sprite, const char* key, int width, int height) {
+  std::vector<Rect> cover;
+  if (!sprite.contains(key)) return cover;
+  const Vec2 pixels(width, height);
+  for (const Json& box : sprite.at(key)) {
+    const auto [x, y, boxWidth, boxHeight] = box.get<std::array<int, 4>>();
+    if (x < 0 || y < 0 || boxWidth <= 0 || boxHeight <= 0 || boxWidth > width - x || boxHeight > height - y)
+      throw std::runtime_error("The cover of " + sprite.at("name").get<std::string>() + " lies outside it");
+    cover.push_back({Vec2(x, height - y - boxHeight) / pixels, Vec2(x + boxWidth, height - y) / pixels});
+  }
+  return cover;
+}
+
 SpriteRef ReadSprite(const Json& json, const std::vector<TextureRef>& pages) {
   const auto sprite = std::make_shared<Sprite>();
   sprite->name = json.at("name").get<std::string>();
@@ -43,6 +57,8 @@ SpriteRef ReadSprite(const Json& json, const std::vector<TextureRef>& pages) {
   const auto [left, top, right, bottom] = json.at("border").get<std::array<float, 4>>();
   sprite->border = {left, top, right, bottom};
   sprite->outline = ReadOutline(json.at("outline"), *sprite, Vec2(width, height));
+  sprite->cover = ReadCover(json, "cover", width, height);
+  sprite->coverWhenOpaque = ReadCover(json, "coverWhenOpaque", width, height);
   return sprite;
 }
 

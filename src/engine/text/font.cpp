@@ -114,10 +114,11 @@ Coverage Font::Rasterize(int glyph, int pixelsPerEm) const {
   const FT_Bitmap& bitmap = face->glyph->bitmap;
   Coverage coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
                     Vec2(face->glyph->bitmap_left, face->glyph->bitmap_top)};
+  coverage.values.resize(static_cast<size_t>(coverage.width) * coverage.height);
   for (int y = 0; y < coverage.height; ++y) {
-    for (int x = 0; x < coverage.width; ++x) {
-      coverage.values.push_back(static_cast<float>(bitmap.buffer[y * bitmap.pitch + x]) / 255);
-    }
+    const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+    float* values = &coverage.values[static_cast<size_t>(y) * coverage.width];
+    for (int x = 0; x < coverage.width; ++x) values[x] = static_cast<float>(row[x]) / 255;
   }
   return coverage;
 }

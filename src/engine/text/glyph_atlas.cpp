@@ -18,9 +18,17 @@ constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 6;
 constexpr int kGrowthStepsPerPixel = 4;
 constexpr float kMaxGrowth = 0.5f;
+// A scale tween asks for every raster size on its way, and a large outlined glyph takes a good part of a
+// frame to make. So once a frame has made about this much, in raster pixels times pixels of growth, a
+// resizing text's glyph that has a picture at another size shows that one, and has its own made in a later
+// frame.
+constexpr int kWorkPerFrame = 128 * 128 * 8;
+
+// A font, a glyph, a raster size and the growth in steps.
+using Key = std::tuple<const Font*, int, int, int>;
 
 struct Atlas {
-  std::map<std::tuple<const Font*, int, int, int>, Picture> pictures;
+  std::map<Key, Picture> pictures;
   std::set<FontRef> fonts;  // kept alive, so that no other font takes the address in a key
   std::vector<TextureRef> pages;
   int x = 0;
@@ -29,12 +37,45 @@ struct Atlas {
 };
 
 Atlas atlas;
+int generation = 0;
 int64_t lastUsedFrame = 0;
+int workThisFrame = 0;
+
+// At the first call of a frame a full atlas starts afresh, never later, as quads already batched point into
+// it.
+void StartFrame() {
+  const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
+  if (!newFrame) return;
+  workThisFrame = 0;
+  if (Count(atlas.pages) > kMaxPages) {
+    atlas = {};
+    ++generation;
+  }
+}
 
 bool IsInterior(const Coverage& shape, int x, int y) {
   if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
   const auto full = [&](int dx, int dy) { return shape.values[(y + dy) * shape.width + x + dx] == 1; };
   return full(0, 0) && full(-1, 0) && full(1, 0) && full(0, -1) && full(0, 1);
+}
+
+// The part of a pixel's disc that can raise the grown shape: each neighbour that is at least as covered, and
+// nearer to every pixel on its side, gives those pixels at least as much, so the disc spreads only along the
+// axes away from such neighbours. Left out, it would change no value.
+struct Spread {
+  int left, right, top, bottom;  // in pixels from the middle, top being the row above
+};
+
+Spread SpreadOf(const Coverage& shape, int x, int y, int reach) {
+  const float value = shape.values[y * shape.width + x];
+  const auto covered = [&](int dx, int dy) {
+    const int nx = x + dx;
+    const int ny = y + dy;
+    return nx >= 0 && ny >= 0 && nx < shape.width && ny < shape.height &&
+           shape.values[ny * shape.width + nx] >= value;
+  };
+  return {covered(-1, 0) ? 0 : -reach, covered(1, 0) ? 0 : reach, covered(0, -1) ? 0 : -reach,
+          covered(0, 1) ? 0 : reach};
 }
 
 // Stamps a disc on every pixel of the shape's edge. Unlike stroking the contours, this never minds
@@ -52,12 +93,15 @@ Coverage Grown(const Coverage& shape, float radius) {
   for (int y = 0; y < shape.height; ++y) {
     for (int x = 0; x < shape.width; ++x) {
       const float value = shape.values[y * shape.width + x];
+      if (value <= 0) continue;
       if (IsInterior(shape, x, y)) {
         grown.values[(y + reach) * grown.width + x + reach] = 1;
-      } else if (value > 0) {
-        for (int row = 0; row < side; ++row) {
-          float* target = &grown.values[(y + row) * grown.width + x];
-          for (int i = 0; i < side; ++i) target[i] = std::max(target[i], value + disc[row * side + i]);
+      } else {
+        const Spread spread = SpreadOf(shape, x, y, reach);
+        for (int row = spread.top; row <= spread.bottom; ++row) {
+          float* target = &grown.values[(y + reach + row) * grown.width + x + reach];
+          const float* stamp = &disc[(reach + row) * side + reach];
+          for (int i = spread.left; i <= spread.right; ++i) target[i] = std::max(target[i], value + stamp[i]);
         }
       }
     }
@@ -93,7 +137,7 @@ Picture Pack(const Coverage& shape, int rasterSize) {
   Bitmap bitmap = Framed(shape);
   const int width = bitmap.width;
   const int height = bitmap.height;
-  if (width > kPageSize || height > kPageSize) return {};
+  if (width > kPageSize || height > kPageSize) return {.rasterSize = rasterSize};
   MakeRoom(width, height);
 
   Texture& page = *atlas.pages.back();
@@ -106,7 +150,38 @@ Picture Pack(const Coverage& shape, int rasterSize) {
   const auto em = static_cast<float>(rasterSize);
   return {&page,
           {uv.min + halfPixel / float{kPageSize}, uv.max - halfPixel / float{kPageSize}},
-          {(corner - halfPixel) / em, (corner + Vec2(shape.width, shape.height) + halfPixel) / em}};
+          {(corner - halfPixel) / em, (corner + Vec2(shape.width, shape.height) + halfPixel) / em},
+          rasterSize};
+}
+
+Picture Make(const FontRef& font, int glyph, int rasterSize, int steps) {
+  atlas.fonts.insert(font);
+  const Coverage shape = font->Rasterize(glyph, rasterSize);
+  if (shape.values.empty()) return {.rasterSize = rasterSize};
+  return Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
+}
+
+// The same glyph with the same growth in ems at the nearest raster size, preferring a larger one.
+const Picture* StandIn(const Key& wanted) {
+  const auto [font, glyph, rasterSize, steps] = wanted;
+  const auto emsOfGrowth = [](int size, int growthSteps) {
+    return static_cast<float>(growthSteps) / static_cast<float>(size);
+  };
+  const Picture* best = nullptr;
+  int bestDistance = 0;
+  for (auto it = atlas.pictures.lower_bound({font, glyph, 0, 0}); it != atlas.pictures.end(); ++it) {
+    const auto [otherFont, otherGlyph, size, growthSteps] = it->first;
+    if (otherFont != font || otherGlyph != glyph) break;
+    // Both growths were rounded to whole steps.
+    const float tolerance = 0.5f / static_cast<float>(size) + 0.5f / static_cast<float>(rasterSize);
+    if (std::abs(emsOfGrowth(size, growthSteps) - emsOfGrowth(rasterSize, steps)) > tolerance) continue;
+    const int distance = size >= rasterSize ? size - rasterSize : 2 * (rasterSize - size);
+    if (!best || distance < bestDistance) {
+      best = &it->second;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -118,23 +193,25 @@ int RasterSize(float pixelsPerEm) {
   return size == kRasterSizes.end() ? kRasterSizes.back() : *size;
 }
 
-const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth) {
-  // A full atlas starts afresh, but only between frames: quads already batched point into it.
-  const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
-  if (newFrame && Count(atlas.pages) > kMaxPages) atlas = {};
+int Generation() {
+  StartFrame();
+  return generation;
+}
+
+const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing) {
+  StartFrame();
 
   const int steps =
       RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));
-  const auto [entry, isNew] = atlas.pictures.try_emplace({font.get(), glyph, rasterSize, steps});
-  if (!isNew) return entry->second;
+  const Key key{font.get(), glyph, rasterSize, steps};
+  if (const auto found = atlas.pictures.find(key); found != atlas.pictures.end()) return found->second;
 
-  atlas.fonts.insert(font);
-  const Coverage shape = font->Rasterize(glyph, rasterSize);
-  if (!shape.values.empty()) {
-    entry->second =
-        Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
+  const int work = rasterSize * rasterSize * (1 + steps / kGrowthStepsPerPixel);
+  if (resizing && workThisFrame > 0 && workThisFrame + work > kWorkPerFrame) {
+    if (const Picture* standIn = StandIn(key)) return *standIn;
   }
-  return entry->second;
+  workThisFrame += work;
+  return atlas.pictures.emplace(key, Make(font, glyph, rasterSize, steps)).first->second;
 }
 
 }  // namespace tilenook::GlyphAtlas

@@ -6,18 +6,25 @@
 // Pictures of glyphs, made when first drawn and packed into shared textures, so that text is plain quads.
 namespace tilenook::GlyphAtlas {
 
-// Holds until the end of the frame.
+// Holds until the atlas starts afresh, which changes the Generation.
 struct Picture {
   Texture* texture = nullptr;  // Null for a blank.
   Rect uv;
-  Rect ems;  // Around the pen.
+  Rect ems;            // Around the pen.
+  int rasterSize = 0;  // that it was made at, which differs from the one asked for in a stand-in
 };
 
 // The size to rasterise at for text that shows at this many pixels to the em. It is one of a few steps,
 // a little larger than needed: that stays sharp between pixels, and a scale tween reuses its pictures.
 int RasterSize(float pixelsPerEm);
 
-// `growth` thickens the glyph by that many ems on every side, for an outline.
-const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth);
+// Changes when the atlas starts afresh. That happens only at the first call of a frame to this or to Find, so
+// a picture found or kept until then holds for the rest of the frame.
+int Generation();
+
+// `growth` thickens the glyph by that many ems on every side, for an outline. A text that is `resizing`, as
+// in a scale tween, may be shown the glyph's picture at another size for a few frames, while the atlas
+// catches up.
+const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing);
 
 }  // namespace tilenook::GlyphAtlas

@@ -32,7 +32,39 @@ struct PlacedCharacter {
   Vec2 pen;  // at its left, on the baseline
 };
 
-// Draws the layers of a text one after another, so that no outline covers a neighbouring letter.
+// A text's quads in its own space, in the order that they are drawn, with a run for each picture they show.
+struct TextQuads {
+  struct Run {
+    Texture* texture;
+    int quads;
+  };
+
+  void Add(Texture* texture, const Rect& rect, const Rect& uv, Color color) {
+    if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, 0});
+    ++runs.back().quads;
+    const auto quad = Painter::Corners(rect, uv, color);
+    corners.insert(corners.end(), quad.begin(), quad.end());
+  }
+
+  void Clear() {
+    runs.clear();
+    corners.clear();
+  }
+
+  void Draw(Painter& painter) const {
+    size_t first = 0;
+    for (const auto& [texture, quads] : runs) {
+      const size_t count = static_cast<size_t>(quads) * 4;
+      painter.Quads(texture, std::span(corners).subspan(first, count));
+      first += count;
+    }
+  }
+
+  std::vector<Run> runs;
+  std::vector<Vertex> corners;
+};
+
+// Sets the layers of a text one after another, so that no outline covers a neighbouring letter.
 struct Typesetter {
   // Without `ownColors`, every glyph is in the given colour.
   void Glyphs(Color color, bool ownColors, float growth, Vec2 shift) {
@@ -49,25 +81,28 @@ struct Typesetter {
           if (!Contains(pages, shown.texture)) pages.push_back(shown.texture);
           if (shown.texture != pages[page]) continue;
           const Vec2 origin = pen + (glyph.offset + shift) * em;
-          painter.Quad(shown.texture, {origin + shown.ems.min * em, origin + shown.ems.max * em}, shown.uv,
-                       ownColors ? character->color.value_or(color) : color);
+          quads.Add(shown.texture, {origin + shown.ems.min * em, origin + shown.ems.max * em}, shown.uv,
+                    ownColors ? character->color.value_or(color) : color);
         }
       }
     }
   }
 
-  void Sprites() const {
+  void Sprites() {
     for (const auto& [character, pen] : placed) {
       if (!character->sprite) continue;
+      const Sprite& sprite = *character->sprite;
       const Vec2 middle = pen + Vec2{character->advance / 2, TextLayout::kMiddleAboveBaseline} * em;
-      painter.Stretched(*character->sprite,
-                        Rect::Around(middle, Vec2{character->advance, ShapedText::kSpriteHeight} * em));
+      quads.Add(sprite.texture.get(),
+                Rect::Around(middle, Vec2{character->advance, ShapedText::kSpriteHeight} * em), sprite.uv,
+                {});
     }
   }
 
-  Painter& painter;
+  TextQuads& quads;
   float em;
   int rasterSize;
+  bool resizing;
   std::vector<PlacedCharacter> placed;
 
   // Each glyph's picture in the order of `placed`, looked up once for every page and for layers that share a
@@ -78,19 +113,37 @@ struct Typesetter {
     pictures.clear();
     for (const auto& [character, pen] : placed) {
       for (const ShapedText::Glyph& glyph : character->glyphs) {
-        pictures.push_back(&GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth));
+        pictures.push_back(&GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth, resizing));
+        borrowed |= pictures.back()->rasterSize != rasterSize;
       }
     }
   }
 
   std::optional<float> picturesGrowth;
   std::vector<const GlyphAtlas::Picture*> pictures;
+  bool borrowed = false;  // a picture of another raster size
   std::vector<Texture*> pages;
 };
 
 }  // namespace
 
-// Shaping and layout are redone only when what they depend on has changed.
+// Everything that a text's quads depend on besides its shaped characters.
+struct Text::Look {
+  TextBox box;
+  Rect bounds;
+  Padding padding;
+  Vec2 alignment;
+  int rasterSize;
+  Color color;
+  TextOutline outline;
+  TextShadow shadow;
+  float backFade;
+  int atlasGeneration;
+
+  bool operator==(const Look&) const = default;
+};
+
+// Shaping, layout and quads are redone only when what they depend on has changed.
 struct Text::Cache {
   std::string text;
   bool richText;
@@ -100,6 +153,9 @@ struct Text::Cache {
   KeptLayout shown;
   KeptLayout unwrapped;
   KeptLayout wrapped;
+  std::optional<Look> quadsLook;
+  TextQuads quads;
+  float pixelsPerEm = 0;  // that it was last drawn at
 };
 
 Text::Text(std::string text, float fontSize) : fontSize(fontSize), text(std::move(text)) {
@@ -131,10 +187,13 @@ Text::Cache& Text::Shaped() {
   return *cache;
 }
 
+TextBox Text::Box() const {
+  return {GetRect().Size() - SizeOf(padding), fontSize, minFontSize, lineSpacing, wrap};
+}
+
 const TextLayout& Text::LaidOut() {
   Cache& kept = Shaped();
-  return kept.shown.For(kept.shaped,
-                        {GetRect().Size() - SizeOf(padding), fontSize, minFontSize, lineSpacing, wrap});
+  return kept.shown.For(kept.shaped, Box());
 }
 
 Vec2 Text::PreferredSize() {
@@ -180,7 +239,30 @@ void Text::Draw(Painter& painter) {
   const float pixelsPerEm = layout.fontSize * painter.PixelsPerUnit();
   if (pixelsPerEm < kSmallestDrawn) return;
 
-  Typesetter setter{painter, layout.fontSize, GlyphAtlas::RasterSize(pixelsPerEm)};
+  // The text's colour is for its letters alone; its alpha is for every layer.
+  painter.KeepOnlyAlpha();
+  // What lies behind the letters overlaps itself and shows through them, so it fades ahead of them.
+  const Look look{Box(),
+                  LocalBounds(),
+                  padding,
+                  alignment,
+                  GlyphAtlas::RasterSize(pixelsPerEm),
+                  color,
+                  outline,
+                  shadow,
+                  Clamp01(painter.Alpha()),
+                  GlyphAtlas::Generation()};
+  const float lastPixelsPerEm = std::exchange(cache->pixelsPerEm, pixelsPerEm);
+  const bool resizing = lastPixelsPerEm != 0 && lastPixelsPerEm != pixelsPerEm;
+  // Quads that show a picture of another size are set again in the next frame.
+  if (cache->quadsLook != look)
+    cache->quadsLook = SetQuads(layout, look, resizing) ? std::nullopt : std::optional(look);
+  cache->quads.Draw(painter);
+}
+
+bool Text::SetQuads(const TextLayout& layout, const Look& look, bool resizing) {
+  cache->quads.Clear();
+  Typesetter setter{cache->quads, layout.fontSize, look.rasterSize, resizing};
   for (int line = 0; line < Count(layout.lines); ++line) {
     const Vec2 start = LineStart(layout, line);
     const int first = layout.lines[line].first;
@@ -191,15 +273,13 @@ void Text::Draw(Painter& painter) {
     }
   }
 
-  // The text's colour is for its letters alone; its alpha is for every layer.
-  painter.KeepOnlyAlpha();
   const float growth = outline.width / fontSize;
-  // What lies behind the letters overlaps itself and shows through them, so it fades ahead of them.
-  const Color backFade = Color::White().WithAlpha(Clamp01(painter.Alpha()));
+  const Color backFade = Color::White().WithAlpha(look.backFade);
   setter.Glyphs(shadow.color * backFade, false, growth, shadow.offset / fontSize);
   if (growth > 0) setter.Glyphs(outline.color * backFade, false, growth, {});
   setter.Glyphs(color.WithAlpha(1), true, 0, {});
   setter.Sprites();
+  return setter.borrowed;
 }
 
 }  // namespace tilenook

@@ -11,17 +11,22 @@
 
 namespace tilenook {
 
+struct TextBox;
 struct TextLayout;
 
 // Both are measured at the full font size and shrink with the text.
 struct TextOutline {
   Color color = Color::Black();
   float width = 0;  // Outwards from the letters; 0 for none.
+
+  bool operator==(const TextOutline&) const = default;
 };
 
 struct TextShadow {
   Color color = Color::Clear();
   Vec2 offset;
+
+  bool operator==(const TextShadow&) const = default;
 };
 
 // A run of characters of PlainText, counted in code points.
@@ -73,10 +78,14 @@ class Text : public Graphic, public Measurable {
   TextShadow shadow;
 
  private:
+  struct Look;
   struct Cache;
 
   Cache& Shaped();
+  TextBox Box() const;
   const TextLayout& LaidOut();
+  // True when a glyph shows a picture of another raster size for now.
+  bool SetQuads(const TextLayout& layout, const Look& look, bool resizing);
   Vec2 LineStart(const TextLayout& layout, int line) const;
 
   std::string text;

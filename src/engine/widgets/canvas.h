@@ -26,7 +26,7 @@ class Canvas : public DrawModifier {
 
   void Modify(DrawState& state) override;
 
-  std::string sortingLayer = kDefaultSortingLayer;
+  SortingLayer sortingLayer;
   int sortingOrder = 0;
   bool overrideSorting = false;  // A root canvas always uses its own sorting.
   bool receivesTaps = true;      // For the graphics whose nearest canvas this is.

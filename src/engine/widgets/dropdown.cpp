@@ -61,7 +61,7 @@ void Dropdown::BuildList(Node& node) {
   node.GetRect().SetAnchor(Anchor::kBottom).SetPivot(Anchor::kTop).SetAnchoredPosition({});
   node.GetRect().SetSize({rowSize.x, height + 2 * kListMargin});
   if (const Canvas* outer = Canvas::Of(GetNode()))
-    node.Add<Canvas>(outer->SortingCanvas().sortingLayer, kListOrder);
+    node.Add<Canvas>(outer->SortingCanvas().sortingLayer.Name(), kListOrder);
 
   Node& blocker = node.AddChild("Blocker");
   blocker.Add<TapArea>().GetRect().SetSize(Vec2{kBlockerSize});

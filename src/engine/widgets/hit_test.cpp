@@ -29,19 +29,19 @@ bool Catches(const DrawItem& item, Vec2 point) {
 }  // namespace
 
 Node* HitTest::GraphicAt(Vec2 point) const {
-  const auto top =
-      std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return Catches(item, point); });
-  return top == items.rend() ? nullptr : &top->drawable->GetNode();
+  const auto top = std::find_if(list.items.rbegin(), list.items.rend(),
+                                [&](const DrawItem& item) { return Catches(item, point); });
+  return top == list.items.rend() ? nullptr : &top->drawable->GetNode();
 }
 
 Node* HitTest::ColliderAt(Vec2 point, Layers::Mask layers) const {
   std::vector<Node*> nodes;
   for (const Collider* collider : Collider::PickAll(point, layers)) nodes.push_back(&collider->GetNode());
   if (nodes.empty()) return nullptr;
-  const auto top = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) {
+  const auto top = std::find_if(list.items.rbegin(), list.items.rend(), [&](const DrawItem& item) {
     return Contains(nodes, &item.drawable->GetNode());
   });
-  return top == items.rend() ? nodes.front() : &top->drawable->GetNode();
+  return top == list.items.rend() ? nodes.front() : &top->drawable->GetNode();
 }
 
 }  // namespace tilenook

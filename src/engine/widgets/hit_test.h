@@ -16,7 +16,7 @@ class HitTest {
   Node* ColliderAt(Vec2 point, Layers::Mask layers) const;
 
  private:
-  std::vector<DrawItem> items = CollectDrawItems();
+  DrawList list = CollectDrawItems();
 };
 
 }  // namespace tilenook

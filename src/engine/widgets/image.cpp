@@ -15,10 +15,6 @@ Rect FilledPart(ImageFill fill, float amount) {
   }
 }
 
-Rect PartOf(const Rect& whole, const Rect& fractions) {
-  return {whole.At(fractions.min), whole.At(fractions.max)};
-}
-
 // A fan around the centre, with a vertex every eighth of a turn so that it reaches into the corners.
 void DrawSector(Painter& painter, const Sprite& sprite, const Rect& rect, float degrees) {
   constexpr float kStep = 45;
@@ -63,11 +59,11 @@ void Image::Draw(Painter& painter) {
   }
   const Rect part = FilledPart(fill, amount);
   if (chosen && mode == ImageMode::Tiled) {
-    painter.Tiled(shown, PartOf(rect, part), borderScale);
+    painter.Tiled(shown, rect.Part(part), borderScale);
   } else if (mode == ImageMode::Stretch && !shown.border.IsEmpty()) {
-    painter.Sliced(shown, PartOf(rect, part), borderScale);
+    painter.Sliced(shown, rect.Part(part), borderScale);
   } else {
-    painter.Quad(shown.texture.get(), PartOf(rect, part), PartOf(shown.uv, part));
+    painter.Quad(shown.texture.get(), rect.Part(part), shown.uv.Part(part));
   }
 }
 

@@ -68,11 +68,13 @@ Wait LoadingScreenAtRest() {
 }
 
 Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
+  // The loading screen shows for a frame before the new scene is built, and starts to leave before the change
+  // is complete. Without it, there is nothing to wait for.
   if (change.withLoadingScreen) {
     core->loadingScreen->SetActive(true);
     core->loadingController->playAnimIn();
+    co_await NextFrame();
   }
-  co_await NextFrame();
 
   const auto load = Scene::Load(static_cast<int>(scene));
   load->allowActivation = false;
@@ -89,8 +91,10 @@ Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
   Audio::ForgetSounds();
 
   co_await StartMusic(scene);
-  if (change.withLoadingScreen) core->loadingController->playAnimOut();
-  co_await NextFrame();
+  if (change.withLoadingScreen) {
+    core->loadingController->playAnimOut();
+    co_await NextFrame();
+  }
 
   core->SetBlockInput(core->BlockInput());
   RunGuarded([&] { Invoke(change.onComplete); });

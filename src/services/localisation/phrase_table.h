@@ -7,7 +7,7 @@
 
 #include "engine/core/event.h"
 
-// Every phrase of every language. The shipped language files are read on first use.
+// Every phrase of every language. A shipped language file is read when its language is first asked for.
 namespace tilenook::PhraseTable {
 
 using Phrases = std::map<std::string, std::string, std::less<>>;

@@ -67,6 +67,8 @@ TEST_F(RendererTest, SortsByLayerThenOrderThenHierarchy) {
   EXPECT_EQ(PixelAt({}), kGreen);
   red.SetSorting("Front", -5);
   EXPECT_EQ(PixelAt({}), kRed);
+  SortingLayers::Set({"Front", "Default"});  // A rank already found follows a new list.
+  EXPECT_EQ(PixelAt({}), kGreen);
   red.SetEnabled(false);
   EXPECT_EQ(PixelAt({}), kGreen);
   green.GetNode().SetActive(false);
@@ -140,7 +142,7 @@ TEST_F(RendererTest, AGroupSortsAsOneAndACanvasOnlyMovesItsFollowers) {
   group.sortingOrder = 1;
   EXPECT_EQ(PixelAt({}), kRed);
 
-  const std::string canvasLayer = "Front";
+  const SortingLayer canvasLayer = "Front";
   green.GetNode().Add<Modifier>([&](DrawState& state) { state.canvasLayer = &canvasLayer; });
   EXPECT_EQ(PixelAt({}), kRed);
   green.followsCanvas = true;
@@ -226,6 +228,24 @@ TEST_F(RendererTest, FineDetailBlendsWhenShownSmall) {
   EXPECT_THAT(PixelAt({}), IsAbout(64, 64, 64));
 }
 
+// The quarters as one sprite whose cover holds only the red and green ones; at full alpha, only the green.
+TEST_F(RendererTest, ASpriteDrawsOnlyItsCoverWhereFilteringCannotReachPastIt) {
+  Sprite sprite = *SpriteOf(Quarters());
+  sprite.cover = {{{0, 0.5f}, {1, 1}}};
+  sprite.coverWhenOpaque = {{{0.5f, 0.5f}, {1, 1}}};
+  auto& renderer = Show(std::make_shared<Sprite>(sprite));
+  const auto quarters = [] {
+    return std::array{PixelAt({-0.25f, 0.25f}), PixelAt({0.25f, 0.25f}), PixelAt({-0.25f, -0.25f}),
+                      PixelAt({0.25f, -0.25f})};
+  };
+  EXPECT_THAT(quarters(), testing::ElementsAre(kBlack, kGreen, kBlack, kBlack));
+  renderer.SetAlpha(0.5f);
+  EXPECT_THAT(quarters(), testing::ElementsAre(IsAbout(128, 0, 0), IsAbout(0, 128, 0), kBlack, kBlack));
+  renderer.SetAlpha(1);
+  renderer.GetNode().SetLocalScale(0.3f);  // shown small, where its reduced copies blur the edges
+  EXPECT_EQ(PixelAt({0.15f * 0.5f, -0.15f * 0.5f}), kWhite);
+}
+
 TEST_F(RendererTest, ASpriteMaskCutsOnlyItsRangeOfOrders) {
   auto& red = Square(kRed);
   auto& mask = Node::Create("Mask").Add<SpriteMask>();
@@ -278,9 +298,9 @@ TEST_F(RendererTest, AMeshRepeatsItsPatternAndPlacesItsPieces) {
   mesh.patternSpan = 2;
   mesh.pieces = SpriteOf(Quarters());
   for (const Vec2& corner : {Vec2(-2, 0), Vec2(6, 0), Vec2(-2, 8)})
-    mesh.vertices.push_back({corner, corner, {}, {-1, 0}});
+    mesh.EditVertices().push_back({corner, corner, {}, {-1, 0}});
   for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)})
-    mesh.vertices.push_back({corner - 1.0f, {}, {}, corner});
+    mesh.EditVertices().push_back({corner - 1.0f, {}, {}, corner});
   mesh.triangles = {0, 1, 2, 3, 4, 5};
 
   const Bitmap shot = Renderer::Capture();
@@ -298,7 +318,10 @@ TEST_F(RendererTest, AMeshShowsEachChangeInTheNextFrame) {
     Vec2 shown;
     Pixel color;
   } cases[] = {
-      {"its vertices", [](MeshRenderer& mesh) { mesh.vertices[2].position = {1, 1}; }, {0.6f, 0.5f}, kWhite},
+      {"its vertices",
+       [](MeshRenderer& mesh) { mesh.EditVertices()[2].position = {1, 1}; },
+       {0.6f, 0.5f},
+       kWhite},
       {"its node's place",
        [](MeshRenderer& mesh) { mesh.GetNode().SetPosition({1, 1}); },
        {0.5f, 0.5f},
@@ -309,7 +332,7 @@ TEST_F(RendererTest, AMeshShowsEachChangeInTheNextFrame) {
     auto& mesh = Node::Create("Mesh").Add<MeshRenderer>();
     mesh.pattern = SpriteOf(Bitmap(4, 4, kWhite));
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(0, -1), Vec2(0, 0), Vec2(-1, 0)})
-      mesh.vertices.push_back({corner, corner, {}, {-1, 0}});
+      mesh.EditVertices().push_back({corner, corner, {}, {-1, 0}});
     mesh.triangles = {0, 1, 2, 2, 3, 0};
     EXPECT_EQ(PixelAt({-0.5f, -0.5f}), kWhite) << change;
     EXPECT_EQ(PixelAt(shown), color == kWhite ? kBlack : kWhite) << change;
@@ -331,7 +354,7 @@ TEST_F(RendererTest, PiecesShownSmallLookTheSameWithOrWithoutAPattern) {
     mesh.pieces = pieces;
     if (left < 0) mesh.pattern = SpriteOf(Quarters());
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-      mesh.vertices.push_back({corner + Vec2(left, -0.5f), {}, {}, corner});
+      mesh.EditVertices().push_back({corner + Vec2(left, -0.5f), {}, {}, corner});
     mesh.triangles = {0, 1, 2, 2, 3, 0};
   }
 
@@ -350,7 +373,7 @@ TEST_F(RendererTest, AMeshWithoutSpritesIsAPlainColour) {
     mesh.sortingOrder = 1;
     const float y = alpha == 1 ? 0 : -1;
     for (const Vec2& corner : {Vec2(-1, y), Vec2(1, y), Vec2(1, y + 1), Vec2(-1, y + 1)})
-      mesh.vertices.push_back({corner, {}, Color::White()});
+      mesh.EditVertices().push_back({corner, {}, Color::White()});
     mesh.triangles = {0, 1, 2, 2, 3, 0};
   }
 

@@ -10,6 +10,7 @@
 #include "engine/storage/json_io.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/sprite_atlas.h"
 #include "support/expect_errors.h"
 #include "support/temp_folder.h"
 
@@ -172,6 +173,22 @@ TEST(Json, ANumberTooLargeForItsFieldBecomesTheNearestThatFits) {
   EXPECT_EQ(ValueOf<int64_t>(json["huge"]), INT64_MAX);
   EXPECT_EQ(ValueOf<float>(json["huge"]), std::numeric_limits<float>::max());
   EXPECT_ANY_THROW(ValueOf<int>("7"));
+}
+
+// Boxes of pixels, y down, become fractions of the sprite, y up; one that reaches outside it is refused.
+TEST(SpriteAtlas, ReadsCoversUprightAndRefusesOneOutsideTheSprite) {
+  const auto read = [](const std::string& cover) {
+    const std::string atlas = R"({"pages":[{"file":"p"}],"sprites":[{"name":"s","page":0,"rect":[0,0,40,20],)"
+                              R"("size":[40,20],"pivot":[0.5,0.5],"border":[0,0,0,0],"outline":[],)" +
+                              cover + "}]}";
+    return ReadSpriteAtlas(atlas, [](const std::string&) { return std::make_shared<Texture>(64, 64); }).at(0);
+  };
+  const SpriteRef sprite = read(R"("cover":[[0,0,10,5],[10,15,30,5]],"coverWhenOpaque":[[0,0,40,20]])");
+  EXPECT_THAT(sprite->cover,
+              testing::ElementsAre(Rect{{0, 0.75f}, {0.25f, 1}}, Rect{{0.25f, 0}, {1, 0.25f}}));
+  EXPECT_THAT(sprite->coverWhenOpaque, testing::ElementsAre(Rect{{0, 0}, {1, 1}}));
+  EXPECT_TRUE(read(R"("other":1)")->cover.empty());
+  EXPECT_THROW(read(R"("cover":[[10,15,30,6]])"), std::runtime_error);
 }
 
 TEST(Resources, AreFoundOnlyThroughTheIndex) {

@@ -6,6 +6,7 @@
 #include "engine/text/arabic.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/utf8.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "support/frames.h"
 #include "support/on_canvas.h"
@@ -119,6 +120,46 @@ TEST_F(TextTest, AlignsInItsRectangleWithOutlineAndShadowAround) {
   text.alignment = Anchor::kTopRight;
   EXPECT_NEAR(Where(kWhite).max.x, 395, 5);
   EXPECT_NEAR(Where(kWhite).Center().y, 140, 2);
+}
+
+// A text keeps its quads from one frame to the next, so each change to what they depend on must show at once,
+// just as on a text made afresh.
+TEST_F(TextTest, ShowsEachChangeToItsLookInTheNextFrame) {
+  const struct {
+    const char* change;
+    std::function<void(Text&)> make;
+  } cases[] = {
+      {"its colour", [](Text& shown) { shown.color = Color::Hex(0xff0000); }},
+      {"its outline", [](Text& shown) { shown.outline.color = Color::Hex(0x00ff00); }},
+      {"its shadow", [](Text& shown) { shown.shadow.offset = {10, -30}; }},
+      {"its group's alpha", [](Text& shown) { shown.GetNode().Add<CanvasGroup>().alpha = 0.5f; }},
+      {"its padding", [](Text& shown) { shown.padding.left = 300; }},
+      {"its alignment", [](Text& shown) { shown.alignment = Anchor::kTopLeft; }},
+      {"its rectangle", [](Text& shown) { shown.GetRect().SetSize({100, 200}); }},
+      {"its size on the screen", [](Text& shown) { shown.GetNode().SetLocalScale(3); }},
+  };
+  const auto makeText = [&] {
+    Text& shown = Box(root, {800, 400}).Add<Text>("Nook", 60);
+    shown.minFontSize = 20;
+    shown.outline = {Color::Hex(0x0000ff), 6};
+    shown.shadow = {Color::Hex(0x800080), {0, -12}};
+    return std::ref(shown);
+  };
+  for (const auto& [change, make] : cases) {
+    Text& kept = makeText();
+    const Bitmap before = Renderer::Capture();
+    make(kept);
+    Bitmap changed = Renderer::Capture();
+    EXPECT_FALSE(changed.pixels == before.pixels) << change;
+    // A text that has just changed size may show glyph pictures of another size, one fewer each frame.
+    for (int frame = 0; frame < 10; ++frame) changed = Renderer::Capture();
+    kept.GetNode().DestroyNow();
+
+    Text& fresh = makeText();
+    make(fresh);
+    EXPECT_TRUE(Renderer::Capture().pixels == changed.pixels) << change;
+    fresh.GetNode().DestroyNow();
+  }
 }
 
 TEST_F(TextTest, EdgesStaySharpWhenScaledUp) {

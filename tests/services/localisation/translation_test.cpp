@@ -61,6 +61,17 @@ TEST(Translation, AnnouncesWhatChangesTheShownTexts) {
   EXPECT_EQ(GetTranslationText("booster_saw"), "Saw");
 }
 
+TEST(Translation, NewPhrasesForAShippedLanguageReplaceOnlyTheirOwnKeys) {
+  // Shipped files are read when first needed, which here is after the new phrases arrive.
+  LanguageFileLoader{"booster_saw = Kettensäge", "DE"}.LoadFromSource();
+  PhraseTable::SetCurrentLanguage("DE");
+  EXPECT_EQ(PhraseTable::GetTranslationText("booster_saw"), "Kettensäge");
+  EXPECT_EQ(PhraseTable::GetTranslationText("play"), "Spielen");
+  const std::vector<std::string> languages = PhraseTable::CurrentLanguages();
+  for (const char* code : {"AR", "DE", "EN", "JP", "VI"})
+    EXPECT_TRUE(std::ranges::count(languages, code)) << code;
+}
+
 TEST(Translation, FillsSlotsWithoutReadingTheValues) {
   EXPECT_EQ(FillPhrase("{1} {0} {0} {2} {:x} {", {"{1}", "b"}), "b {1} {1} {2} {:x} {");
   EXPECT_EQ(FillPhrase("Level {0}", 7), "Level 7");

@@ -1,5 +1,6 @@
 """Every picture that is derived from a room's drawings, as symbols for the atlas tool."""
 
+from atlases import Covering
 from sheets import Symbol
 
 from .geometry import Box, path_data, round_corners, union
@@ -18,6 +19,8 @@ SKETCH_SIZE = [1600, 900]
 RIM = 0.022  # of an icon's width; it keeps pale things visible on cream panels
 SWATCHES = {"wall": (-260, -520, 520), "floor": (-190, 10, 380)}  # left, top, side
 
+BOUGHT_SQUASH = 0.9  # as the game squashes a piece that is bought, before it bounces back
+
 # Pixels per unit. Soft and large pictures need fewer.
 SHADOW_SCALE = 0.33
 BACKDROP_SCALE = 0.75
@@ -35,6 +38,15 @@ def shadow_box(category, variant):
     if category.kind == "standing":
         box = Painter({}).contact_shadow(shapes)[1]
     return union([box.grown(SHADOW_REACH), *(shape.box for shape in glows(shapes))]).grown(0)
+
+
+def covering(piece, piece_box, shadow, shadow_box):
+    """The piece over its shadow, which the game places by the centres of their boxes."""
+    scale = [pixels / side for pixels, side in zip(piece.pixels, [piece_box.width, piece_box.height])]
+    texel = [side / pixels for side, pixels in zip([shadow_box.width, shadow_box.height], shadow.pixels)]
+    left = (shadow_box.left - piece_box.left) * scale[0]
+    top = (shadow_box.top - piece_box.top) * scale[1]
+    return Covering(piece, left, top, texel[0] * scale[0], texel[1] * scale[1], BOUGHT_SQUASH)
 
 
 def outline_box(category):
@@ -71,11 +83,17 @@ class RoomSprites:
             for variant, shapes in category.drawings.items():
                 name = f"{category.key}_{variant}"
                 is_backdrop = category.kind == "backdrop"
-                pictures = [self._symbol(name, piece_box(category, variant), lambda p: p.lit(without_glows(shapes)),
-                                         scale=BACKDROP_SCALE if is_backdrop else 1)]
+                box = piece_box(category, variant)
+                piece = self._symbol(name, box, lambda p: p.lit(without_glows(shapes)),
+                                     scale=BACKDROP_SCALE if is_backdrop else 1)
+                piece.covered = True
+                pictures = [piece]
                 if not is_backdrop:
-                    pictures.append(self._symbol(f"{name}_shadow", shadow_box(category, variant),
-                                                 lambda p: self._shadow(p, category, shapes), scale=SHADOW_SCALE))
+                    shadow = self._symbol(f"{name}_shadow", shadow_box(category, variant),
+                                          lambda p: self._shadow(p, category, shapes), scale=SHADOW_SCALE)
+                    shadow.covered = True
+                    shadow.covering = covering(piece, box, shadow, shadow_box(category, variant))
+                    pictures.append(shadow)
                 yield name, pictures
                 if variant:
                     icons.append(self._icon(f"icons-{name}", category, shapes, VARIANT_ICON_SIDE))
