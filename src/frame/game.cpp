@@ -54,8 +54,10 @@ void RegisterScenes() {
 
 void RegisterGame() {
   Settings::Load();
-  // A small board is shown larger than its art's own size.
-  Resources::KeepFullDetail("M3");
+  // A small board is shown larger than its art's own size, and chips and digits must stay sharp. The rest of
+  // the board's art follows the screen.
+  Resources::KeepFullDetail("M3/chips");
+  Resources::KeepFullDetail("M3/effects");
   RegisterSortingLayers();
   RegisterTemplates();
   RegisterScenes();

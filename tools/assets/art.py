@@ -5,6 +5,8 @@ from step import BuildError
 
 INPUTS = ["art", "packages"]
 DESCRIPTION = "sprites.atlas"
+# A level shows a few of the obstacles' families, each a sheet of its own: it decodes only their pages.
+PAGES_BY_SHEET = {"M3/obstacles"}
 
 
 def sheets_by_folder(step, root):
@@ -39,6 +41,7 @@ def run(step):
     jobs += [(write_package, *entry) for entry in packages.items()]
 
     studio = Studio(step.atlas_tool, step.source / "art" / "palette.svg")
-    for (write, owner, _), atlas in zip(jobs, studio.atlases([sheets for _, _, sheets in jobs])):
+    apart = {index for index, (write, owner, _) in enumerate(jobs) if write is write_folder and owner in PAGES_BY_SHEET}
+    for (write, owner, _), atlas in zip(jobs, studio.atlases([sheets for _, _, sheets in jobs], apart)):
         write(step, owner, atlas)
         step.record["sprites"] += [f"{owner}/{name}" for name in atlas.sprite_names]

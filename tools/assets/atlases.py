@@ -76,13 +76,19 @@ class Studio:
         runs = -(-len(missing) // SYMBOLS_PER_RUN)
         in_parallel(self._draw_batch, [missing[run::runs] for run in range(runs)])
 
-    def atlases(self, sheet_groups):
-        """One atlas for each list of sheets."""
-        return self.pack([self.symbols(sheets) for sheets in sheet_groups])
+    def atlases(self, sheet_groups, apart=()):
+        """One atlas for each list of sheets. The sheets of a group whose index is in `apart` have pages of their
+        own, so that what shows one sheet decodes no other."""
+        groups = []
+        for index, sheets in enumerate(sheet_groups):
+            symbols = self.symbols(sheets)
+            by_sheet = [[symbol for symbol in symbols if symbol.path == sheet] for sheet in sheets]
+            groups.append(by_sheet if index in apart else [symbols])
+        return self.pack(groups)
 
     def pack(self, groups):
-        """One atlas for each list of symbols."""
-        symbols = [symbol for symbols in groups for symbol in symbols]
+        """One atlas for each group, which is a list of sets of symbols: no page holds symbols of two sets."""
+        symbols = [symbol for sets in groups for members in sets for symbol in members]
         self.draw(symbols + [symbol.covering.symbol for symbol in symbols if symbol.covering])
         return in_parallel(self._atlas, groups)
 
@@ -131,11 +137,12 @@ class Studio:
                 Path(folder, "layout").replace(packed / "layout")  # last: it marks the folder as whole
         return packed
 
-    def _atlas(self, symbols):
+    def _atlas(self, sets):
+        symbols = [symbol for members in sets for symbol in members]
         large = [symbol for symbol in symbols if math.prod(symbol.pixels) > MOST_PIXELS_TO_SHARE]
-        small = [symbol for symbol in symbols if symbol not in large]
+        small = [[symbol for symbol in members if symbol not in large] for members in sets]
         pages, sprites, files = [], {}, {}
-        for group in filter(None, [small, *([symbol] for symbol in large)]):
+        for group in filter(None, [*small, *([symbol] for symbol in large)]):
             packed, first_page, unplaced = self._pack(group), len(pages), iter(group)
             for line in (packed / "layout").read_text().splitlines():
                 kind, *words = line.split()

@@ -55,28 +55,31 @@ def write_package(step, package, atlas):
 
 
 def sprite_groups(room):
-    """(writer, resource folder or package, symbols) for each set of a room's sprites."""
+    """(writer, resource folder or package, share, symbols) for each set of a room's sprites. Sprites of one
+    folder and share may be packed on one page. A room shows one variant of each thing, so each variant has a
+    share of its own."""
     sprites, index = RoomSprites(room), room.index
+    pieces = list(sprites.piece_sets())
     if index >= SHIPPED_ROOMS:
-        yield write_package, f"client_{index}", [sprites.card()]
-        yield write_package, f"decor_{index}", [
-            *sprites.pieces(), *sprites.outlines(), *sprites.category_icons(""), sprites.sketch()]
+        yield write_package, f"client_{index}", "", [sprites.card()]
+        yield from ((write_package, f"decor_{index}", share, pictures) for share, pictures in pieces)
+        yield write_package, f"decor_{index}", "", [*sprites.outlines(), *sprites.category_icons(""), sprites.sketch()]
         return
-    yield write_folder, f"DecorScene/decor_{index}", sprites.pieces()
-    yield write_folder, f"DecorScene/decor_{index}_line", sprites.outlines()
-    yield write_folder, "DecorScene/sketch", [sprites.sketch()]
-    yield write_folder, "AllScene/AllScene/decor", sprites.category_icons(f"decor_{index}-")
-    yield write_folder, "AllScene/RoomBG", [sprites.card()]
+    yield from ((write_folder, f"DecorScene/decor_{index}", share, pictures) for share, pictures in pieces)
+    yield write_folder, f"DecorScene/decor_{index}_line", "", sprites.outlines()
+    yield write_folder, "DecorScene/sketch", "", [sprites.sketch()]
+    yield write_folder, "AllScene/AllScene/decor", "", sprites.category_icons(f"decor_{index}-")
+    yield write_folder, "AllScene/RoomBG", "", [sprites.card()]
     if index == 0:
-        yield write_folder, "AllScene/RoomBG", [sprites.bare_sketch("room_default")]
+        yield write_folder, "AllScene/RoomBG", "", [sprites.bare_sketch("room_default")]
 
 
 def write_sprites(step, rooms):
     groups = {}
-    for write, owner, symbols in (group for room in rooms for group in sprite_groups(room)):
-        groups.setdefault((write, owner), []).extend(symbols)
+    for write, owner, share, symbols in (group for room in rooms for group in sprite_groups(room)):
+        groups.setdefault((write, owner), {}).setdefault(share, []).extend(symbols)
     studio = Studio(step.atlas_tool, step.source / "art" / "palette.svg")
-    for (write, owner), atlas in zip(groups, studio.pack(list(groups.values()))):
+    for (write, owner), atlas in zip(groups, studio.pack([list(shares.values()) for shares in groups.values()])):
         write(step, owner, atlas)
         step.record["sprites"] += [f"{owner}/{name}" for name in atlas.sprite_names]
 

@@ -92,8 +92,10 @@ class Collector {
     for (Component* component : node.DrawingComponents()) {
       if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope);
     }
+    const bool onlyKept = &node == &Scene::Top() && !Scene::DrawsLeavingScene();
     for (Node* child : node.Children()) {
-      if (child->IsActiveInHierarchy()) Visit(*child, state, *scope);
+      if (child->IsActiveInHierarchy() && (!onlyKept || child->IsKeptAcrossScenes()))
+        Visit(*child, state, *scope);
     }
   }
 

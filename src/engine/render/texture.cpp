@@ -346,6 +346,12 @@ void TextureMemory::KeepOnly(const std::vector<TextureRef>& textures) {
   GetLedger().keepsOnlyThose = true;
 }
 
+void TextureMemory::GiveBackAll() {
+  if (DecodedCount() == 0) return;
+  KeepOnly({});
+  Texture::FreeAbandoned();
+}
+
 void TextureMemory::Spare(Texture* texture) {
   if (!texture) return;
   Ledger& ledger = GetLedger();

@@ -17,6 +17,10 @@ TextureRef FromPngFile(const std::string& path);
 // listed, so that showing it later holds up no frame. The list stays decoded until the next call.
 void KeepOnly(const std::vector<TextureRef>& textures);
 
+// Gives back at once the memory of every picture from a PNG, for a moment when little is shown. What is
+// drawn next is decoded again. Needs the graphics context once anything has been drawn.
+void GiveBackAll();
+
 // For the renderer, before Texture::FreeAbandoned, which carries the above out: this one is about to be
 // drawn.
 void Spare(Texture* texture);

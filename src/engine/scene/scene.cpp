@@ -54,6 +54,7 @@ std::shared_ptr<SceneLoad> Load(int index) {
 }
 
 int CurrentIndex() { return currentIndex; }
+bool DrawsLeavingScene() { return !pendingLoad || pendingLoad->drawsLeavingScene; }
 std::string CurrentName() { return currentIndex < 0 ? "" : definitions.at(currentIndex).name; }
 Node& Top() { return Lifecycle::SceneRoot(); }
 

@@ -16,6 +16,8 @@ struct SceneLoad {
   int index = 0;
   float progress = 0;
   bool allowActivation = true;
+  // Cleared once something covers the whole view: the nodes that the load will destroy are then not drawn.
+  bool drawsLeavingScene = true;
   bool isDone = false;
 };
 
@@ -29,6 +31,8 @@ void Register(int index, std::string name, Builder build);
 std::shared_ptr<SceneLoad> Load(int index);
 
 int CurrentIndex();  // -1 before the first scene
+// False while a load holds the scene that it will replace out of sight.
+bool DrawsLeavingScene();
 std::string CurrentName();
 
 // The parent of all top-level nodes, for walking the whole scene.

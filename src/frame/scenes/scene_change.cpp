@@ -48,6 +48,9 @@ void ExchangePictures(SceneID scene) {
   for (const std::string_view folder : folders) {
     for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);
   }
+  // Each family of obstacles has small pages of its own, decoded when the board first shows it.
+  for (const SpriteRef& sprite : Resources::LoadAllSprites("M3/obstacles"))
+    std::erase(pages, sprite->texture);
   TextureMemory::KeepOnly(pages);
 }
 
@@ -77,6 +80,11 @@ Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
   load->allowActivation = false;
   co_await WaitUntilAllowed(load, change);
   co_await LoadingScreenAtRest();
+  if (change.withLoadingScreen) {
+    // Behind the loading screen the leaving scene gives back its pictures before the next one is built.
+    load->drawsLeavingScene = false;
+    TextureMemory::GiveBackAll();
+  }
   load->allowActivation = true;
   co_await WaitUntil([load] { return load->isDone; });
   ExchangePictures(scene);

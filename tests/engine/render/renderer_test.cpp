@@ -95,6 +95,31 @@ TEST_F(RendererTest, PicturesOutOfSightGiveTheirMemoryBackAndReturnWhole) {
   EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
 }
 
+TEST_F(RendererTest, AHiddenLeavingSceneGivesItsPicturesBackAndOnlyWhatIsKeptIsDrawnAgain) {
+  const auto fromPng = [] { return Sprite::FromTexture(Texture::FromPng(Quarters().EncodePng())); };
+  Show(fromPng(), {1, 1});
+  Node& kept = Show(fromPng(), {-1, -1}).GetNode();
+  kept.KeepAcrossScenes();
+  const Bitmap before = Renderer::Capture();
+  EXPECT_EQ(TextureMemory::DecodedCount(), 2);
+
+  Scene::Register(1, "Next", [](Node& /*scene*/) {});
+  const auto load = Scene::Load(1);
+  load->allowActivation = false;
+  load->drawsLeavingScene = false;
+  TextureMemory::GiveBackAll();
+  EXPECT_EQ(TextureMemory::DecodedCount(), 0);
+  const Bitmap held = Renderer::Capture();
+  EXPECT_EQ(TextureMemory::DecodedCount(), 1);
+  EXPECT_EQ(PixelAt(held, {1.25f, 0.75f}), kBlack);
+  EXPECT_EQ(PixelAt(held, {-0.75f, -0.75f}), PixelAt(before, {-0.75f, -0.75f}));
+
+  load->allowActivation = true;
+  RunFrames();
+  EXPECT_TRUE(load->isDone);
+  kept.Destroy();
+}
+
 TEST_F(RendererTest, ASlideShowDoesNotKeepEveryLargePicture) {
   const std::string png = Bitmap(2048, 2048, kRed).EncodePng();
   const TextureRef kept = Texture::FromPng(png);

@@ -73,6 +73,12 @@ class RoomSprites:
 
     def pieces(self):
         """The furniture, its shadows and the shop's icons of it."""
+        return [symbol for _, pictures in self.piece_sets() for symbol in pictures]
+
+    def piece_sets(self):
+        """(name, pieces) for the pieces that are shown together: each variant with its shadow, then the shop's
+        icons."""
+        icons = []
         for category in self.room.categories:
             for variant, shapes in category.drawings.items():
                 name = f"{category.key}_{variant}"
@@ -81,15 +87,17 @@ class RoomSprites:
                 piece = self._symbol(name, box, lambda p: p.lit(without_glows(shapes)),
                                      scale=BACKDROP_SCALE if is_backdrop else 1)
                 piece.covered = True
-                yield piece
+                pictures = [piece]
                 if not is_backdrop:
                     shadow = self._symbol(f"{name}_shadow", shadow_box(category, variant),
                                           lambda p: self._shadow(p, category, shapes), scale=SHADOW_SCALE)
                     shadow.covered = True
                     shadow.covering = covering(piece, box, shadow, shadow_box(category, variant))
-                    yield shadow
+                    pictures.append(shadow)
+                yield name, pictures
                 if variant:
-                    yield self._icon(f"icons-{name}", category, shapes, VARIANT_ICON_SIDE)
+                    icons.append(self._icon(f"icons-{name}", category, shapes, VARIANT_ICON_SIDE))
+        yield "icons", icons
 
     def outlines(self):
         for category in self.room.categories:
