@@ -198,6 +198,8 @@ void AddObserveLayer(Node& screen, Hub& hub) {
 }  // namespace
 
 void BuildDecorScene(Node& scene) {
+  // The last level's picture of the room behind its board: the next level takes a new one.
+  if (const Ref<Screenshot> screenshot = Core::Instance().screenshot) screenshot->ForgetLastCapture();
   Node& camera = Garden::Build(scene);
   Node& root = scene.AddChild("DecorSceneController");
   root.tag = "GameController";

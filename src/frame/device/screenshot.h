@@ -17,6 +17,7 @@ class Screenshot : public Component {
   // The scene as it stands now.
   TextureRef GetTexture2dFromScreen();
   TextureRef GetLastCaptureTexture() const { return lastCaptureTex; }
+  void ForgetLastCapture() { lastCaptureTex = nullptr; }
 
   // Writes this frame as a JPG into the cache folder, and completes half a second later.
   void TakeScreenshot(FileCallback onComplete = {});
