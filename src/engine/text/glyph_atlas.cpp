@@ -158,7 +158,11 @@ Picture Make(const FontRef& font, int glyph, int rasterSize, int steps) {
   atlas.fonts.insert(font);
   const Coverage shape = font->Rasterize(glyph, rasterSize);
   if (shape.values.empty()) return {.rasterSize = rasterSize};
-  return Pack(steps > 0 ? Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel) : shape, rasterSize);
+  if (steps == 0) return Pack(shape, rasterSize);
+  // An outlined text asks for the plain glyph right after the grown one: it comes from the same shape.
+  if (const Key plain{font.get(), glyph, rasterSize, 0}; !atlas.pictures.contains(plain))
+    atlas.pictures.emplace(plain, Pack(shape, rasterSize));
+  return Pack(Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel), rasterSize);
 }
 
 // The same glyph with the same growth in ems at the nearest raster size, preferring a larger one.
