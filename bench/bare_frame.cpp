@@ -11,8 +11,6 @@
 namespace tilenook {
 namespace {
 
-constexpr int kFramesToWarmUp = 3;  // Shaders are compiled and textures sent.
-
 Bitmap Disc(int size) {
   Bitmap disc(size, size);
   for (int y = 0; y < size; ++y) {
@@ -68,7 +66,7 @@ BareFrame::BareFrame()
 void BareFrame::Compare(std::string_view what, int frames, double limit, const Action& engineFrame) const {
   Cost engine;
   Cost bare;
-  for (int frame = -kFramesToWarmUp; frame < frames; ++frame) {
+  for (int frame = -BareFrame::kFramesToWarmUp; frame < frames; ++frame) {
     if (frame == 0) engine = bare = {};
     engine.Add(engineFrame);
     const std::vector<Vec2> corners = Corners();

@@ -13,11 +13,12 @@ namespace tilenook {
 class BareFrame {
  public:
   static constexpr int kDiscs = 400;
+  static constexpr int kFramesToWarmUp = 3;  // Shaders are compiled and textures sent.
 
   BareFrame();
 
   // Runs and finishes a frame of the engine and this one by turns, so that a busy machine slows both alike.
-  // Reports how many times as long the engine took.
+  // Reports how many times as long the engine took. Its first kFramesToWarmUp frames count for nothing.
   void Compare(std::string_view what, int frames, double limit, const Action& engineFrame) const;
 
   TextureRef backdrop;

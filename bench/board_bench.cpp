@@ -81,16 +81,16 @@ void MeasureBusyBoard(Driver& driver) {
     const double whole = MillisecondsOf([&] { FrameLoop::Tick(kFrameSeconds, draw); }, ThreadSeconds);
     ownWork.push_back(whole - submitting);
   });
+  ownWork.erase(ownWork.begin(), ownWork.begin() + BareFrame::kFramesToWarmUp);
   Report::AtMost("Busy board: own work, ms at the 99th percentile", Percentile(ownWork, 99), 1.2);
   Report::AtMost("Busy board: draw calls", drawCalls, 40);
 }
 
-// Callgrind counts the frames, not the moves between them nor the first few frames, which decode what the
-// board shows. Prints how many frames it counted.
+// Callgrind counts the frames that the timed run counts: not the moves between them, nor the first frames,
+// which decode what the board shows. Prints how many frames it counted.
 void PrepareBusyBoard(Driver& driver) {
   BusyBoard board(driver);
-  constexpr int kFramesToWarmUp = 3;
-  for (int frame = -kFramesToWarmUp; frame < kFrames; ++frame) {
+  for (int frame = -BareFrame::kFramesToWarmUp; frame < kFrames; ++frame) {
     if (frame == 0) CALLGRIND_START_INSTRUMENTATION;
     board.Play();
     if (frame >= 0) CALLGRIND_TOGGLE_COLLECT;
