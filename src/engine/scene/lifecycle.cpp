@@ -199,7 +199,8 @@ void Lifecycle::FinishFrame() {
   // A component that is asleep at the end of a frame leaves both lists.
   if (std::exchange(lists.listedOneSlept, false)) {
     for (auto* list : {&lists.updating, &lists.lateUpdating}) {
-      std::erase_if(*list, [](const Ref<Component>& component) {
+      std::erase_if(*list, [](const Ref<Component>& entry) {
+        Component* component = entry.Get();
         if (component && !component->isAwake) component->isListed = false;
         return !component || !component->isListed;
       });
