@@ -1,5 +1,6 @@
 #include "engine/scene/lifecycle.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 
@@ -145,7 +146,8 @@ void Lifecycle::DestroyNow(Node& node) {
   // A hook may have destroyed an ancestor, which then took this node along.
   if (!node.GetId().IsAlive()) return;
   RetireTree(node);
-  std::erase(node.parent->children, &node);
+  // Stops at the node: a board's effects are destroyed by the hundred, oldest first, under one parent.
+  RemoveFirst(node.parent->children, &node);
   GetLists().remains.emplace_back(&node);
 }
 

@@ -65,7 +65,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
   const Vec2 position = Position();
   const float rotation = Rotation();
   const Vec2 scale = Scale();
-  std::erase(parent->children, this);
+  RemoveFirst(parent->children, this);
   parent = &target;
   target.children.push_back(this);
   MarkWorldStale();
