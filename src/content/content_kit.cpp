@@ -1,5 +1,7 @@
 #include "content/content_kit.h"
 
+#include <map>
+
 #include "board/field/content_animator.h"
 #include "board/field/sprite_helper.h"
 #include "engine/core/strings.h"
@@ -9,14 +11,20 @@ namespace tilenook {
 
 namespace ContentKit {
 
-SetSpriteColor::Sprites ColorSprites(std::string_view pathPattern) {
+std::shared_ptr<const SetSpriteColor::Sprites> ColorSprites(std::string_view pathPattern) {
+  // Every burst and chip asks again, and the atlases, with their sprites, last for the whole run. Never
+  // destroyed, as the sprites' textures must not outlive the graphics context.
+  static auto& found =
+      *new std::map<std::string, std::shared_ptr<const SetSpriteColor::Sprites>, std::less<>>;
+  if (const auto known = found.find(pathPattern); known != found.end()) return known->second;
   SetSpriteColor::Sprites sprites;
   for (const ItemColor color : ItemColorUtils::allColors) {
     if (!ItemColorUtils::IsMatchableColor(color)) continue;
     const std::string path = fmt::format(fmt::runtime(pathPattern), ToLower(ItemColorUtils::NameOf(color)));
     if (SpriteRef sprite = Resources::FindSprite(path)) sprites[color] = std::move(sprite);
   }
-  return sprites;
+  return found.emplace(pathPattern, std::make_shared<const SetSpriteColor::Sprites>(std::move(sprites)))
+      .first->second;
 }
 
 SpriteRenderer& AddSprite(Node& parent, std::string name, const std::string& path, int order,

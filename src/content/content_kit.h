@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,8 @@ inline constexpr float kCellSize = 1.04f;
 // colour.
 SpriteRenderer& AddSprite(Node& parent, std::string name, const std::string& path, int order = 0,
                           std::string_view layer = "Chips");
-// The sprites that a path with "{}" names for the item colours.
-SetSpriteColor::Sprites ColorSprites(std::string_view pathPattern);
+// The sprites that a path with "{}" names for the item colours, looked up once for each path.
+std::shared_ptr<const SetSpriteColor::Sprites> ColorSprites(std::string_view pathPattern);
 
 // Pressing, landing, refusing a tap and hinting, all played on one child.
 std::vector<Clip> ChipClips(const std::string& body);

@@ -130,5 +130,17 @@ TEST_F(Registry, AKilledObjectIsOffTheListAndDeafAtOnceButReadableForTheFrame) {
   EXPECT_TRUE(picture);
 }
 
+TEST_F(Registry, KillingMostOfTheListKeepsTheRestInOrder) {
+  std::vector<Ref<Thing>> things;
+  for (int i = 0; i < 7; ++i) things.emplace_back(&Content::Emit<Thing>(i % 2 == 0 ? "First" : "Second"));
+  for (const int i : {0, 2, 3, 5, 6}) things[i]->Kill();
+  EXPECT_EQ(ILiveContent::GetAll<Thing>(), (std::vector{things[1], things[4]}));
+  EXPECT_EQ(ILiveContent::Count<Thing>({}, Content::GetPrefab("First")), 1);
+  EXPECT_FALSE(ILiveContent::Contains<Thing>([&](Thing& thing) { return &thing == things[6].Get(); }));
+
+  const Ref newest = Content::Emit<Thing>("First");
+  EXPECT_EQ(ILiveContent::GetAll<Thing>(), (std::vector{things[1], things[4], newest}));
+}
+
 }  // namespace
 }  // namespace tilenook

@@ -1,5 +1,7 @@
 #include "board/kit/content.h"
 
+#include <map>
+
 namespace tilenook {
 namespace {
 
@@ -25,8 +27,12 @@ const std::vector<Node*>& Content::Prefabs() {
 }
 
 Node* Content::GetPrefab(std::string_view key) {
+  // Asked twice for each effect that a chip leaves behind. A prefab lasts for the whole run.
+  static auto& known = *new std::map<std::string, Node*, std::less<>>;
+  if (const auto found = known.find(key); found != known.end()) return found->second;
   const std::string path = PathOf(key);
-  return Templates::Exists(path) ? &Templates::Specimen(path) : nullptr;
+  if (!Templates::Exists(path)) return nullptr;
+  return known.emplace(key, &Templates::Specimen(path)).first->second;
 }
 
 Node* Content::GetItem(std::string_view key) {

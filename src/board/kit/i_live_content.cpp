@@ -12,8 +12,7 @@ void ILiveContent::Add(ILiveContent& clone) {
 
 void ILiveContent::Kill() {
   if (std::exchange(killed, true)) return;
-  // By id, which finds this entry without asking every other whether it is still alive.
-  std::erase_if(all, [id = GetId()](const Ref<ILiveContent>& entry) { return entry.GetId() == id; });
+  if (++killedInAll > all.size() / 2) ForgetKilled();
   Project::RemoveListener(*this);
   GetNode().Destroy();
   OnKill();
@@ -24,6 +23,12 @@ void ILiveContent::KillEverything() {
     if (entry) RunGuarded([&] { entry->Kill(); });
   }
   all.clear();
+  killedInAll = 0;
+}
+
+void ILiveContent::ForgetKilled() {
+  std::erase_if(all, [](const Ref<ILiveContent>& entry) { return !entry || entry->killed; });
+  killedInAll = 0;
 }
 
 bool ILiveContent::EqualContent(const ILiveContent* other) const {

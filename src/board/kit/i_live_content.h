@@ -69,15 +69,20 @@ class ILiveContent : public Component {
   virtual void OnKill() {}
 
  private:
-  // The entry as T, when it is a T that the condition and the template allow.
+  // The entry as T, when it is a live T that the condition and the template allow.
   template <typename T>
   static T* Matching(const Ref<ILiveContent>& entry, const Condition<T>& condition, const Node* original) {
+    const ILiveContent* content = entry.Get();
+    if (!content || content->killed || (original && content->original != original)) return nullptr;
     T* match = entry.As<T>();
-    if (!match || (original && entry->original != original)) return nullptr;
-    return !condition || condition(*match) ? match : nullptr;
+    return match && (!condition || condition(*match)) ? match : nullptr;
   }
+  static void ForgetKilled();
 
+  // Killed entries stay until they are half of it, so that a blast which kills a board full of contents
+  // does not search the list for each.
   static inline std::vector<Ref<ILiveContent>> all;
+  static inline size_t killedInAll = 0;
   bool killed = false;
 };
 

@@ -12,7 +12,7 @@ void SetSpriteColor::RepaintAll(Node& root, ItemColor itemColor) {
 }
 
 void SetSpriteColor::SetColor(ItemColor itemColor, bool changeAlpha) {
-  if (sprites.empty()) {
+  if (!sprites || sprites->empty()) {
     auto& target = GetNode().Require<Drawable>();
     const Color tint = RealColors::Get(itemColor);
     target.SetColor(changeAlpha ? tint : tint.WithAlpha(target.Alpha()));
@@ -23,6 +23,8 @@ void SetSpriteColor::SetColor(ItemColor itemColor, bool changeAlpha) {
   }
 }
 
-SpriteRef SetSpriteColor::GetSprite(ItemColor itemColor) const { return Utils::Get(sprites, itemColor); }
+SpriteRef SetSpriteColor::GetSprite(ItemColor itemColor) const {
+  return sprites ? Utils::Get(*sprites, itemColor) : nullptr;
+}
 
 }  // namespace tilenook

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "board/field/item_color.h"
 #include "engine/core/ordered_map.h"
 #include "engine/render/sprite.h"
@@ -13,7 +15,8 @@ class SetSpriteColor final : public Component {
   using Sprites = OrderedMap<ItemColor, SpriteRef>;
 
   SetSpriteColor() = default;
-  explicit SetSpriteColor(Sprites sprites) : sprites(std::move(sprites)) {}
+  // Shared by every copy of a template, which never changes it.
+  explicit SetSpriteColor(std::shared_ptr<const Sprites> sprites) : sprites(std::move(sprites)) {}
 
   // Sets every one on and under a node, hidden ones included, and leaves their alpha alone.
   static void RepaintAll(Node& root, ItemColor itemColor);
@@ -22,7 +25,8 @@ class SetSpriteColor final : public Component {
   // Null when it has none for that colour.
   SpriteRef GetSprite(ItemColor itemColor) const;
 
-  Sprites sprites;
+ private:
+  std::shared_ptr<const Sprites> sprites;  // none tints instead
 };
 
 }  // namespace tilenook

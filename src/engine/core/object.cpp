@@ -1,7 +1,15 @@
 #include "engine/core/object.h"
 
+#include <vector>
+
 namespace tilenook {
 namespace {
+
+// Never freed, as static objects die in any order.
+std::vector<uint32_t>& Generations() {
+  static auto* generations = new std::vector<uint32_t>{1};
+  return *generations;
+}
 
 std::vector<uint32_t>& FreeSlots() {
   static auto* slots = new std::vector<uint32_t>;
@@ -11,10 +19,11 @@ std::vector<uint32_t>& FreeSlots() {
 }  // namespace
 
 Object::Object() {
-  auto& generations = detail::Generations();
+  auto& generations = Generations();
   if (FreeSlots().empty()) {
     objectId.index = static_cast<uint32_t>(generations.size());
     generations.push_back(1);
+    detail::generations = generations.data();
   } else {
     objectId.index = FreeSlots().back();
     FreeSlots().pop_back();
@@ -26,7 +35,7 @@ Object::~Object() { Retire(); }
 
 void Object::Retire() {
   if (!objectId.IsAlive()) return;
-  ++detail::Generations()[objectId.index];
+  ++Generations()[objectId.index];
   FreeSlots().push_back(objectId.index);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 namespace tilenook {
 
@@ -44,14 +43,14 @@ class Object {
 
 namespace detail {
 
-// The current generation of every object slot. Never freed, as static objects die in any order.
-inline std::vector<uint32_t>& Generations() {
-  static auto* generations = new std::vector<uint32_t>{1};
-  return *generations;
-}
+// The current generation of every object slot, which object.cpp keeps. Slot 0 is that of the empty id,
+// and never alive. A plain pointer, set before any dynamic initialisation, so that the check which every
+// Ref makes needs no guard and can be inlined.
+inline constinit uint32_t beforeTheFirstObject[] = {1};
+inline constinit uint32_t* generations = beforeTheFirstObject;
 
 }  // namespace detail
 
-inline bool ObjectId::IsAlive() const { return detail::Generations()[index] == generation; }
+inline bool ObjectId::IsAlive() const { return detail::generations[index] == generation; }
 
 }  // namespace tilenook

@@ -1,5 +1,6 @@
 #include "engine/scene/lifecycle.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 
@@ -23,9 +24,23 @@ Lists& GetLists() {
   return *lists;
 }
 
-std::vector<Ref<Component>> ComponentsUnder(Node& node, Search search) {
-  const std::vector<Component*> components = node.GetAllInChildren<Component>(search);
-  return {components.begin(), components.end()};
+// The usual number of components in a tree that wakes or sleeps together, such as an effect. Growing the
+// list of those affected one by one cost more than the rest of switching a small tree.
+constexpr size_t kComponentsOfATree = 16;
+
+void AppendComponentsUnder(const Node& node, Search search, std::vector<Ref<Component>>& found) {
+  found.insert(found.end(), node.Components().begin(), node.Components().end());
+  for (const Node* child : node.Children()) {
+    if (search == Search::All || child->IsActive()) AppendComponentsUnder(*child, search, found);
+  }
+}
+
+// Parents first, as Node::Visit goes.
+std::vector<Ref<Component>> ComponentsUnder(const Node& node, Search search) {
+  std::vector<Ref<Component>> found;
+  found.reserve(kComponentsOfATree);
+  AppendComponentsUnder(node, search, found);
+  return found;
 }
 
 }  // namespace
@@ -87,6 +102,7 @@ void Lifecycle::RunDueHooks(const std::vector<Ref<Component>>& components) {
 void Lifecycle::Propagate(Node& node, std::vector<Ref<Component>>& affected) {
   const bool active = node.activeSelf && !node.dormant && node.parent->activeInHierarchy;
   if (std::exchange(node.activeInHierarchy, active) == active) return;
+  if (affected.empty()) affected.reserve(kComponentsOfATree);
   for (Component* component : node.components) {
     if (!active) component->StopAllRoutines();
     affected.emplace_back(component);
@@ -130,7 +146,8 @@ void Lifecycle::DestroyNow(Node& node) {
   // A hook may have destroyed an ancestor, which then took this node along.
   if (!node.GetId().IsAlive()) return;
   RetireTree(node);
-  std::erase(node.parent->children, &node);
+  // Stops at the node: a board's effects are destroyed by the hundred, oldest first, under one parent.
+  RemoveFirst(node.parent->children, &node);
   GetLists().remains.emplace_back(&node);
 }
 
@@ -199,7 +216,8 @@ void Lifecycle::FinishFrame() {
   // A component that is asleep at the end of a frame leaves both lists.
   if (std::exchange(lists.listedOneSlept, false)) {
     for (auto* list : {&lists.updating, &lists.lateUpdating}) {
-      std::erase_if(*list, [](const Ref<Component>& component) {
+      std::erase_if(*list, [](const Ref<Component>& entry) {
+        Component* component = entry.Get();
         if (component && !component->isAwake) component->isListed = false;
         return !component || !component->isListed;
       });

@@ -14,6 +14,8 @@ namespace {
 
 float SafeRatio(float value, float divisor) { return divisor == 0 ? value : value / divisor; }
 
+constexpr size_t kUsualComponents = 4;
+
 }  // namespace
 
 Node::~Node() {
@@ -63,7 +65,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
   const Vec2 position = Position();
   const float rotation = Rotation();
   const Vec2 scale = Scale();
-  std::erase(parent->children, this);
+  RemoveFirst(parent->children, this);
   parent = &target;
   target.children.push_back(this);
   MarkWorldStale();
@@ -147,11 +149,17 @@ const Affine& Node::RefreshWorld() const {
 RectTransform& Node::GetRect() { return rect ? *rect : Add<RectTransform>(); }
 
 Component& Node::Attach(std::unique_ptr<Component> component, uint8_t hooks, Component::DrawRole drawRole) {
+  // Room for a few at once, as effects add several to a node and growing by one a time cost more than the
+  // rest of adding them.
+  if (components.empty()) components.reserve(kUsualComponents);
   Component& attached = *components.emplace_back(component.release());
   attached.ownerNode = this;
   attached.hooks = hooks;
   attached.drawRole = drawRole;
-  if (drawRole != Component::DrawRole::None) drawingComponents.push_back(&attached);
+  if (drawRole != Component::DrawRole::None) {
+    if (drawingComponents.empty()) drawingComponents.reserve(kUsualComponents);
+    drawingComponents.push_back(&attached);
+  }
   attached.OnAttach();
   Lifecycle::Refresh(attached);
   return attached;

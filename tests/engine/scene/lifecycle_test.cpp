@@ -77,6 +77,18 @@ TEST(Lifecycle, ADeadRefStaysDeadWhenItsSlotIsReused) {
   EXPECT_THROW(probe->Name(), std::logic_error);
 }
 
+TEST(Lifecycle, RefsStayRightWhileTheNumberOfObjectsGrowsManyTimesOver) {
+  EXPECT_FALSE(Ref<Node>());
+  const Ref<Node> first = Node::Create("First");
+  const Ref<Node> kept = Node::Create("Kept");
+  std::vector<Ref<Node>> many;
+  for (int i = 0; i < 5000; ++i) many.emplace_back(Node::Create("Many"));
+  first->Destroy();
+  RunFrames();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(kept && many.front() && many.back());
+}
+
 TEST(Lifecycle, HooksMayThrowOrDestroyWhatIsBeingWalked) {
   Node& parent = Node::Create("Parent", BuildPair);
   Probe& child = parent.Child("Child").Require<Probe>();
