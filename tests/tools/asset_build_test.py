@@ -60,6 +60,21 @@ class AssetBuildTest(unittest.TestCase):
                 gap = max(other_x - x - width, x - other_x - other_width, other_y - y - height, y - other_y - other_height)
                 self.assertTrue(page != other_page or gap >= 8)
 
+    def test_each_family_of_obstacles_has_pages_of_its_own(self):
+        families = [square("a1", attributes='data-family="a"'), square("b1", attributes='data-family="b"'),
+                    square("a2", attributes='data-family="a"')]
+        self.write("assets/art/M3/obstacles/mixed.svg", sheet(*families))
+        self.write("assets/art/M3/obstacles/plain.svg", sheet(square("c1"), square("c2")))
+        self.write("assets/art/ui/a.svg", sheet(square("d1", attributes='data-family="a"'), square("d2")))
+        self.build()
+
+        page = {name: sprite["page"] for name, sprite in self.sprites("M3/obstacles").items()}
+        self.assertEqual(page["a1"], page["a2"])
+        self.assertEqual(page["c1"], page["c2"])
+        self.assertEqual(len({page["a1"], page["b1"], page["c1"]}), 3)
+        ui = self.sprites("ui")
+        self.assertEqual(ui["d1"]["page"], ui["d2"]["page"])
+
     def test_the_details_count_normal_levels_and_follow_the_commit(self):
         def git(*arguments):
             command = ["git", "-C", self.root, "-c", "user.name=A", "-c", "user.email=a@example.org", *arguments]

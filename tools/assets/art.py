@@ -5,7 +5,7 @@ from step import BuildError
 
 INPUTS = ["art", "packages"]
 DESCRIPTION = "sprites.atlas"
-# A level shows a few of the obstacles' families, each a sheet of its own: it decodes only their pages.
+# A level shows a few of the obstacles' families, each with pages of its own: it decodes only theirs.
 PAGES_BY_SHEET = {"M3/obstacles"}
 
 

@@ -77,13 +77,14 @@ class Studio:
         in_parallel(self._draw_batch, [missing[run::runs] for run in range(runs)])
 
     def atlases(self, sheet_groups, apart=()):
-        """One atlas for each list of sheets. The sheets of a group whose index is in `apart` have pages of their
-        own, so that what shows one sheet decodes no other."""
+        """One atlas for each list of sheets. In a group whose index is in `apart`, each family of each sheet has
+        pages of its own, so that what shows one family decodes no other."""
         groups = []
         for index, sheets in enumerate(sheet_groups):
             symbols = self.symbols(sheets)
-            by_sheet = [[symbol for symbol in symbols if symbol.path == sheet] for sheet in sheets]
-            groups.append(by_sheet if index in apart else [symbols])
+            families = dict.fromkeys((symbol.path, symbol.family) for symbol in symbols)
+            by_family = [[symbol for symbol in symbols if (symbol.path, symbol.family) == key] for key in families]
+            groups.append(by_family if index in apart else [symbols])
         return self.pack(groups)
 
     def pack(self, groups):

@@ -23,6 +23,7 @@ class Symbol:
     border: list
     pivot: list
     svg: str  # holds only what the symbol uses, so editing its neighbours does not change it
+    family: str = ""  # in a sheet whose families have pages of their own
     covered: bool = False  # whether the game draws only the parts that hold visible pixels
     covering: object = None  # a Covering: what the game draws opaque over this one
 
@@ -119,7 +120,7 @@ def cut_out(path, root, symbol, shared, known):
     ElementTree.SubElement(document, "defs").extend(with_dependencies(path, [symbol, *shared], known))
     ElementTree.SubElement(document, "use", href=f"#{name}", width=str(size[0]), height=str(size[1]))
     svg = ElementTree.tostring(document, encoding="unicode")
-    return Symbol(name, path, symbol.line, size, pixels, border, pivot, svg)
+    return Symbol(name, path, symbol.line, size, pixels, border, pivot, svg, symbol.get("data-family", ""))
 
 
 def read_sheet(path, palette_path):

@@ -38,7 +38,7 @@ void CaptureRoom(DecorSceneController& hub) {
   Node& veil = Kit::AddLayer(*core.overlayCanvas, "Veil");
   veil.AddChild("Blur").Add<ScreenBlur>();
   Kit::AddLayer(veil, "Dusk").Add<Image>(kDusk);
-  core.screenshot->GetTexture2dFromScreen();
+  core.screenshot->GetHalfSizeTexture2dFromScreen();
   veil.SetActive(false);
   veil.Destroy();
   core.topLayerCanvasGO->SetActive(true);

@@ -33,7 +33,10 @@ RenderStats Renderer::Draw() {
 Bitmap Renderer::Capture() {
   Prepare();
   PlayInto(hiddenTarget);
-  return hiddenTarget.Read();
+  Bitmap picture = hiddenTarget.Read();
+  // With a window to draw in, the hidden target serves only the odd capture.
+  if (Window::IsOpen()) hiddenTarget.Release();
+  return picture;
 }
 
 }  // namespace tilenook

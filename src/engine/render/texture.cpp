@@ -39,7 +39,7 @@ struct Ledger {
   // Deleted with the next drawing, as static textures die when OpenGL may be gone.
   std::vector<GLuint> abandonedNames;
   int64_t abandonedPixels = 0;
-  std::map<const Texture*, std::string> files;
+  std::map<const Texture*, TextureMemory::PngSource> sources;  // of the PNGs whose bytes are not kept
   // The textures from PNGs that hold graphics memory, each with the last drawing that showed it.
   std::map<Texture*, int64_t> decoded;
   int64_t drawing = 0;
@@ -221,7 +221,7 @@ Texture::~Texture() {
     ledger.abandonedNames.push_back(glName);
     ledger.abandonedPixels += int64_t{width} * height;
   }
-  ledger.files.erase(this);
+  ledger.sources.erase(this);
   ledger.decoded.erase(this);
 }
 
@@ -317,8 +317,8 @@ void Texture::Allocate() {
 void Texture::DecodePng() {
   Ledger& ledger = GetLedger();
   ledger.decoded[this] = ledger.drawing;
-  const auto file = ledger.files.find(this);
-  const std::string bytes = file == ledger.files.end() ? png : Files::Read(file->second).value_or("");
+  const auto source = ledger.sources.find(this);
+  const std::string bytes = source == ledger.sources.end() ? png : source->second().value_or("");
   opaque = true;
   std::optional<Shrinker> shrinker;
   if (detail < 1)
@@ -336,8 +336,13 @@ void Texture::DecodePng() {
 TextureRef TextureMemory::FromPngFile(const std::string& path) {
   std::string header(kPngHeaderBytes, '\0');
   std::ifstream(path, std::ios::binary).read(header.data(), kPngHeaderBytes);
-  TextureRef texture = Texture::FromPng(std::move(header));
-  if (texture) GetLedger().files[texture.get()] = path;
+  return FromPngSource(std::move(header), [path] { return Files::Read(path); });
+}
+
+TextureRef TextureMemory::FromPngSource(std::string bytes, PngSource read) {
+  bytes.resize(std::min(bytes.size(), kPngHeaderBytes));
+  TextureRef texture = Texture::FromPng(std::move(bytes));
+  if (texture) GetLedger().sources[texture.get()] = std::move(read);
   return texture;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@ namespace tilenook::TextureMemory {
 
 // Like Texture::FromPng, but the bytes stay on disk.
 TextureRef FromPngFile(const std::string& path);
+
+// Like Texture::FromPng, for a PNG that `read` gives again each time that it is decoded, or nothing when it
+// can no longer; only the start of `bytes` is kept.
+using PngSource = std::function<std::optional<std::string>()>;
+TextureRef FromPngSource(std::string bytes, PngSource read);
 
 // At the next drawing, gives back the memory of all that is neither drawn nor listed, and decodes what is
 // listed, so that showing it later holds up no frame. The list stays decoded until the next call.

@@ -5,7 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/render/texture_memory.h"
 #include "engine/storage/sprite_atlas.h"
 
 namespace tilenook {
@@ -28,16 +30,43 @@ class Archive {
     RefuseMoreThan(maxBytes);
   }
 
+  // The file stays open, so what is read later is what was opened, even once the file is replaced.
+  Archive(const std::string& file, zip_uint64_t maxBytes) : bytesLeft(maxBytes) {
+    zip.reset(zip_open(file.c_str(), ZIP_RDONLY, nullptr));
+    if (!zip) throw std::runtime_error("not a package");
+    RefuseMoreThan(maxBytes);
+  }
+
   std::string Read(const std::string& name,
                    zip_uint64_t maxBytes = std::numeric_limits<zip_uint64_t>::max()) {
-    zip_stat_t stat;
-    if (zip_stat(zip.get(), name.c_str(), 0, &stat) != 0)
-      throw std::runtime_error("the package lacks " + name);
+    const zip_stat_t stat = Stat(name);
     if (stat.size > std::min(bytesLeft, maxBytes) || --readsLeft < 0) {
       throw std::runtime_error("the package is too large");
     }
     bytesLeft -= stat.size;
+    return ReadWhole(stat);
+  }
 
+  // Once more, as often as asked: the stated sizes were checked against the bound when it was opened.
+  std::string ReadAgain(const std::string& name) { return ReadWhole(Stat(name)); }
+
+  // Whether both hold the same bytes under that name.
+  bool Matches(Archive& other, const std::string& name) {
+    const zip_stat_t mine = Stat(name);
+    const zip_stat_t theirs = other.Stat(name);
+    return mine.size == theirs.size && mine.crc == theirs.crc;
+  }
+
+ private:
+  zip_stat_t Stat(const std::string& name) {
+    zip_stat_t stat;
+    if (zip_stat(zip.get(), name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_CRC) == 0)
+      throw std::runtime_error("the package lacks " + name);
+    return stat;
+  }
+
+  std::string ReadWhole(const zip_stat_t& stat) {
+    const std::string name = stat.name;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), stat.index, 0),
                                                                   zip_fclose);
     // Asking for one byte more reaches the end, where the checksum and the stated size are verified.
@@ -51,7 +80,6 @@ class Archive {
     return bytes;
   }
 
- private:
   // Reading holds each entry to the size that it states, so their sum bounds the whole.
   void RefuseMoreThan(zip_uint64_t maxBytes) const {
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
@@ -70,10 +98,23 @@ class Archive {
   int readsLeft = kMaxReads;
 };
 
-void AddAsset(Package& package, Archive& archive, const std::string& file) {
+// A picture of a package on disk is read again from there whenever it is decoded, rather than kept.
+TextureRef ReadPage(Archive& archive, const std::shared_ptr<Archive>& onDisk, const std::string& page) {
+  std::string bytes = archive.Read(page);
+  if (!onDisk) return Texture::FromPng(std::move(bytes));
+  if (!onDisk->Matches(archive, page)) throw std::runtime_error("the package changed on disk");
+  return TextureMemory::FromPngSource(std::move(bytes), [onDisk, page]() -> std::optional<std::string> {
+    std::optional<std::string> bytes;
+    RunGuarded([&] { bytes = onDisk->ReadAgain(page); });
+    return bytes;
+  });
+}
+
+void AddAsset(Package& package, Archive& archive, const std::shared_ptr<Archive>& onDisk,
+              const std::string& file) {
   if (file.ends_with(".atlas")) {
     const auto sprites = ReadSpriteAtlas(
-        archive.Read(file), [&](const std::string& page) { return Texture::FromPng(archive.Read(page)); });
+        archive.Read(file), [&](const std::string& page) { return ReadPage(archive, onDisk, page); });
     package.sprites.insert(package.sprites.end(), sprites.begin(), sprites.end());
     return;
   }
@@ -84,12 +125,14 @@ void AddAsset(Package& package, Archive& archive, const std::string& file) {
 
 }  // namespace
 
-PackageRef Package::FromBytes(std::string_view name, std::string_view bytes, size_t maxBytes) {
+PackageRef Package::FromBytes(std::string_view name, std::string_view bytes, size_t maxBytes,
+                              const std::string& onDisk) {
   Archive archive(bytes, maxBytes);
+  const auto file = onDisk.empty() ? nullptr : std::make_shared<Archive>(onDisk, maxBytes);
   const auto package = std::make_shared<Package>();
   package->name = name;
-  for (const std::string& file : Split(archive.Read("asset_list", kMaxListBytes), "\n")) {
-    if (!file.empty()) AddAsset(*package, archive, file);
+  for (const std::string& asset : Split(archive.Read("asset_list", kMaxListBytes), "\n")) {
+    if (!asset.empty()) AddAsset(*package, archive, file, asset);
   }
   return package;
 }

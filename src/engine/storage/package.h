@@ -21,8 +21,10 @@ struct Package {
     std::string bytes;
   };
 
-  // Throws for anything but a sound package that unpacks to at most `maxBytes`.
-  static PackageRef FromBytes(std::string_view name, std::string_view bytes, size_t maxBytes);
+  // Throws for anything but a sound package that unpacks to at most `maxBytes`. When the bytes are those of
+  // the file `onDisk`, its pictures are read again from there when they are decoded, rather than kept.
+  static PackageRef FromBytes(std::string_view name, std::string_view bytes, size_t maxBytes,
+                              const std::string& onDisk = "");
 
   // Null when there is no text of that name.
   const std::string* FindText(std::string_view assetName) const;

@@ -42,18 +42,21 @@ PackageRef Refuse(std::string_view address, std::string_view reason) {
   return nullptr;
 }
 
-PackageRef Open(std::string_view address, std::string_view hash, std::string_view bytes, size_t maxBytes) {
+// `file` is where the bytes were read from, if anywhere.
+PackageRef Open(std::string_view address, std::string_view hash, std::string_view bytes, size_t maxBytes,
+                const std::string& file = "") {
   if (!hash.empty() && PackageHashOf(bytes) != hash) return Refuse(address, "it is not the expected version");
   try {
-    return Package::FromBytes(LastSegment(address), bytes, maxBytes);
+    return Package::FromBytes(LastSegment(address), bytes, maxBytes, file);
   } catch (const std::exception& error) {
     return Refuse(address, error.what());
   }
 }
 
 PackageRef OpenShipped(std::string_view address, std::string_view hash, size_t maxBytes) {
-  const auto bytes = Files::Read(FileOf(address, hash));
-  return bytes ? Open(address, hash, *bytes, maxBytes) : Refuse(address, "no such file");
+  const std::string file = FileOf(address, hash);
+  const auto bytes = Files::Read(file);
+  return bytes ? Open(address, hash, *bytes, maxBytes, file) : Refuse(address, "no such file");
 }
 
 // A copy that has gone bad is removed, so that it is downloaded again.
@@ -61,7 +64,7 @@ PackageRef OpenCached(std::string_view address, std::string_view hash, size_t ma
   const std::string file = FileOf(address, hash);
   const auto bytes = Files::Read(file);
   if (!bytes) return nullptr;
-  PackageRef package = Open(address, hash, *bytes, maxBytes);
+  PackageRef package = Open(address, hash, *bytes, maxBytes, file);
   if (!package) Files::Delete(file);
   return package;
 }

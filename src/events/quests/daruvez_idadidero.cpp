@@ -69,20 +69,21 @@ void DaruvezIdadidero::AddJar() {
   Node& node = Kit::AddGroup(GetNode(), "Jar Place", {kHiddenAt, kJarSize, Anchor::kBottomRight});
   daruvezIdadideroGO = node;
   Node& body = Kit::AddGroup(node, "cookie jar", {{}, kJarSize});
-  Node& jar = Kit::AddPicture(body, "jar", {{}, kJarSize}, "AllScene/quest/jar_back").GetNode();
+  Node& jar = Kit::AddPicture(body, "jar", {{}, kJarSize}, "AllScene/quest/cookie_jar/jar_back").GetNode();
 
   cookiesParent = Kit::AddGroup(jar, "cookies", {});
   for (int i = 0; i < TotalSteps(); ++i) {
     const Place place{{0, kLayerHeight * static_cast<float>(i) - 112}, {280, 120}};
-    Node& layer =
-        Kit::AddPicture(*cookiesParent, fmt::format("Block {}", i + 1), place, "AllScene/quest/cookie_layer")
-            .GetNode();
+    Node& layer = Kit::AddPicture(*cookiesParent, fmt::format("Block {}", i + 1), place,
+                                  "AllScene/quest/cookie_jar/cookie_layer")
+                      .GetNode();
     lines.emplace_back(layer);
   }
-  Node& front = Kit::AddPicture(jar, "jar_front", {{}, kJarSize}, "AllScene/quest/jar_front").GetNode();
+  Node& front =
+      Kit::AddPicture(jar, "jar_front", {{}, kJarSize}, "AllScene/quest/cookie_jar/jar_front").GetNode();
   progressText = Kit::AddLabel(front, "Progress Text", {{0, -138}, {150, 60}}, Style::kOnDark);
 
-  Kit::AddPicture(body, "lid", {kLidAt, {280, 120}}, "AllScene/quest/jar_lid");
+  Kit::AddPicture(body, "lid", {kLidAt, {280, 120}}, "AllScene/quest/cookie_jar/jar_lid");
   lid = body.Add<Animator>(
       std::vector{Clip("Closed"), LidClip("Open", kLidAt, kLidOpenAt, 0, -50),
                   LidClip("Close", kLidOpenAt, kLidAt, -50, 0)},

@@ -57,7 +57,7 @@ void AddShine(Node& node) {
 
 void BuildPillow(Node& node) {
   node.GetRect().SetSize({340, 340});
-  Kit::AddPicture(node, "Booster Pillow", {{0, -95}, {340, 150}}, "AllScene/quest/pillow");
+  Kit::AddPicture(node, "Booster Pillow", {{0, -95}, {340, 150}}, "AllScene/quest/cushions/pillow");
   Kit::AddGroup(node, "Boosters", {{0, -20}});
 }
 

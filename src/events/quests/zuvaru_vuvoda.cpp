@@ -40,12 +40,12 @@ Node& AddStep(Node& ladder, int step) {
       Kit::AddGroup(ladder, fmt::format("Step {}", step),
                     {.at = {kShelfX, HeightOf(static_cast<float>(step))}, .anchor = Anchor::kBottom});
   const Place glass{{0, 20}, {310, 310}};
-  Kit::AddPicture(container, "Shelf", {{0, -170}, {370, 70}}, "AllScene/quest/shelf");
-  if (step > 0) Kit::AddPicture(container, "Glass Back", glass, "AllScene/quest/glass_back");
+  Kit::AddPicture(container, "Shelf", {{0, -170}, {370, 70}}, "AllScene/quest/cushions/shelf");
+  if (step > 0) Kit::AddPicture(container, "Glass Back", glass, "AllScene/quest/cushions/glass_back");
   QuestLook::BuildPillow(container);
   if (step > 0) {
     QuestLook::LayOutRewards(container.Child("Boosters"), QuestRewards(QuestType::ZuvaruVuvoda, step));
-    Kit::AddPicture(container, "Glass Front", glass, "AllScene/quest/glass_front");
+    Kit::AddPicture(container, "Glass Front", glass, "AllScene/quest/cushions/glass_front");
   }
   Kit::AddBadge(container, "Number", {0, -165}).Show(std::to_string(step));
   return container;
@@ -65,7 +65,7 @@ void ZuvaruVuvoda::AddLadder() {
   const Vec2 size{kWidth + 60, kHeight};
   Node& bar = Kit::AddSurface(GetNode(), "Bar", {{kWidth, 0}, size, Anchor::kRight}, Surface::Panel);
   zuvaruVuvodaGO = bar;
-  Kit::AddPicture(bar, "Wallpaper", {{4, 0}, size - Vec2{36, 0}}, "AllScene/quest/wallpaper");
+  Kit::AddPicture(bar, "Wallpaper", {{4, 0}, size - Vec2{36, 0}}, "AllScene/quest/cushions/wallpaper");
   Kit::AddSurface(bar, "Groove", {{kRopeX, 0}, {26, kHeight}}, Surface::Pill);
 
   scrollRect = Kit::AddGroup(bar, "Ladder", {.size = size}).Add<ScrollView>(Axis::Vertical);
@@ -75,8 +75,9 @@ void ZuvaruVuvoda::AddLadder() {
   for (int step = 1; step <= TotalSteps(); ++step) boostersContainers.emplace_back(AddStep(ladder, step));
 
   arrowGO = Kit::AddGroup(ladder, "Marker", {.anchor = Anchor::kBottom});
-  Kit::AddPicture(*arrowGO, "Arrow", {{52, 0}, {90, 80}}, "AllScene/quest/pointer");
-  wheelGO = Kit::AddPicture(*arrowGO, "Wheel", {.size = {104, 104}}, "AllScene/quest/pulley").GetNode();
+  Kit::AddPicture(*arrowGO, "Arrow", {{52, 0}, {90, 80}}, "AllScene/quest/cushions/pointer");
+  wheelGO =
+      Kit::AddPicture(*arrowGO, "Wheel", {.size = {104, 104}}, "AllScene/quest/cushions/pulley").GetNode();
 }
 
 void ZuvaruVuvoda::AddPanels() {

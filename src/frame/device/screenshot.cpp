@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shrink.h"
 #include "engine/storage/files.h"
 #include "frame/core.h"
 
@@ -15,6 +16,11 @@ constexpr float kPauseAfterCapture = 0.5f;
 
 TextureRef Screenshot::GetTexture2dFromScreen() {
   lastCaptureTex = Texture::FromPixels(Renderer::Capture());
+  return lastCaptureTex;
+}
+
+TextureRef Screenshot::GetHalfSizeTexture2dFromScreen() {
+  lastCaptureTex = Texture::FromPixels(Halved(Renderer::Capture()));
   return lastCaptureTex;
 }
 

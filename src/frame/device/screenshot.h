@@ -16,6 +16,9 @@ class Screenshot : public Component {
 
   // The scene as it stands now.
   TextureRef GetTexture2dFromScreen();
+  // The same at half the size, for a picture that shows out of focus: it loses nothing that shows, and takes
+  // a quarter of the memory.
+  TextureRef GetHalfSizeTexture2dFromScreen();
   TextureRef GetLastCaptureTexture() const { return lastCaptureTex; }
   void ForgetLastCapture() { lastCaptureTex = nullptr; }
 

@@ -40,9 +40,9 @@ void ExchangePictures(SceneID scene) {
   if (scene == SceneID::Match3Scene) {
     folders = {"M3", "AllScene/AllScene", "AllScene/Dialogue", "AllScene/icons"};
     // A weekday quest shows its progress as the level ends, which is no moment to decode a large page.
-    if (QuestManagerV2::IsActive(QuestType::DaruvezIdadidero) ||
-        QuestManagerV2::IsActive(QuestType::ZuvaruVuvoda))
-      folders.emplace_back("AllScene/quest");
+    if (QuestManagerV2::IsActive(QuestType::ZuvaruVuvoda)) folders.emplace_back("AllScene/quest/cushions");
+    if (QuestManagerV2::IsActive(QuestType::DaruvezIdadidero))
+      folders.emplace_back("AllScene/quest/cookie_jar");
   }
   std::vector<TextureRef> pages;
   for (const std::string_view folder : folders) {

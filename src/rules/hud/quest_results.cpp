@@ -45,9 +45,10 @@ Tween MoveGlass(const Node& container, bool lift) {
 Tween DropCookie(DaruvezIdadidero& jar, int number, int step) {
   const Vec2 target =
       jar.lines.at(step)->GetRect().AnchoredPosition() + Vec2(22 * (number - kCookies / 2), 0);
-  Node& cookie = Kit::AddPicture(*jar.cookiesParent, fmt::format("Cookies {}", number),
-                                 {target + Vec2{0, kCookieDropHeight}, {100, 100}}, "AllScene/quest/cookie")
-                     .GetNode();
+  Node& cookie =
+      Kit::AddPicture(*jar.cookiesParent, fmt::format("Cookies {}", number),
+                      {target + Vec2{0, kCookieDropHeight}, {100, 100}}, "AllScene/quest/cookie_jar/cookie")
+          .GetNode();
   const float delay = static_cast<float>(number) * kCookieGap;
   TweenRotation(cookie, number % 2 == 0 ? 300 : -300, kCookieSeconds).SetDelay(delay);
   return TweenAnchoredMove(cookie, target, kCookieSeconds)

@@ -13,7 +13,7 @@ constexpr int kLastMarker = 5;
 
 void AddStep(Node& parent, std::string name, float x, Surface surface) {
   Node& card = Kit::AddSurface(parent, std::move(name), {{x, 0}, {290, 300}}, surface);
-  Kit::AddPicture(card, "Marker", {{0, 48}, {190, 190}}, "AllScene/quest/glass_prize");
+  Kit::AddPicture(card, "Marker", {{0, 48}, {190, 190}}, "AllScene/quest/cushions/glass_prize");
   Kit::AddLabel(card, "Step", {{0, -82}, {220, 90}}, Style::kNumber.Sized(76));
 }
 
@@ -31,7 +31,7 @@ void WProgressLoseInfo::Build(Node& root) {
 
   Node& jar = Kit::AddLayer(stage, "DaruvezIdadidero Progress");
   Kit::AddRays(jar, "Rays", {{-170, 0}, {400, 400}});
-  Kit::AddPicture(jar, "Target", {{-170, 0}, {245, 320}}, "AllScene/quest/jar_full");
+  Kit::AddPicture(jar, "Target", {{-170, 0}, {245, 320}}, "AllScene/quest/cookie_jar/jar_full");
   Kit::AddLabel(jar, "Step", {{160, 0}, {360, 150}}, Style::kNumber.Sized(110));
   daruvezIdadideroProgressContainer = jar;
 

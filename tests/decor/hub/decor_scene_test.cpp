@@ -4,6 +4,7 @@
 #include "decor/shop/decor_shop_manager.h"
 #include "decor/tables/decor_data.h"
 #include "drive/commands.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/pointer.h"
@@ -32,7 +33,10 @@ TEST_F(DecorSceneTest, PlayLeadsIntoTheLevelForOneLife) {
   Do("until Match3Scene");
   Do("until Wait");
   EXPECT_EQ(Saved().privateData.lives, 4);
-  EXPECT_TRUE(Core::Instance().screenshot->GetLastCaptureTexture());
+  // The room's picture behind the board is out of focus, and kept at half the screen's size.
+  const TextureRef room = Core::Instance().screenshot->GetLastCaptureTexture();
+  ASSERT_TRUE(room);
+  EXPECT_EQ(std::pair(room->Width(), room->Height()), std::pair(Screen::Width() / 2, Screen::Height() / 2));
   EXPECT_FALSE(Core::Instance().BlockInput());
   EXPECT_FALSE(Scene::Find("Level Cover"));
 }

@@ -95,6 +95,19 @@ TEST_F(RendererTest, PicturesOutOfSightGiveTheirMemoryBackAndReturnWhole) {
   EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
 }
 
+TEST_F(RendererTest, APictureFromASourceIsReadAgainForEachDecoding) {
+  const std::string png = Quarters().EncodePng();
+  int reads = 0;
+  Show(Sprite::FromTexture(TextureMemory::FromPngSource(png, [&] {
+    ++reads;
+    return std::optional(png);
+  })));
+  EXPECT_EQ(PixelAt({-0.25f, 0.25f}), kRed);
+  TextureMemory::GiveBackAll();
+  EXPECT_EQ(PixelAt({0.25f, -0.25f}), kWhite);
+  EXPECT_EQ(reads, 2);
+}
+
 TEST_F(RendererTest, AHiddenLeavingSceneGivesItsPicturesBackAndOnlyWhatIsKeptIsDrawnAgain) {
   const auto fromPng = [] { return Sprite::FromTexture(Texture::FromPng(Quarters().EncodePng())); };
   Show(fromPng(), {1, 1});

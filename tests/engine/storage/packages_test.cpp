@@ -6,10 +6,15 @@
 
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_memory.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/package_manifest.h"
 #include "support/loopback_server.h"
 #include "support/package_maker.h"
+#include "support/pixels.h"
 #include "support/temp_folder.h"
 
 namespace tilenook {
@@ -104,6 +109,35 @@ TEST_F(PackagesTest, APathFollowsTheDataFolderAndLeadsNowhereElse) {
 
   Files::WriteAtomically(folder.Path() + "/outside", second);
   EXPECT_FALSE(Load(folder.Path() + "/outside", secondHash));
+}
+
+// A package on disk keeps none of its pictures' bytes: they are read again from the file that was opened,
+// even once it has been replaced.
+TEST_F(PackagesTest, APackageOnDiskReadsItsPicturesAgainAsTheyWereWhenOpened) {
+  const TempFolder folder;
+  Device::SetDataFolder(folder.Path());
+  const auto withPage = [](Pixel colour) {
+    const std::string atlas = R"({"pages":[{"file":"page.png"}],"sprites":[{"name":"square","page":0,)"
+                              R"("rect":[0,0,4,4],"size":[400,400],"pivot":[0.5,0.5],"border":[0,0,0,0],)"
+                              R"("outline":[]}]})";
+    return MakeZip(
+        {{"asset_list", "s.atlas"}, {"s.atlas", atlas}, {"page.png", Bitmap(4, 4, colour).EncodePng()}});
+  };
+  const std::string address = Packages::LocalPath("rooms");
+  const std::string red = withPage(kRed);
+  Files::WriteAtomically(address, red);
+  const PackageRef package = Load(address, PackageHashOf(red));
+  ASSERT_TRUE(package);
+  ASSERT_EQ(package->sprites.size(), 1);
+
+  Screen::SetSize(400, 400);
+  Node::Create("Camera").Add<Camera>().orthographicSize = 2;
+  Node::Create("Square").Add<SpriteRenderer>().sprite = package->sprites[0];
+  EXPECT_EQ(PixelAt({}), kRed);
+  Files::WriteAtomically(address, withPage(kBlue));
+  TextureMemory::GiveBackAll();
+  EXPECT_EQ(TextureMemory::DecodedCount(), 0);
+  EXPECT_EQ(PixelAt({}), kRed);
 }
 
 TEST(Package, RefusesHostileZips) {

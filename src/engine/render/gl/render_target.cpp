@@ -29,6 +29,14 @@ void RenderTarget::Resize(int newWidth, int newHeight) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 }
 
+void RenderTarget::Release() {
+  glDeleteRenderbuffers(1, &stencil);
+  glDeleteTextures(1, &texture);
+  glDeleteFramebuffers(1, &framebuffer);
+  framebuffer = texture = stencil = 0;
+  width = height = 0;
+}
+
 void RenderTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);

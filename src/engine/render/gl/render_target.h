@@ -13,6 +13,8 @@ class RenderTarget {
 
   // The contents are lost when the size changes.
   void Resize(int newWidth, int newHeight);
+  // Gives back the memory of a picture of its own until the next Resize.
+  void Release();
   void Bind() const;
   void BindAsTexture() const;
   // Fills this target with another's picture, scaled smoothly.
