@@ -6,7 +6,6 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
-#include "engine/render/painter.h"
 #include "engine/scene/node.h"
 #include "engine/storage/resources.h"
 
@@ -121,8 +120,14 @@ void ParticleSystem::Emit(Vec2 origin) {
 
 void ParticleSystem::Draw(Painter& painter) {
   const Vec2 origin = spec.worldSpace ? Vec2() : GetNode().Position();
+  // Neighbours that show the same picture go to the painter together.
+  const Sprite* gathered = nullptr;
   for (const Particle& particle : particles) {
     const Sprite& picture = particle.sprite ? *particle.sprite : SoftDot();
+    if (&picture != gathered) {
+      DrawPlaces(painter, gathered);
+      gathered = &picture;
+    }
     const float life = particle.age / particle.lifetime;
     const float width = particle.size * OverLife(spec.sizeOverLife, life);
     const float height =
@@ -131,9 +136,14 @@ void ParticleSystem::Draw(Painter& painter) {
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
     Color tint = particle.color;
     tint.a *= OverLife(spec.alphaOverLife, life);
-    painter.SetTransform(Affine::From(origin + particle.position, rotation, {width, height}));
-    painter.Stretched(picture, {-picture.pivot, 1.0f - picture.pivot}, tint);
+    places.push_back({Affine::From(origin + particle.position, rotation, {width, height}), tint});
   }
+  DrawPlaces(painter, gathered);
+}
+
+void ParticleSystem::DrawPlaces(Painter& painter, const Sprite* picture) {
+  if (picture) painter.Stretched(*picture, {-picture->pivot, 1.0f - picture->pivot}, places);
+  places.clear();
 }
 
 }  // namespace tilenook
