@@ -76,6 +76,7 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::Move(float seconds) {
+  if (particles.empty()) return;
   const float kept = std::exp(-spec.drag * seconds);
   for (Particle& particle : particles) {
     particle.age += seconds;

@@ -15,6 +15,7 @@ class Trail : public Drawable {
   // Call it after moving the node to where it should begin.
   void Clear() { points.clear(); }
   void Draw(Painter& painter) override;
+  bool IsBlank() const override { return points.size() < 2; }
 
   float time;   // how many seconds a stretch of it lasts
   float width;  // at the head, in world units

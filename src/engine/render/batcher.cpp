@@ -54,7 +54,7 @@ class Batcher {
   void Add(const DrawItem& item) {
     Drawable& drawable = *item.drawable;
     const Color tint = drawable.color.WithAlpha(drawable.color.a * item.state.alpha);
-    if (drawable.maskOnly || tint.a <= 0) return;
+    if (drawable.maskOnly || tint.a <= 0 || drawable.IsBlank()) return;
     if (drawable.maskInteraction == MaskInteraction::VisibleInsideMask && item.spriteMasks.empty()) return;
 
     batch.material = MaskedMaterial(item);
