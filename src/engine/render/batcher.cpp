@@ -54,7 +54,6 @@ class Batcher {
   void Add(const DrawItem& item) {
     Drawable& drawable = *item.drawable;
     const Color tint = drawable.color.WithAlpha(drawable.color.a * item.state.alpha);
-    if (drawable.maskOnly || tint.a <= 0 || drawable.IsBlank()) return;
     if (drawable.maskInteraction == MaskInteraction::VisibleInsideMask && item.spriteMasks.empty()) return;
 
     batch.material = MaskedMaterial(item);
@@ -148,7 +147,7 @@ void BatchScene(Batch& batch) {
   batch.commands.clear();
 
   Batcher batcher(batch);
-  for (const DrawItem& item : CollectDrawItems()) batcher.Add(item);
+  for (const DrawItem& item : CollectDrawItems(Collect::Visible)) batcher.Add(item);
 }
 
 }  // namespace tilenook
