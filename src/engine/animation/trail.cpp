@@ -26,13 +26,10 @@ void Trail::Draw(Painter& painter) {
   const int last = Count(points) - 1;
   if (last < 1) return;
   vertices.clear();
-  indices.clear();
   const auto addCut = [&](Vec2 center, Vec2 ahead, float u, float alpha) {
-    const int first = Count(vertices);
     const Vec2 side(-ahead.y, ahead.x);
     vertices.push_back({center - side, {u, 0}, Color().WithAlpha(alpha)});
     vertices.push_back({center + side, {u, 1}, Color().WithAlpha(alpha)});
-    if (first > 0) indices.insert(indices.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
   };
   for (int i = 0; i <= last; ++i) {
     const float life = i == 0 ? 0 : 1 - points[i].age / time;
@@ -42,8 +39,15 @@ void Trail::Draw(Painter& painter) {
     addCut(points[i].position, ahead, 0.5f, life);
     if (i == last) addCut(points[i].position + ahead, ahead, 1, life);
   }
+  // Two triangles join each cut to the one before, the same for every trail of as many cuts, so the list only
+  // ever grows.
+  const int cuts = Count(vertices) / 2;
+  for (int cut = Count(indices) / 6 + 1; cut < cuts; ++cut) {
+    const int first = 2 * cut;
+    indices.insert(indices.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
+  }
   painter.SetTransform({});
-  painter.Triangles(SoftDot().texture.get(), vertices, indices);
+  painter.Triangles(SoftDot().texture.get(), vertices, std::span(indices).first(6 * (cuts - 1)));
 }
 
 }  // namespace tilenook
