@@ -77,7 +77,7 @@ class Collector {
     Scope scene;
     scene.entries.reserve(lastCount * 5 / 4);
     collected.reserve(scene.entries.capacity());
-    Visit(Scene::Top(), list.states.emplace_back(), scene);
+    Visit(Scene::Top(), list.states.emplace_back(), scene, !Scene::DrawsLeavingScene());
     list.items.reserve(collected.size());
     Flatten(scene, {});
     lastCount = list.items.size();
@@ -85,7 +85,7 @@ class Collector {
   }
 
  private:
-  void Visit(Node& node, const DrawState& inherited, Scope& outer) {
+  void Visit(Node& node, const DrawState& inherited, Scope& outer, bool onlyKeptChildren = false) {
     Scope* scope = &outer;
     DrawState* modified = nullptr;  // A copy only where a modifier changes it.
     for (Component* component : node.DrawingComponents()) {
@@ -100,9 +100,8 @@ class Collector {
     for (Component* component : node.DrawingComponents()) {
       if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope);
     }
-    const bool onlyKept = &node == &Scene::Top() && !Scene::DrawsLeavingScene();
     for (Node* child : node.Children()) {
-      if (child->IsActiveInHierarchy() && (!onlyKept || child->IsKeptAcrossScenes()))
+      if (child->IsActiveInHierarchy() && (!onlyKeptChildren || child->IsKeptAcrossScenes()))
         Visit(*child, state, *scope);
     }
   }
@@ -113,8 +112,8 @@ class Collector {
     }
     if (which == Collect::Visible && ShowsNothing(drawable, state)) return;
     const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
-    scope.entries.push_back({(inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
-                             inCanvas ? state.canvasOrder : drawable.sortingOrder, false, collected.size()});
+    scope.entries.emplace_back((inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
+                               inCanvas ? state.canvasOrder : drawable.sortingOrder, false, collected.size());
     collected.push_back({&drawable, OwnState(drawable, state), {}});
   }
 
