@@ -6,6 +6,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
+#include "engine/render/painter.h"
 #include "engine/scene/node.h"
 #include "engine/storage/resources.h"
 
@@ -14,6 +15,16 @@ namespace {
 
 constexpr int kMaxParticles = 1000;
 constexpr float kNever = std::numeric_limits<float>::infinity();
+
+// What Draw sends. Every system draws through this one list, which stays in the cache and allocates nothing
+// once it has grown; drawing happens on the main thread alone.
+std::vector<Painter::Place> places;
+
+// Draws the places gathered for one picture, and starts afresh.
+void DrawPlaces(Painter& painter, const Sprite* picture) {
+  if (picture) painter.Stretched(*picture, {-picture->pivot, 1.0f - picture->pivot}, places);
+  places.clear();
+}
 
 float Roll(Between range) { return Random::Cosmetic().Range(range.min, range.max); }
 
@@ -140,11 +151,6 @@ void ParticleSystem::Draw(Painter& painter) {
     places.push_back({Affine::From(origin + particle.position, rotation, {width, height}), tint});
   }
   DrawPlaces(painter, gathered);
-}
-
-void ParticleSystem::DrawPlaces(Painter& painter, const Sprite* picture) {
-  if (picture) painter.Stretched(*picture, {-picture->pivot, 1.0f - picture->pivot}, places);
-  places.clear();
 }
 
 }  // namespace tilenook

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
-#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 
 namespace tilenook {
@@ -108,13 +107,9 @@ class ParticleSystem : public Drawable {
   void Move(float seconds);
   int CountBirths(float seconds, float distance);
   void Emit(Vec2 origin);
-  // Draws the places gathered for one picture, and starts afresh.
-  void DrawPlaces(Painter& painter, const Sprite* picture);
 
   std::vector<SpriteRef> sprites;
   std::vector<Particle> particles;
-  // What Draw sends, kept from frame to frame so that drawing allocates nothing.
-  std::vector<Painter::Place> places;
   std::optional<Vec2> lastPosition;
   float elapsed = 0;
   float nextBurst = 0;

@@ -11,6 +11,13 @@ namespace {
 
 constexpr float kShortestStep = 0.02f;
 
+// What Draw sends. Every trail draws through these two lists, which stay in the cache and allocate nothing
+// once they have grown; drawing happens on the main thread alone.
+std::vector<Vertex> vertices;
+// Two triangles join each cut to the one before, the same for every trail of as many cuts, so this only
+// grows.
+std::vector<int> indices;
+
 }  // namespace
 
 void Trail::OnLateUpdate() {
@@ -39,8 +46,6 @@ void Trail::Draw(Painter& painter) {
     addCut(points[i].position, ahead, 0.5f, life);
     if (i == last) addCut(points[i].position + ahead, ahead, 1, life);
   }
-  // Two triangles join each cut to the one before, the same for every trail of as many cuts, so the list only
-  // ever grows.
   const int cuts = Count(vertices) / 2;
   for (int cut = Count(indices) / 6 + 1; cut < cuts; ++cut) {
     const int first = 2 * cut;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
-#include "engine/render/painter.h"
 
 namespace tilenook {
 
@@ -30,9 +29,6 @@ class Trail : public Drawable {
   void OnDisable() override { Clear(); }
 
   std::vector<Point> points;  // tail first
-  // What Draw sends, kept from frame to frame so that drawing allocates nothing.
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
 };
 
 }  // namespace tilenook
