@@ -22,14 +22,6 @@ constexpr float kShimmerBrightness = 0.55f;
 
 enum class MaskRule { InsideAll, InsideAny };
 
-// Asked first, as most drawables have none.
-bool HasEffects(const Drawable& drawable) {
-  const auto& components = drawable.GetNode().Components();
-  return components.size() > 1 && std::ranges::any_of(components, [](const Component* component) {
-           return CachedCast<const DrawEffect>(*component) != nullptr;
-         });
-}
-
 template <typename T>
 const T* EffectOn(const Drawable& drawable) {
   for (Component* component : drawable.GetNode().Components()) {
@@ -57,7 +49,7 @@ class Batcher {
     if (drawable.maskInteraction == MaskInteraction::VisibleInsideMask && item.spriteMasks.empty()) return;
 
     batch.material = MaskedMaterial(item);
-    if (HasEffects(drawable)) {
+    if (DrawEffect::IsOn(drawable.GetNode())) {
       if (const auto* outline = EffectOn<OutlineEffect>(drawable)) AddOutline(item, *outline, tint.a);
       ApplyColorEffects(drawable);
     }
