@@ -16,6 +16,16 @@ namespace {
 constexpr int kMaxParticles = 1000;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
+// What Draw sends. Every system draws through this one list, which stays in the cache and allocates nothing
+// once it has grown; drawing happens on the main thread alone.
+std::vector<Painter::Place> places;
+
+// Draws the places gathered for one picture, and starts afresh.
+void DrawPlaces(Painter& painter, const Sprite* picture) {
+  if (picture) painter.Stretched(*picture, {-picture->pivot, 1.0f - picture->pivot}, places);
+  places.clear();
+}
+
 float Roll(Between range) { return Random::Cosmetic().Range(range.min, range.max); }
 
 float OverLife(const std::vector<float>& stops, float life) {
@@ -77,6 +87,7 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::Move(float seconds) {
+  if (particles.empty()) return;
   const float kept = std::exp(-spec.drag * seconds);
   for (Particle& particle : particles) {
     particle.age += seconds;
@@ -121,8 +132,14 @@ void ParticleSystem::Emit(Vec2 origin) {
 
 void ParticleSystem::Draw(Painter& painter) {
   const Vec2 origin = spec.worldSpace ? Vec2() : GetNode().Position();
+  // Neighbours that show the same picture go to the painter together.
+  const Sprite* gathered = nullptr;
   for (const Particle& particle : particles) {
     const Sprite& picture = particle.sprite ? *particle.sprite : SoftDot();
+    if (&picture != gathered) {
+      DrawPlaces(painter, gathered);
+      gathered = &picture;
+    }
     const float life = particle.age / particle.lifetime;
     const float width = particle.size * OverLife(spec.sizeOverLife, life);
     const float height =
@@ -131,9 +148,9 @@ void ParticleSystem::Draw(Painter& painter) {
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
     Color tint = particle.color;
     tint.a *= OverLife(spec.alphaOverLife, life);
-    painter.SetTransform(Affine::From(origin + particle.position, rotation, {width, height}));
-    painter.Stretched(picture, {-picture.pivot, 1.0f - picture.pivot}, tint);
+    places.push_back({Affine::From(origin + particle.position, rotation, {width, height}), tint});
   }
+  DrawPlaces(painter, gathered);
 }
 
 }  // namespace tilenook

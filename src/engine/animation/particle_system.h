@@ -81,6 +81,7 @@ class ParticleSystem : public Drawable {
   float TotalDuration() const { return spec.delay + spec.duration + spec.lifetime.max; }
 
   void Draw(Painter& painter) override;
+  bool IsBlank() const override { return particles.empty(); }
 
   ParticleSpec spec;  // changes to the sprites count from the next Play
   SpriteRef sprite;   // when set, new particles show it in place of those

@@ -11,6 +11,13 @@ namespace {
 
 constexpr float kShortestStep = 0.02f;
 
+// What Draw sends. Every trail draws through these two lists, which stay in the cache and allocate nothing
+// once they have grown; drawing happens on the main thread alone.
+std::vector<Vertex> vertices;
+// Two triangles join each cut to the one before, the same for every trail of as many cuts, so this only
+// grows.
+std::vector<int> indices;
+
 }  // namespace
 
 void Trail::OnLateUpdate() {
@@ -26,13 +33,10 @@ void Trail::Draw(Painter& painter) {
   const int last = Count(points) - 1;
   if (last < 1) return;
   vertices.clear();
-  indices.clear();
   const auto addCut = [&](Vec2 center, Vec2 ahead, float u, float alpha) {
-    const int first = Count(vertices);
     const Vec2 side(-ahead.y, ahead.x);
     vertices.push_back({center - side, {u, 0}, Color().WithAlpha(alpha)});
     vertices.push_back({center + side, {u, 1}, Color().WithAlpha(alpha)});
-    if (first > 0) indices.insert(indices.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
   };
   for (int i = 0; i <= last; ++i) {
     const float life = i == 0 ? 0 : 1 - points[i].age / time;
@@ -42,8 +46,13 @@ void Trail::Draw(Painter& painter) {
     addCut(points[i].position, ahead, 0.5f, life);
     if (i == last) addCut(points[i].position + ahead, ahead, 1, life);
   }
+  const int cuts = Count(vertices) / 2;
+  for (int cut = Count(indices) / 6 + 1; cut < cuts; ++cut) {
+    const int first = 2 * cut;
+    indices.insert(indices.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
+  }
   painter.SetTransform({});
-  painter.Triangles(SoftDot().texture.get(), vertices, indices);
+  painter.Triangles(SoftDot().texture.get(), vertices, std::span(indices).first(6 * (cuts - 1)));
 }
 
 }  // namespace tilenook

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
-#include "engine/render/painter.h"
 
 namespace tilenook {
 
@@ -15,6 +14,7 @@ class Trail : public Drawable {
   // Call it after moving the node to where it should begin.
   void Clear() { points.clear(); }
   void Draw(Painter& painter) override;
+  bool IsBlank() const override { return points.size() < 2; }
 
   float time;   // how many seconds a stretch of it lasts
   float width;  // at the head, in world units
@@ -29,9 +29,6 @@ class Trail : public Drawable {
   void OnDisable() override { Clear(); }
 
   std::vector<Point> points;  // tail first
-  // What Draw sends, kept from frame to frame so that drawing allocates nothing.
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
 };
 
 }  // namespace tilenook

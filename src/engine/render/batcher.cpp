@@ -22,14 +22,6 @@ constexpr float kShimmerBrightness = 0.55f;
 
 enum class MaskRule { InsideAll, InsideAny };
 
-// Asked first, as most drawables have none.
-bool HasEffects(const Drawable& drawable) {
-  const auto& components = drawable.GetNode().Components();
-  return components.size() > 1 && std::ranges::any_of(components, [](const Component* component) {
-           return CachedCast<const DrawEffect>(*component) != nullptr;
-         });
-}
-
 template <typename T>
 const T* EffectOn(const Drawable& drawable) {
   for (Component* component : drawable.GetNode().Components()) {
@@ -54,11 +46,10 @@ class Batcher {
   void Add(const DrawItem& item) {
     Drawable& drawable = *item.drawable;
     const Color tint = drawable.color.WithAlpha(drawable.color.a * item.state.alpha);
-    if (drawable.maskOnly || tint.a <= 0) return;
     if (drawable.maskInteraction == MaskInteraction::VisibleInsideMask && item.spriteMasks.empty()) return;
 
     batch.material = MaskedMaterial(item);
-    if (HasEffects(drawable)) {
+    if (DrawEffect::IsOn(drawable.GetNode())) {
       if (const auto* outline = EffectOn<OutlineEffect>(drawable)) AddOutline(item, *outline, tint.a);
       ApplyColorEffects(drawable);
     }
@@ -148,7 +139,7 @@ void BatchScene(Batch& batch) {
   batch.commands.clear();
 
   Batcher batcher(batch);
-  for (const DrawItem& item : CollectDrawItems()) batcher.Add(item);
+  for (const DrawItem& item : CollectDrawItems(Collect::Visible)) batcher.Add(item);
 }
 
 }  // namespace tilenook

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <numeric>
 
@@ -51,8 +52,9 @@ class SortedOrder {
   std::vector<uint32_t> backToFront;
 };
 
-// One for each scope, counted in the order in which they are flattened.
-std::deque<SortedOrder> lastOrders;
+// One for each scope, counted in the order in which they are flattened; drawing and picking keep their own,
+// as their lists differ.
+std::array<std::deque<SortedOrder>, 2> lastOrders;
 
 // The component as T, when it is enabled and has T's role in drawing.
 template <typename T>
@@ -61,15 +63,21 @@ T* IfEnabled(Component* component) {
                                                                             : nullptr;
 }
 
+bool ShowsNothing(const Drawable& drawable, const DrawState& state) {
+  return drawable.maskOnly || drawable.color.a * state.alpha <= 0 || drawable.IsBlank();
+}
+
 class Collector {
  public:
-  DrawList Collect() {
+  explicit Collector(Collect which) : which(which), orders(lastOrders[static_cast<size_t>(which)]) {}
+
+  DrawList Gather() {
     // About as many as last time, so that no list grows item by item.
     static size_t lastCount = 0;
     Scope scene;
     scene.entries.reserve(lastCount * 5 / 4);
     collected.reserve(scene.entries.capacity());
-    Visit(Scene::Top(), list.states.emplace_back(), scene);
+    Visit(Scene::Top(), list.states.emplace_back(), scene, !Scene::DrawsLeavingScene());
     list.items.reserve(collected.size());
     Flatten(scene, {});
     lastCount = list.items.size();
@@ -77,7 +85,7 @@ class Collector {
   }
 
  private:
-  void Visit(Node& node, const DrawState& inherited, Scope& outer) {
+  void Visit(Node& node, const DrawState& inherited, Scope& outer, bool onlyKeptChildren = false) {
     Scope* scope = &outer;
     DrawState* modified = nullptr;  // A copy only where a modifier changes it.
     for (Component* component : node.DrawingComponents()) {
@@ -92,9 +100,8 @@ class Collector {
     for (Component* component : node.DrawingComponents()) {
       if (auto* drawable = IfEnabled<Drawable>(component)) AddDrawable(*drawable, state, *scope);
     }
-    const bool onlyKept = &node == &Scene::Top() && !Scene::DrawsLeavingScene();
     for (Node* child : node.Children()) {
-      if (child->IsActiveInHierarchy() && (!onlyKept || child->IsKeptAcrossScenes()))
+      if (child->IsActiveInHierarchy() && (!onlyKeptChildren || child->IsKeptAcrossScenes()))
         Visit(*child, state, *scope);
     }
   }
@@ -103,9 +110,10 @@ class Collector {
     if (drawable.maskOnly) {
       if (auto* mask = dynamic_cast<SpriteMask*>(&drawable)) return scope.masks.push_back(mask);
     }
+    if (which == Collect::Visible && ShowsNothing(drawable, state)) return;
     const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
-    scope.entries.push_back({(inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
-                             inCanvas ? state.canvasOrder : drawable.sortingOrder, false, collected.size()});
+    scope.entries.emplace_back((inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
+                               inCanvas ? state.canvasOrder : drawable.sortingOrder, false, collected.size());
     collected.push_back({&drawable, OwnState(drawable, state), {}});
   }
 
@@ -132,8 +140,8 @@ class Collector {
       return masks;
     };
 
-    if (lastOrders.size() == flattened) lastOrders.emplace_back();
-    for (const uint32_t position : lastOrders[flattened++].Of(scope.entries)) {
+    if (orders.size() == flattened) orders.emplace_back();
+    for (const uint32_t position : orders[flattened++].Of(scope.entries)) {
       const Scope::Entry& entry = scope.entries[position];
       if (entry.isGroup) {
         Flatten(scope.groups[entry.index], masksAt(entry.order));
@@ -144,6 +152,8 @@ class Collector {
     }
   }
 
+  Collect which;
+  std::deque<SortedOrder>& orders;
   DrawList list;
   std::vector<DrawItem> collected;  // In the order of the walk.
   size_t flattened = 0;             // Scopes.
@@ -151,6 +161,6 @@ class Collector {
 
 }  // namespace
 
-DrawList CollectDrawItems() { return Collector().Collect(); }
+DrawList CollectDrawItems(Collect which) { return Collector(which).Gather(); }
 
 }  // namespace tilenook

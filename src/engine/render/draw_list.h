@@ -14,8 +14,8 @@ struct DrawItem {
   std::vector<Drawable*> spriteMasks;  // Those that reach it, when it has a mask interaction.
 };
 
-// Every enabled drawable on an active node, back to front, transparent ones too. It holds until the scene
-// next changes.
+// Every enabled drawable on an active node, back to front, transparent ones too, or only those that may show.
+// It holds until the scene next changes.
 struct DrawList {
   auto begin() const { return items.begin(); }
   auto end() const { return items.end(); }
@@ -24,7 +24,11 @@ struct DrawList {
   std::deque<DrawState> states;  // Only where a node changes what it passes on.
 };
 
+// Drawing leaves out a drawable that is only a mask, transparent or blank; picking keeps them, as a
+// transparent graphic still catches taps.
+enum class Collect { All, Visible };
+
 // It needs no OpenGL.
-DrawList CollectDrawItems();
+DrawList CollectDrawItems(Collect which = Collect::All);
 
 }  // namespace tilenook

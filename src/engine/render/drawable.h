@@ -25,6 +25,8 @@ class Drawable : public Sorted, public Tintable {
   virtual Rect LocalBounds() const { return {}; }
   // The upright world rectangle around LocalBounds.
   Rect Bounds() const { return GetNode().ToWorld().Bounds(LocalBounds()); }
+  // Whether it has nothing to show for now, so that drawing need not ask it.
+  virtual bool IsBlank() const { return false; }
 
   Color GetColor() const override { return color; }
   void SetColor(Color newColor) override { color = newColor; }

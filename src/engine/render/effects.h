@@ -6,7 +6,16 @@
 namespace tilenook {
 
 // What changes the look of the drawables on its own node. Only these can.
-class DrawEffect : public Component {};
+class DrawEffect : public Component {
+ public:
+  // Whether the node has one that is enabled. Drawing asks this of every drawable, so it is answered without
+  // looking at the node's components, which are mostly elsewhere in memory.
+  static bool IsOn(const Node& node);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
 
 // Takes the colour out of the drawables on its own node.
 class GrayscaleEffect : public DrawEffect {};

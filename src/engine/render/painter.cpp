@@ -101,15 +101,19 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
 void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
   Batch::Command* command = nullptr;  // All share one, as they share the material.
   for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
-    const size_t base = batch.vertices.size();
-    const auto [bounds, seeThrough] = AddVertices(corners.subspan(first, 4));
-    if (IsOffScreen(bounds, base)) continue;
-    if (!command) {
-      batch.material.texture = texture;
-      command = &batch.CurrentCommand();
-    }
-    AddIndices(*command, base, kQuadIndices, seeThrough);
+    AddQuad(texture, corners.subspan(first, 4), command);
   }
+}
+
+void Painter::AddQuad(Texture* texture, std::span<const Vertex> corners, Batch::Command*& command) {
+  const size_t base = batch.vertices.size();
+  const auto [bounds, seeThrough] = AddVertices(corners);
+  if (IsOffScreen(bounds, base)) return;
+  if (!command) {
+    batch.material.texture = texture;
+    command = &batch.CurrentCommand();
+  }
+  AddIndices(*command, base, kQuadIndices, seeThrough);
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -164,7 +168,7 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
       color = Premultiplied(lastColor * tint, additive);
       seeThrough |= color[3] != 255;
     }
-    batch.vertices.push_back({position, vertex.uv, vertex.uv2, color});
+    batch.vertices.emplace_back(position, vertex.uv, vertex.uv2, color);
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
   }
   return {bounds, seeThrough};
@@ -200,6 +204,24 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
   const std::vector<Rect>& parts = isOpaque ? sprite.coverWhenOpaque : sprite.cover;
   if (parts.empty() || !CoverHolds(sprite, rect)) return Quad(sprite.texture.get(), rect, sprite.uv, color);
   for (const Rect& part : parts) Quad(sprite.texture.get(), rect.Part(part), sprite.uv.Part(part), color);
+}
+
+void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places) {
+  // Whether a cover holds depends on each place's scale and colour.
+  if (!sprite.cover.empty() || !sprite.coverWhenOpaque.empty()) {
+    for (const Place& place : places) {
+      SetTransform(place.transform);
+      Stretched(sprite, rect, place.color);
+    }
+    return;
+  }
+  std::array<Vertex, 4> corners = Corners(rect, sprite.uv);
+  Batch::Command* command = nullptr;  // All share one, as they share the material.
+  for (const Place& place : places) {
+    SetTransform(place.transform);
+    for (Vertex& corner : corners) corner.color = place.color;
+    AddQuad(sprite.texture.get(), corners, command);
+  }
 }
 
 bool Painter::CoverHolds(const Sprite& sprite, const Rect& rect) const {

@@ -73,6 +73,13 @@ class Painter {
 
   // Draws only the sprite's cover where filtering cannot reach past it.
   void Stretched(const Sprite& sprite, const Rect& rect, Color color = {});
+  // A place's transform stands in for the painter's.
+  struct Place {
+    Affine transform;
+    Color color;
+  };
+  // The same as SetTransform and Stretched at each place, with less work.
+  void Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places);
   // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.
   void Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel);
   // Like Sliced, but repeats the middle and the edges from the bottom left.
@@ -91,6 +98,8 @@ class Painter {
   std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept);
   // Drops the vertices from `base` on when they lie outside the view or the clip.
   bool IsOffScreen(const Rect& bounds, size_t base);
+  // Joins a quad to `command`, which the first quad that shows finds.
+  void AddQuad(Texture* texture, std::span<const Vertex> corners, Batch::Command*& command);
   // Joins the triangles to the command.
   void AddIndices(Batch::Command& command, size_t base, std::span<const int> indices, bool seeThrough);
   // Whether filtering reaches no further than the margin that the sprite's cover leaves.

@@ -413,6 +413,23 @@ TEST_F(RendererTest, EffectsChangeOnlyTheirOwnNode) {
   EXPECT_EQ(PixelAt(shot, {1, -1}), kRed);
 }
 
+TEST_F(RendererTest, AnEffectShowsWhileItIsEnabledOnAShownNodeWhateverElseComesAndGoes) {
+  Node& node = Square(kRed).GetNode();
+  auto& gray = node.Add<GrayscaleEffect>();
+  const auto isGray = [] { return PixelAt({}) != kRed; };
+  node.Add<OutlineEffect>().RemoveNow();
+  EXPECT_TRUE(isGray());
+  node.SetActive(false);
+  node.SetActive(true);
+  EXPECT_TRUE(isGray());
+  gray.SetEnabled(false);
+  EXPECT_FALSE(isGray());
+  gray.SetEnabled(true);
+  EXPECT_TRUE(isGray());
+  gray.RemoveNow();
+  EXPECT_FALSE(isGray());
+}
+
 TEST_F(RendererTest, ABlurSoftensWhatIsBehindItAndNotWhatIsInFront) {
   Square(kRed, {-1, 1});
   Square(kGreen, {1, 1}).sortingOrder = 2;
