@@ -47,15 +47,15 @@ struct Material {
 
 // One frame as world-space triangles and the draw calls for them. Internal to the renderer.
 struct Batch {
+  // Kept small, as a busy frame writes thousands of them.
   struct Vertex {
     Vec2 position;
     Vec2 uv;
-    Vec2 uv2;
     std::array<uint8_t, 4> color;  // Premultiplied, so that zero alpha adds light.
   };
 
   struct Command {
-    Material material;
+    Material material;  // Shading::Pattern indexes `patternVertices`, every other shading `vertices`.
     int firstIndex = 0;
     int indexCount = 0;
     bool seeThrough = false;  // Whether any vertex is less than opaque.
@@ -75,6 +75,10 @@ struct Batch {
   Color background;
   Material material;
   std::vector<Vertex> vertices;
+  // The indices of a pattern's commands count in these instead: few vertices, each with its place in the
+  // pieces' sprite beside it, so that the common vertex needs no second set of coordinates.
+  std::vector<Vertex> patternVertices;
+  std::vector<Vec2> pieceUvs;
   std::vector<uint32_t> indices;
   std::vector<Command> commands;
 };

@@ -135,6 +135,8 @@ void BatchScene(Batch& batch) {
   batch.pixelsPerUnit = Screen::Size().y / batch.view.Height();
   batch.background = camera.backgroundColor;
   batch.vertices.clear();
+  batch.patternVertices.clear();
+  batch.pieceUvs.clear();
   batch.indices.clear();
   batch.commands.clear();
 

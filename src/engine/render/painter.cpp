@@ -106,34 +106,40 @@ void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
 }
 
 void Painter::AddQuad(Texture* texture, std::span<const Vertex> corners, Batch::Command*& command) {
-  const size_t base = batch.vertices.size();
-  const auto [bounds, seeThrough] = AddVertices(corners);
-  if (IsOffScreen(bounds, base)) return;
+  std::vector<Batch::Vertex>& into = VertexList();
+  const size_t base = into.size();
+  const auto [bounds, seeThrough] = AddVertices(corners, into);
+  if (IsOffScreen(bounds, into, base)) return;
   if (!command) {
     batch.material.texture = texture;
     command = &batch.CurrentCommand();
   }
-  AddIndices(*command, base, kQuadIndices, seeThrough);
+  AddIndices(*command, into, base, kQuadIndices, seeThrough);
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                         KeptTriangles* kept) {
   if (vertices.empty() || indices.size() < 3) return;
-  const size_t base = batch.vertices.size();
-  const auto [bounds, seeThrough] = kept ? AddVertices(vertices, *kept) : AddVertices(vertices);
-  if (IsOffScreen(bounds, base)) return;
+  std::vector<Batch::Vertex>& into = VertexList();
+  const size_t base = into.size();
+  const auto [bounds, seeThrough] = kept ? AddVertices(vertices, into, *kept) : AddVertices(vertices, into);
+  if (IsOffScreen(bounds, into, base)) return;
   batch.material.texture = texture;
-  AddIndices(batch.CurrentCommand(), base, indices, seeThrough);
+  AddIndices(batch.CurrentCommand(), into, base, indices, seeThrough);
 }
 
-bool Painter::IsOffScreen(const Rect& bounds, size_t base) {
+std::vector<Batch::Vertex>& Painter::VertexList() {
+  return batch.material.shading == Shading::Pattern ? batch.patternVertices : batch.vertices;
+}
+
+bool Painter::IsOffScreen(const Rect& bounds, std::vector<Batch::Vertex>& into, size_t base) {
   if (bounds.Overlaps(batch.material.clip.value_or(batch.view))) return false;
-  batch.vertices.resize(base);
+  into.resize(base);
   return true;
 }
 
-void Painter::AddIndices(Batch::Command& command, size_t base, std::span<const int> indices,
-                         bool seeThrough) {
+void Painter::AddIndices(Batch::Command& command, const std::vector<Batch::Vertex>& list, size_t base,
+                         std::span<const int> indices, bool seeThrough) {
   const auto added =
       indices | std::views::transform([base](int corner) { return static_cast<uint32_t>(base + corner); });
   batch.indices.insert(batch.indices.end(), added.begin(), added.end());
@@ -143,13 +149,14 @@ void Painter::AddIndices(Batch::Command& command, size_t base, std::span<const i
   if (texture && !command.shownSmall && !batch.material.fullResolution) {
     const Vec2 size(texture->Width(), texture->Height());
     const float detail = texture->Detail();
-    const auto corner = [&](size_t i) -> auto& { return batch.vertices[base + indices[i]]; };
+    const auto corner = [&](size_t i) -> auto& { return list[base + indices[i]]; };
     command.shownSmall = IsShownSmall(size, detail, corner(0), corner(1), batch.pixelsPerUnit) ||
                          IsShownSmall(size, detail, corner(1), corner(2), batch.pixelsPerUnit);
   }
 }
 
-std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
+std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices,
+                                           std::vector<Batch::Vertex>& into) {
   // Copies, which writing to the batch cannot change, so that they stay in registers.
   const Affine transform = toWorld;
   const Vec2 shift = offset;
@@ -168,26 +175,27 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices) {
       color = Premultiplied(lastColor * tint, additive);
       seeThrough |= color[3] != 255;
     }
-    batch.vertices.emplace_back(position, vertex.uv, vertex.uv2, color);
+    into.emplace_back(position, vertex.uv, color);
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
   }
   return {bounds, seeThrough};
 }
 
-std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept) {
+std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, std::vector<Batch::Vertex>& into,
+                                           KeptTriangles& kept) {
   if (kept.held && SameBytes(kept.toWorld, toWorld) && SameBytes(kept.offset, offset) &&
       SameBytes(kept.tint, tint) && kept.additive == additive) {
-    batch.vertices.insert(batch.vertices.end(), kept.world.begin(), kept.world.end());
+    into.insert(into.end(), kept.world.begin(), kept.world.end());
     return {kept.bounds, kept.seeThrough};
   }
-  const size_t base = batch.vertices.size();
-  std::tie(kept.bounds, kept.seeThrough) = AddVertices(vertices);
+  const size_t base = into.size();
+  std::tie(kept.bounds, kept.seeThrough) = AddVertices(vertices, into);
   kept.held = true;
   kept.toWorld = toWorld;
   kept.offset = offset;
   kept.tint = tint;
   kept.additive = additive;
-  kept.world.assign(batch.vertices.begin() + static_cast<std::ptrdiff_t>(base), batch.vertices.end());
+  kept.world.assign(into.begin() + static_cast<std::ptrdiff_t>(base), into.end());
   return {kept.bounds, kept.seeThrough};
 }
 
@@ -262,6 +270,10 @@ void Painter::PatternMesh(const Sprite& pattern, float span, const Sprite& piece
   batch.material.secondTexture = pieces.texture.get();
   batch.material.parameters = {CornerAndSize(pattern.uv), CornerAndSize(pieces.uv), {1 / span}};
   Triangles(pattern.texture.get(), vertices, indices, kept);
+  // Triangles that were drawn, not dropped as off screen, need their places in the pieces.
+  if (batch.patternVertices.size() > batch.pieceUvs.size()) {
+    for (const Vertex& vertex : vertices) batch.pieceUvs.push_back(vertex.uv2);
+  }
   batch.material = previous;
 }
 

@@ -94,14 +94,18 @@ class Painter {
 
  private:
   // Adds the vertices in the world, and gives the rectangle around them and whether any is see-through.
-  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices);
-  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, KeptTriangles& kept);
+  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, std::vector<Batch::Vertex>& into);
+  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, std::vector<Batch::Vertex>& into,
+                                    KeptTriangles& kept);
+  // The batch's list that the current material's triangles index.
+  std::vector<Batch::Vertex>& VertexList();
   // Drops the vertices from `base` on when they lie outside the view or the clip.
-  bool IsOffScreen(const Rect& bounds, size_t base);
+  bool IsOffScreen(const Rect& bounds, std::vector<Batch::Vertex>& into, size_t base);
   // Joins a quad to `command`, which the first quad that shows finds.
   void AddQuad(Texture* texture, std::span<const Vertex> corners, Batch::Command*& command);
-  // Joins the triangles to the command.
-  void AddIndices(Batch::Command& command, size_t base, std::span<const int> indices, bool seeThrough);
+  // Joins the triangles, whose vertices are those of `list` from `base` on, to the command.
+  void AddIndices(Batch::Command& command, const std::vector<Batch::Vertex>& list, size_t base,
+                  std::span<const int> indices, bool seeThrough);
   // Whether filtering reaches no further than the margin that the sprite's cover leaves.
   bool CoverHolds(const Sprite& sprite, const Rect& rect) const;
   void NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled);

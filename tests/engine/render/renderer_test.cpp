@@ -323,6 +323,33 @@ TEST_F(RendererTest, AMeshRepeatsItsPatternAndPlacesItsPieces) {
   EXPECT_EQ(PixelAt(shot, {-0.9f, -0.3f}), kRed);
 }
 
+// A pattern's vertices have a list of their own, which must keep in step with their places in the pieces
+// whatever is drawn or dropped around them, in the frame that works them out and in the one that copies them.
+TEST_F(RendererTest, AMeshPlacesItsPiecesAmongOtherDrawsAndAfterOneOffScreen) {
+  const SpriteRef quarters = SpriteOf(Quarters());
+  const auto addMesh = [&](Vec2 shift, std::optional<Vec2> piece, int order) {
+    auto& mesh = Node::Create("Mesh").Add<MeshRenderer>();
+    mesh.pattern = quarters;
+    mesh.pieces = quarters;
+    mesh.sortingOrder = order;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)})
+      mesh.EditVertices().push_back({corner + shift, {}, {}, piece.value_or(corner)});
+    mesh.triangles = {0, 1, 2};
+  };
+  Square(kBlue, {1.5f, 1.5f});
+  addMesh({10, 10}, Vec2(0.9f, 0.1f), 1);
+  addMesh({-1, -1}, std::nullopt, 2);
+  Square(kGreen, {1.5f, -1.5f}).sortingOrder = 3;
+
+  for (const char* frame : {"first", "second"}) {
+    const Bitmap shot = Renderer::Capture();
+    EXPECT_EQ(PixelAt(shot, {-0.9f, -0.3f}), kRed) << frame;
+    EXPECT_EQ(PixelAt(shot, {-0.9f, -0.9f}), kBlue) << frame;
+    EXPECT_EQ(PixelAt(shot, {1.5f, 1.5f}), kBlue) << frame;
+    EXPECT_EQ(PixelAt(shot, {1.5f, -1.5f}), kGreen) << frame;
+  }
+}
+
 // A mesh sends the triangles of the frame before again, so each change must still reach the screen.
 TEST_F(RendererTest, AMeshShowsEachChangeInTheNextFrame) {
   const struct {

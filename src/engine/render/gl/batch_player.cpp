@@ -16,9 +16,23 @@ const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Batch::Vertex), BufferOffset(offset));
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                        BufferOffset(offset));
+}
+
+// Reads the common vertex from the bound buffer.
+void DescribeVertex() {
+  DescribeAttribute(0, 2, GL_FLOAT, sizeof(Batch::Vertex), offsetof(Batch::Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, sizeof(Batch::Vertex), offsetof(Batch::Vertex, uv));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Batch::Vertex), offsetof(Batch::Vertex, color));
+}
+
+template <typename List>
+void Fill(GLenum target, unsigned buffer, const List& list) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, static_cast<GLsizeiptr>(list.size() * sizeof(list[0])), list.data(), GL_STREAM_DRAW);
 }
 
 void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
@@ -64,16 +78,25 @@ void BlurPass(const RenderTarget& from, const RenderTarget& to, Vec2 step) {
 }  // namespace
 
 BatchPlayer::BatchPlayer() {
-  glGenVertexArrays(1, &vertexArray);
-  glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &patternVertexBuffer);
+  glGenBuffers(1, &pieceUvBuffer);
+
+  // Only the pattern's shader reads second coordinates, so only its vertex array has them.
+  glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Batch::Vertex, position));
-  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Batch::Vertex, uv));
-  DescribeAttribute(2, 2, GL_FLOAT, offsetof(Batch::Vertex, uv2));
-  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, color));
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  DescribeVertex();
+
+  glGenVertexArrays(1, &patternArray);
+  glBindVertexArray(patternArray);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, patternVertexBuffer);
+  DescribeVertex();
+  glBindBuffer(GL_ARRAY_BUFFER, pieceUvBuffer);
+  DescribeAttribute(2, 2, GL_FLOAT, sizeof(Vec2), 0);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
 }
@@ -107,13 +130,12 @@ RenderStats BatchPlayer::Play(const Batch& batch, const RenderTarget& target) {
 }
 
 void BatchPlayer::Upload(const Batch& batch) const {
-  const auto fill = [](GLenum buffer, const auto& list) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(list.size() * sizeof(list[0])), list.data(), GL_STREAM_DRAW);
-  };
   glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  fill(GL_ARRAY_BUFFER, batch.vertices);
-  fill(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, batch.indices);
+  Fill(GL_ARRAY_BUFFER, vertexBuffer, batch.vertices);
+  if (batch.patternVertices.empty()) return;  // No command reads them.
+  Fill(GL_ARRAY_BUFFER, patternVertexBuffer, batch.patternVertices);
+  Fill(GL_ARRAY_BUFFER, pieceUvBuffer, batch.pieceUvs);
 }
 
 void BatchPlayer::DrawTriangles(const Batch::Command& command, const Rect& view) {
@@ -126,6 +148,7 @@ void BatchPlayer::DrawTriangles(const Batch::Command& command, const Rect& view)
   Texture& texture = material.texture ? *material.texture : *white;
   texture.Bind(command.shownSmall);
   UseShader(material, view);
+  glBindVertexArray(material.shading == Shading::Pattern ? patternArray : vertexArray);
   SetEnabled(GL_BLEND, command.seeThrough || material.shading != Shading::Plain || !texture.IsOpaque());
   glDrawElements(GL_TRIANGLES, command.indexCount, GL_UNSIGNED_INT,
                  BufferOffset(command.firstIndex * sizeof(uint32_t)));
@@ -145,7 +168,6 @@ void BatchPlayer::Blur(float radius, const RenderTarget& target) {
   glBindVertexArray(0);
   BlurPass(quarter, blurredAcross, {step / aspect, 0});
   BlurPass(blurredAcross, quarter, {0, step});
-  glBindVertexArray(vertexArray);
 
   target.CopyFrom(quarter);
   target.Bind();

@@ -17,9 +17,12 @@ class BatchPlayer {
   void DrawTriangles(const Batch::Command& command, const Rect& view);
   void Blur(float radius, const RenderTarget& target);
 
-  unsigned vertexArray = 0;
-  unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
+  unsigned vertexArray = 0;  // Batch::vertices
+  unsigned vertexBuffer = 0;
+  unsigned patternArray = 0;  // Batch::patternVertices, with Batch::pieceUvs beside them
+  unsigned patternVertexBuffer = 0;
+  unsigned pieceUvBuffer = 0;
   TextureRef white = Texture::FromPixels(Bitmap(1, 1, {255, 255, 255, 255}));
   RenderTarget half{RenderTarget::Kind::Picture};
   RenderTarget quarter{RenderTarget::Kind::Picture};
