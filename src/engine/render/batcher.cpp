@@ -46,7 +46,7 @@ class Batcher {
   void Add(const DrawItem& item) {
     Drawable& drawable = *item.drawable;
     const Color tint = drawable.color.WithAlpha(drawable.color.a * item.state.alpha);
-    if (drawable.maskInteraction == MaskInteraction::VisibleInsideMask && item.spriteMasks.empty()) return;
+    if (drawable.maskInteraction == MaskInteraction::VisibleInsideMask && !item.spriteMasks) return;
 
     batch.material = MaskedMaterial(item);
     if (DrawEffect::IsOn(drawable.GetNode())) {
@@ -66,10 +66,10 @@ class Batcher {
   Material MaskedMaterial(const DrawItem& item) {
     Material material;
     material.clip = item.state.clip;
-    if (!item.spriteMasks.empty()) {
+    if (item.spriteMasks) {
       const bool inside = item.drawable->maskInteraction == MaskInteraction::VisibleInsideMask;
       material.stencil = inside ? Stencil::Inside : Stencil::Outside;
-      material.stencilValue = StencilFor(item.spriteMasks, MaskRule::InsideAny);
+      material.stencilValue = StencilFor(*item.spriteMasks, MaskRule::InsideAny);
     } else if (!item.state.masks.empty()) {
       material.stencil = Stencil::Inside;
       material.stencilValue = StencilFor(item.state.masks, MaskRule::InsideAll);

@@ -147,8 +147,10 @@ class Collector {
         Flatten(scope.groups[entry.index], masksAt(entry.order));
         continue;
       }
-      DrawItem& item = list.items.emplace_back(std::move(collected[entry.index]));
-      if (item.drawable->maskInteraction != MaskInteraction::None) item.spriteMasks = masksAt(entry.order);
+      DrawItem& item = list.items.emplace_back(collected[entry.index]);
+      if (item.drawable->maskInteraction == MaskInteraction::None) continue;
+      std::vector<Drawable*> masks = masksAt(entry.order);
+      if (!masks.empty()) item.spriteMasks = &list.spriteMasks.emplace_back(std::move(masks));
     }
   }
 

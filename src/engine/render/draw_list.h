@@ -10,8 +10,10 @@ namespace tilenook {
 // One drawable as it stands in this frame.
 struct DrawItem {
   Drawable* drawable = nullptr;
-  const DrawState& state;              // Kept by the list, and shared by the drawables that inherit the same.
-  std::vector<Drawable*> spriteMasks;  // Those that reach it, when it has a mask interaction.
+  const DrawState& state;  // Kept by the list, and shared by the drawables that inherit the same.
+  // Those that reach it, when it has a mask interaction and some do; kept by the list. A pointer keeps the
+  // item small, as the walk writes every item twice.
+  const std::vector<Drawable*>* spriteMasks = nullptr;
 };
 
 // Every enabled drawable on an active node, back to front, transparent ones too, or only those that may show.
@@ -22,6 +24,7 @@ struct DrawList {
 
   std::vector<DrawItem> items;
   std::deque<DrawState> states;  // Only where a node changes what it passes on.
+  std::deque<std::vector<Drawable*>> spriteMasks;
 };
 
 // Drawing leaves out a drawable that is only a mask, transparent or blank; picking keeps them, as a

@@ -14,7 +14,9 @@ class Node;
 
 // Behaviour attached to a node with Node::Add. Constructors only store their arguments: the node is
 // not known yet. A hook that throws is logged and the frame goes on.
-class Component : public Object {
+// Each begins on a cache line, so that its flags and the fields that a frame reads next share the fewest
+// lines.
+class alignas(64) Component : public Object {
  public:
   Node& GetNode() const { return *ownerNode; }
   const std::string& Name() const;

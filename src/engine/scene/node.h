@@ -26,7 +26,7 @@ enum class Search { Active, All };
 
 // A scene object: a named place in the scene tree that carries components. The tree owns its nodes;
 // keep one as a Ref<Node>.
-class Node final : public Object {
+class alignas(64) Node final : public Object {
  public:
   ~Node() override;
 
@@ -154,10 +154,6 @@ class Node final : public Object {
   // at the others.
   const std::vector<Component*>& DrawingComponents() const { return drawingComponents; }
 
-  std::string name;
-  std::string tag;
-  int layer = 0;  // see layers.h
-
  private:
   friend class Lifecycle;
   friend class RectTransform;
@@ -176,25 +172,33 @@ class Node final : public Object {
   void MarkWorldStale();
   const Affine& RefreshWorld() const;
 
-  // What drawing reads of every node each frame comes first, together.
-  std::vector<Node*> children;  // owned
-  std::vector<Component*> drawingComponents;
+  // What drawing reads of every node each frame fills its first cache line: the flags, the children and
+  // where the drawing components begin and end. The second holds the placement, which drawing reads and a
+  // move changes. The rest is seldom read.
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool dormant = false;  // being built, a specimen, or dying
   bool destroyRequested = false;
   bool isDying = false;
   bool keptAcrossScenes = false;
+  std::vector<Node*> children;  // owned
+  std::vector<Component*> drawingComponents;
 
+  mutable Affine toWorld;
+  mutable bool worldIsStale = true;
+  float localRotation = 0;
+  Vec2 localPosition;
+  Vec2 localScale{1, 1};
   Node* parent = nullptr;
+
   std::vector<Component*> components;  // owned
   RectTransform* rect = nullptr;
 
-  Vec2 localPosition;
-  float localRotation = 0;
-  Vec2 localScale{1, 1};
-  mutable Affine toWorld;
-  mutable bool worldIsStale = true;
+ public:
+  // Seldom read in a frame, so they come last.
+  std::string name;
+  std::string tag;
+  int layer = 0;  // see layers.h
 };
 
 }  // namespace tilenook
