@@ -140,8 +140,11 @@ void BatchScene(Batch& batch) {
   batch.indices.clear();
   batch.commands.clear();
 
+  // Kept from frame to frame only for its room.
+  static DrawList list;
+  CollectDrawItems(Collect::Visible, list);
   Batcher batcher(batch);
-  for (const DrawItem& item : CollectDrawItems(Collect::Visible)) batcher.Add(item);
+  for (const DrawItem& item : list) batcher.Add(item);
 }
 
 }  // namespace tilenook

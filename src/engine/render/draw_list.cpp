@@ -52,9 +52,17 @@ class SortedOrder {
   std::vector<uint32_t> backToFront;
 };
 
-// One for each scope, counted in the order in which they are flattened; drawing and picking keep their own,
-// as their lists differ.
-std::array<std::deque<SortedOrder>, 2> lastOrders;
+// What a walk keeps for the next one; drawing and picking keep their own, as their lists differ.
+struct Kept {
+  // One for each scope, counted in the order in which they are flattened.
+  std::deque<SortedOrder> orders;
+  // Only for their room, so that a frame allocates nothing large: that would make the heap sort out all the
+  // small blocks freed since.
+  Scope scene;
+  std::vector<DrawItem> collected;  // In the order of the walk.
+};
+
+std::array<Kept, 2> keptByWalk;
 
 // The component as T, when it is enabled and has T's role in drawing.
 template <typename T>
@@ -69,19 +77,19 @@ bool ShowsNothing(const Drawable& drawable, const DrawState& state) {
 
 class Collector {
  public:
-  explicit Collector(Collect which) : which(which), orders(lastOrders[static_cast<size_t>(which)]) {}
+  Collector(Collect which, DrawList& list)
+      : list(list), kept(keptByWalk[static_cast<size_t>(which)]), which(which) {}
 
-  DrawList Gather() {
-    // About as many as last time, so that no list grows item by item.
-    static size_t lastCount = 0;
-    Scope scene;
-    scene.entries.reserve(lastCount * 5 / 4);
-    collected.reserve(scene.entries.capacity());
-    Visit(Scene::Top(), list.states.emplace_back(), scene, !Scene::DrawsLeavingScene());
-    list.items.reserve(collected.size());
-    Flatten(scene, {});
-    lastCount = list.items.size();
-    return std::move(list);
+  void Gather() {
+    list.items.clear();
+    list.states.clear();
+    list.spriteMasks.clear();
+    kept.collected.clear();
+    kept.scene.entries.clear();
+    kept.scene.groups.clear();
+    kept.scene.masks.clear();
+    Visit(Scene::Top(), list.states.emplace_back(), kept.scene, !Scene::DrawsLeavingScene());
+    Flatten(kept.scene, {});
   }
 
  private:
@@ -113,8 +121,9 @@ class Collector {
     if (which == Collect::Visible && ShowsNothing(drawable, state)) return;
     const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
     scope.entries.emplace_back((inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
-                               inCanvas ? state.canvasOrder : drawable.sortingOrder, false, collected.size());
-    collected.push_back({&drawable, OwnState(drawable, state), {}});
+                               inCanvas ? state.canvasOrder : drawable.sortingOrder, false,
+                               kept.collected.size());
+    kept.collected.push_back({&drawable, OwnState(drawable, state), {}});
   }
 
   // A mask does not mask itself.
@@ -140,29 +149,34 @@ class Collector {
       return masks;
     };
 
-    if (orders.size() == flattened) orders.emplace_back();
-    for (const uint32_t position : orders[flattened++].Of(scope.entries)) {
+    if (kept.orders.size() == flattened) kept.orders.emplace_back();
+    for (const uint32_t position : kept.orders[flattened++].Of(scope.entries)) {
       const Scope::Entry& entry = scope.entries[position];
       if (entry.isGroup) {
         Flatten(scope.groups[entry.index], masksAt(entry.order));
         continue;
       }
-      DrawItem& item = list.items.emplace_back(collected[entry.index]);
+      DrawItem& item = list.items.emplace_back(kept.collected[entry.index]);
       if (item.drawable->maskInteraction == MaskInteraction::None) continue;
       std::vector<Drawable*> masks = masksAt(entry.order);
       if (!masks.empty()) item.spriteMasks = &list.spriteMasks.emplace_back(std::move(masks));
     }
   }
 
+  DrawList& list;
+  Kept& kept;
   Collect which;
-  std::deque<SortedOrder>& orders;
-  DrawList list;
-  std::vector<DrawItem> collected;  // In the order of the walk.
-  size_t flattened = 0;             // Scopes.
+  size_t flattened = 0;  // Scopes.
 };
 
 }  // namespace
 
-DrawList CollectDrawItems(Collect which) { return Collector(which).Gather(); }
+void CollectDrawItems(Collect which, DrawList& list) { Collector(which, list).Gather(); }
+
+DrawList CollectDrawItems(Collect which) {
+  DrawList list;
+  CollectDrawItems(which, list);
+  return list;
+}
 
 }  // namespace tilenook

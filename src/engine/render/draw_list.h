@@ -33,5 +33,7 @@ enum class Collect { All, Visible };
 
 // It needs no OpenGL.
 DrawList CollectDrawItems(Collect which = Collect::All);
+// The same into `list`, which keeps its room.
+void CollectDrawItems(Collect which, DrawList& list);
 
 }  // namespace tilenook
