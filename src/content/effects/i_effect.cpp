@@ -26,8 +26,12 @@ void IEffect::Play() {
 
 void IEffect::Repaint(ItemColor color) { SetSpriteColor::RepaintAll(GetNode(), color); }
 
+Wait IEffect::UntilComplete() const {
+  return WaitUntil([this] { return IsComplete(); });
+}
+
 Routine IEffect::KillTimer() {
-  co_await WaitUntil([this] { return IsComplete(); });
+  co_await UntilComplete();
   Kill();
 }
 

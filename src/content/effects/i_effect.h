@@ -24,6 +24,8 @@ class IEffect : public ILiveContent {
 
  protected:
   virtual void Launch() = 0;
+  // Over once IsComplete() is; asked at once and then once a frame.
+  virtual Wait UntilComplete() const;
   void OnStart() override { Play(); }
 
  private:

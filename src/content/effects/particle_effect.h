@@ -11,6 +11,8 @@ class ParticleEffect : public IEffect {
 
  protected:
   void Launch() override;
+  // A wait for the clock, which costs a frame nothing until it is over.
+  Wait UntilComplete() const override { return WaitUntilTime(deathTime); }
 
  private:
   double deathTime = 0;

@@ -1,5 +1,7 @@
 #include "engine/routine/routine.h"
 
+#include <vector>
+
 #include "engine/core/frame_time.h"
 
 namespace tilenook {
@@ -9,13 +11,58 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 
 Wait WaitOnClock(double (*clock)(), float seconds) {
-  return {.isOver = [clock, end = clock() + seconds - kTimeTolerance] { return clock() >= end; }};
+  return {.clock = clock, .end = clock() + seconds - kTimeTolerance};
+}
+
+// How often each routine was stepped or stopped after a pause was taken of it, apart from the frames, so that
+// a pause can be checked without reading one. Never freed, as static objects die in any order.
+std::vector<uint32_t>& Changes() {
+  static auto* changes = new std::vector<uint32_t>;
+  return *changes;
+}
+
+std::vector<uint32_t>& FreeSlots() {
+  static auto* slots = new std::vector<uint32_t>;
+  return *slots;
+}
+
+// Ends the pauses taken of the routine. Only a routine that was paused touches the table.
+void EndPauses(Routine::promise_type& promise) {
+  if (std::exchange(promise.paused, false)) ++Changes()[promise.slot];
 }
 
 }  // namespace
 
-Routine::Routine(std::coroutine_handle<promise_type> handle)
-    : frame(&handle.promise(), [](promise_type* promise) { Handle::from_promise(*promise).destroy(); }) {}
+uint32_t detail::TakeRoutineSlot() {
+  if (FreeSlots().empty()) {
+    Changes().push_back(0);
+    return static_cast<uint32_t>(Changes().size() - 1);
+  }
+  const uint32_t slot = FreeSlots().back();
+  FreeSlots().pop_back();
+  return slot;
+}
+
+// A pause of the routine that had the slot never holds for the next one.
+void detail::FreeRoutineSlot(uint32_t slot) {
+  ++Changes()[slot];
+  FreeSlots().push_back(slot);
+}
+
+Routine::Routine(std::coroutine_handle<promise_type> handle) : frame(&handle.promise()) { frame->copies = 1; }
+
+Routine::Routine(const Routine& other) : frame(other.frame) {
+  if (frame) ++frame->copies;
+}
+
+Routine& Routine::operator=(Routine other) noexcept {
+  std::swap(frame, other.frame);
+  return *this;
+}
+
+Routine::~Routine() {
+  if (frame && --frame->copies == 0) Handle::from_promise(*frame).destroy();
+}
 
 Routine::promise_type& Routine::Promise() const { return *frame; }
 
@@ -30,6 +77,7 @@ bool Routine::Step() const {
 
 void Routine::Stop() const {
   if (!frame) return;
+  EndPauses(Promise());
   Promise().stopped = true;
   Promise().awaited.Stop();
 }
@@ -42,6 +90,25 @@ bool Routine::WaitsForEndOfFrame() const {
   return frame && (Promise().wait.atEndOfFrame || Promise().awaited.WaitsForEndOfFrame());
 }
 
+bool Routine::Pause::Holds() const {
+  return (clock || atEndOfFrame) && Changes()[slot] == changes && (self == ObjectId{} || self.IsAlive());
+}
+
+Routine::Pause Routine::Paused() const {
+  if (!IsRunning()) return {};
+  promise_type& promise = Promise();
+  const Wait& wait = promise.wait;
+  if (promise.executing || promise.awaited.frame || wait.isOver || !(wait.clock || wait.atEndOfFrame))
+    return {};
+  promise.paused = true;
+  return {.self = promise.self,
+          .slot = promise.slot,
+          .changes = Changes()[promise.slot],
+          .clock = wait.clock,
+          .end = wait.end,
+          .atEndOfFrame = wait.atEndOfFrame};
+}
+
 const std::any* Routine::YieldedValue() const {
   if (!frame) return nullptr;
   return Promise().awaited.frame ? Promise().awaited.YieldedValue() : &Promise().yielded;
@@ -52,6 +119,7 @@ bool Routine::Advance() const {
   promise_type& promise = Promise();
   if (promise.executing) return true;
 
+  EndPauses(promise);
   promise.executing = true;
   promise.yielded.reset();
   if (!IsStillWaiting() && IsRunning()) {
@@ -67,7 +135,7 @@ bool Routine::IsStillWaiting() const {
   promise_type& promise = Promise();
   if (promise.awaited.frame) return promise.awaited.Advance();
   try {
-    return promise.wait.isOver && !promise.wait.isOver();
+    return !promise.wait.IsOver();
   } catch (...) {
     promise.failure = std::current_exception();
     promise.stopped = true;
@@ -98,6 +166,7 @@ Wait EndOfFrame() { return {.atEndOfFrame = true}; }
 Wait WaitSeconds(float seconds) { return WaitOnClock(Time::Now, seconds); }
 Wait WaitRealSeconds(float seconds) { return WaitOnClock(Time::UnscaledNow, seconds); }
 Wait WaitUntil(std::function<bool()> condition) { return {.isOver = std::move(condition), .canSkip = true}; }
+Wait WaitUntilTime(double time) { return {.clock = Time::Now, .end = time, .canSkip = true}; }
 
 Wait WaitWhile(std::function<bool()> condition) {
   return WaitUntil([condition = std::move(condition)] { return !condition(); });

@@ -2,9 +2,9 @@
 
 #include <any>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -15,10 +15,14 @@ namespace tilenook {
 // What a routine waits for with co_await. Made by the functions at the end of this file.
 struct Wait {
   std::function<bool()> isOver;  // asked once a frame; none means one frame
-  bool canSkip = false;          // whether it may be over without suspending
+  // Or over once this clock reaches `end`, which the scheduler can then tell without stepping the routine.
+  double (*clock)() = nullptr;
+  double end = 0;
+  bool canSkip = false;  // whether it may be over without suspending
   bool atEndOfFrame = false;
 
-  bool await_ready() const { return canSkip && isOver(); }
+  bool IsOver() const { return clock ? clock() >= end : !isOver || isOver(); }
+  bool await_ready() const { return canSkip && IsOver(); }
   template <typename Promise>
   void await_suspend(std::coroutine_handle<Promise> handle) {
     handle.promise().wait = std::move(*this);
@@ -36,6 +40,10 @@ class [[nodiscard]] Routine {
   struct promise_type;
 
   Routine() = default;
+  Routine(const Routine& other);
+  Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, nullptr)) {}
+  Routine& operator=(Routine other) noexcept;
+  ~Routine();
 
   // Runs to the next suspension, unless the current wait goes on. False once the routine has ended.
   // Passes on what the routine throws. The routine may stop or replace itself meanwhile.
@@ -46,6 +54,25 @@ class [[nodiscard]] Routine {
 
   bool IsRunning() const;
   bool WaitsForEndOfFrame() const;
+
+  // What the routine waits for, where that is the end of the frame or a clock, taken after a step so that the
+  // scheduler can tell when it is due without reading the routine's frame. It holds until the routine is
+  // stepped or stopped again or the object it is a member of ends, and Holds() does not read the frame
+  // either.
+  struct Pause {
+    ObjectId self;
+    uint32_t slot = 0;
+    uint32_t changes = 0;
+    double (*clock)() = nullptr;
+    double end = 0;
+    bool atEndOfFrame = false;
+
+    bool Holds() const;
+    // Whether a step before the end of the frame would find the wait over.
+    bool IsDue() const { return !atEndOfFrame && clock() >= end; }
+  };
+  // One that never holds while the routine runs, awaits another routine or waits for anything else.
+  Pause Paused() const;
 
   // The value that the last Step ended on with co_yield, if it is a T.
   template <typename T>
@@ -67,11 +94,24 @@ class [[nodiscard]] Routine {
   bool IsStillWaiting() const;
   void RethrowFailure() const;
 
-  std::shared_ptr<promise_type> frame;  // Inside the coroutine's frame, which goes with the last copy.
+  // Inside the coroutine's frame, which goes with the last copy. The promise counts the copies, so that a
+  // copy touches nothing beside the frame; routines live on the main thread only.
+  promise_type* frame = nullptr;
 };
+
+namespace detail {
+
+// Each routine's slot in the table of how often it was stepped or stopped since a pause.
+uint32_t TakeRoutineSlot();
+void FreeRoutineSlot(uint32_t slot);
+
+}  // namespace detail
 
 struct Routine::promise_type {
   promise_type() = default;
+  ~promise_type() { detail::FreeRoutineSlot(slot); }
+  promise_type(const promise_type&) = delete;
+  promise_type& operator=(const promise_type&) = delete;
   template <typename First, typename... Rest>
   explicit promise_type(const First& first, const Rest&... /*rest*/) {
     if constexpr (std::is_polymorphic_v<First>) {
@@ -94,13 +134,17 @@ struct Routine::promise_type {
   // Not stopped, and the object that it is a member of still exists.
   bool MayGoOn() const { return !stopped && (self == ObjectId{} || self.IsAlive()); }
 
-  ObjectId self;
-  Wait wait;
-  Routine awaited;
-  std::any yielded;
-  std::exception_ptr failure;
+  // What a step reads comes first, beside the frame's own header.
+  int copies = 0;  // of the Routine
+  uint32_t slot = detail::TakeRoutineSlot();
   bool stopped = false;
   bool executing = false;
+  bool paused = false;  // a Pause was taken since the last step or stop
+  ObjectId self;
+  Routine awaited;
+  Wait wait;
+  std::any yielded;
+  std::exception_ptr failure;
 };
 
 struct Routine::Awaiter {
@@ -131,8 +175,10 @@ class RoutineHandle {
 // Both take at least one frame. Real seconds ignore the time scale.
 [[nodiscard]] Wait WaitSeconds(float seconds);
 [[nodiscard]] Wait WaitRealSeconds(float seconds);
-// Both ask at once, and then once a frame.
+// These ask at once, and then once a frame.
 [[nodiscard]] Wait WaitUntil(std::function<bool()> condition);
 [[nodiscard]] Wait WaitWhile(std::function<bool()> condition);
+// Until Time::Now() reaches the time: like WaitUntil, but the scheduler leaves the routine alone meanwhile.
+[[nodiscard]] Wait WaitUntilTime(double time);
 
 }  // namespace tilenook

@@ -43,6 +43,8 @@ TEST(Routine, FirstStepRunsInsideTheCallAndWaitsLastTheirTime) {
       {[] { return WaitSeconds(0.5f); }, 60},
       {[] { return WaitRealSeconds(0.5f); }, 30},
       {[] { return WaitUntil([] { return true; }); }, 0},
+      {[] { return WaitUntilTime(Time::Now()); }, 0},
+      {[] { return WaitUntilTime(Time::Now() + 0.505); }, 61},
   };
   for (const auto& [makeWait, expectedFrames] : cases) {
     trace.clear();
