@@ -113,9 +113,9 @@ class ParticleSystem : public Drawable {
   bool emitting = false;
 
  public:
+  float scale = 1;    // of the whole effect; it sits here, beside what moving the particles reads
   ParticleSpec spec;  // changes to the sprites count from the next Play
   SpriteRef sprite;   // when set, new particles show it in place of those
-  float scale = 1;    // of the whole effect
 
  private:
   void OnEnable() override;
