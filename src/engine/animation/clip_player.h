@@ -47,6 +47,11 @@ class ClipPlayer : public Component {
   // Shows a pose without playing.
   void Sample(std::string_view name, float seconds) const { Find(name).Sample(GetNode(), seconds); }
 
+ private:
+  // An update of a player that has nothing to play reads no more than this.
+  bool playing = false;
+
+ public:
   float speed = 1;                // not below 0
   bool unscaled = false;          // ignores the time scale
   bool playOnEnable = false;      // the default clip
@@ -69,7 +74,6 @@ class ClipPlayer : public Component {
   float elapsed = 0;
   float calledUpTo = 0;
   int playback = 0;  // changes with every start and stop, which a clip's own calls may cause
-  bool playing = false;
 };
 
 }  // namespace tilenook

@@ -14,6 +14,10 @@ namespace tilenook {
 namespace {
 
 constexpr int kMaxParticles = 1000;
+// Twice as many looks as particles can live: a system whose looks keep changing then forgets those that no
+// particle shows only now and then.
+constexpr size_t kMaxLooks = 2 * kMaxParticles;
+constexpr uint16_t kNoLook = UINT16_MAX;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
 // What Draw sends. Every system draws through this one list, which stays in the cache and allocates nothing
@@ -74,6 +78,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnLateUpdate() {
+  if (!IsAlive()) return;
   const float seconds = spec.unscaled ? Time::UnscaledDelta() : Time::Delta();
   Move(seconds);
   if (!emitting) return;
@@ -117,9 +122,10 @@ void ParticleSystem::Emit(Vec2 origin) {
   const Affine turned = Affine::From({}, GetNode().Rotation(), Vec2(scale));
   const Vec2 heading = DirectionOf(spec.direction + Roll({-spec.spread / 2, spec.spread / 2}));
   const Vec2 outwards = spec.spread >= 360 ? heading : DirectionOf(Roll({0, 360}));
+  // The order of the rolls decides how every effect looks.
+  const SpriteRef picture = sprite || sprites.empty() ? sprite : random.Pick(sprites);
+  const Color color = spec.colors.empty() ? Color() : random.Pick(spec.colors);
   particles.push_back({
-      .sprite = sprite || sprites.empty() ? sprite : random.Pick(sprites),
-      .color = spec.colors.empty() ? Color() : random.Pick(spec.colors),
       .position = origin + turned.Vector(RollOffset(spec, outwards)),
       .velocity = turned.Vector(heading) * Roll(spec.speed),
       .size = Roll(spec.size) * scale,
@@ -127,7 +133,33 @@ void ParticleSystem::Emit(Vec2 origin) {
       .spin = Roll(spec.spin),
       .tumble = Roll(spec.tumble),
       .lifetime = std::max(Roll(spec.lifetime), 0.001f),
+      .look = LookOf(picture, color),
   });
+}
+
+uint16_t ParticleSystem::LookOf(SpriteRef picture, Color color) {
+  if (particles.empty()) looks.clear();
+  for (size_t index = 0; index < looks.size(); ++index) {
+    if (looks[index].sprite == picture && looks[index].color == color) return static_cast<uint16_t>(index);
+  }
+  if (looks.size() == kMaxLooks) DropUnusedLooks();
+  looks.push_back({std::move(picture), color});
+  return static_cast<uint16_t>(looks.size() - 1);
+}
+
+// Keeps the looks that particles show, in a shorter list.
+void ParticleSystem::DropUnusedLooks() {
+  std::vector<uint16_t> renumbered(looks.size(), kNoLook);
+  std::vector<Look> kept;
+  for (Particle& particle : particles) {
+    uint16_t& index = renumbered[particle.look];
+    if (index == kNoLook) {
+      index = static_cast<uint16_t>(kept.size());
+      kept.push_back(std::move(looks[particle.look]));
+    }
+    particle.look = index;
+  }
+  looks = std::move(kept);
 }
 
 void ParticleSystem::Draw(Painter& painter) {
@@ -135,7 +167,8 @@ void ParticleSystem::Draw(Painter& painter) {
   // Neighbours that show the same picture go to the painter together.
   const Sprite* gathered = nullptr;
   for (const Particle& particle : particles) {
-    const Sprite& picture = particle.sprite ? *particle.sprite : SoftDot();
+    const Look& look = looks[particle.look];
+    const Sprite& picture = look.sprite ? *look.sprite : SoftDot();
     if (&picture != gathered) {
       DrawPlaces(painter, gathered);
       gathered = &picture;
@@ -146,7 +179,7 @@ void ParticleSystem::Draw(Painter& painter) {
         width * picture.size.y / picture.size.x * std::cos(ToRadians(particle.tumble * particle.age));
     const float heading = spec.faceMotion ? AngleOf(particle.velocity) : 0;
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
-    Color tint = particle.color;
+    Color tint = look.color;
     tint.a *= OverLife(spec.alphaOverLife, life);
     places.push_back({Affine::From(origin + particle.position, rotation, {width, height}), tint});
   }

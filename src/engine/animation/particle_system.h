@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,7 +73,10 @@ class ParticleSystem : public Drawable {
   void Play();
   // Ends the emission; living particles play out.
   void Stop() { emitting = false; }
-  void Clear() { particles.clear(); }
+  void Clear() {
+    particles.clear();
+    looks.clear();
+  }
 
   bool IsEmitting() const { return emitting; }
   bool IsAlive() const { return emitting || !particles.empty(); }
@@ -83,14 +87,15 @@ class ParticleSystem : public Drawable {
   void Draw(Painter& painter) override;
   bool IsBlank() const override { return particles.empty(); }
 
-  ParticleSpec spec;  // changes to the sprites count from the next Play
-  SpriteRef sprite;   // when set, new particles show it in place of those
-  float scale = 1;    // of the whole effect
-
  private:
-  struct Particle {
+  // What a particle shows. Few differ, so each particle keeps an index into the system's looks, and goes on
+  // showing its look when `sprite` or the spec changes.
+  struct Look {
     SpriteRef sprite;  // null for the dot
     Color color;
+  };
+  // Read and moved every frame, so only what changes or is drawn.
+  struct Particle {
     Vec2 position;
     Vec2 velocity;
     float size = 0;
@@ -99,22 +104,34 @@ class ParticleSystem : public Drawable {
     float tumble = 0;
     float lifetime = 0;
     float age = 0;
+    uint16_t look = 0;
   };
 
+  // Read every frame, also by a system that has nothing to do, so they come before the spec.
+  std::vector<Particle> particles;
+  std::vector<Look> looks;
+  bool emitting = false;
+
+ public:
+  float scale = 1;    // of the whole effect; it sits here, beside what moving the particles reads
+  ParticleSpec spec;  // changes to the sprites count from the next Play
+  SpriteRef sprite;   // when set, new particles show it in place of those
+
+ private:
   void OnEnable() override;
   void OnLateUpdate() override;
   void OnDisable() override;
   void Move(float seconds);
   int CountBirths(float seconds, float distance);
   void Emit(Vec2 origin);
+  uint16_t LookOf(SpriteRef picture, Color color);
+  void DropUnusedLooks();
 
   std::vector<SpriteRef> sprites;
-  std::vector<Particle> particles;
   std::optional<Vec2> lastPosition;
   float elapsed = 0;
   float nextBurst = 0;
   float owed = 0;  // the fraction of a particle that the rates have built up
-  bool emitting = false;
 };
 
 }  // namespace tilenook

@@ -70,6 +70,31 @@ TEST(ParticleSystem, DrawsInWorldUnitsAndFollowsItsNodeOnlyInLocalSpace) {
   }
 }
 
+// A red particle that soon dies, a green one that lives on, then one of a new colour each frame: far more
+// colours than the system keeps apart at once.
+TEST(ParticleSystem, ParticlesKeepTheirLookWhileTheSpecChanges) {
+  Node& node = Node::Create("Fountain");
+  node.SetLocalPosition({-5, 0});
+  auto& system = node.Add<ParticleSystem>(
+      ParticleSpec{.colors = {{1, 0, 0, 1}}, .burst = 1, .lifetime = 1, .size = 1, .worldSpace = true});
+  RunFrames();
+  node.SetLocalPosition({0, 0});
+  system.spec.colors = {kGreen};
+  system.spec.lifetime = 99;
+  system.Play();
+  RunFrames();
+  node.SetLocalPosition({5, 0});
+  system.spec.lifetime = 0.01f;
+  constexpr int kColours = 2500;
+  for (int i = 0; i < kColours; ++i) {
+    system.spec.colors = {Color(0, 0, static_cast<float>(i) / kColours, 1)};
+    system.Play();
+    RunFrames();
+  }
+  EXPECT_EQ(system.ParticleCount(), 2);
+  EXPECT_TRUE(ShowsGreenAt({0, 0}));
+}
+
 TEST(Trail, MarksTheWayAndFades) {
   Node& node = Node::Create("Spark");
   node.Add<Trail>(2.0f, 1.0f).color = kGreen;
