@@ -267,6 +267,7 @@ void Painter::PatternMesh(const Sprite& pattern, float span, const Sprite& piece
                           KeptTriangles* kept) {
   const Material previous = batch.material;
   batch.material.shading = Shading::Pattern;
+  batch.material.fullResolution = true;  // Its shader reads neither picture's reduced copies.
   batch.material.secondTexture = pieces.texture.get();
   batch.material.parameters = {CornerAndSize(pattern.uv), CornerAndSize(pieces.uv), {1 / span}};
   Triangles(pattern.texture.get(), vertices, indices, kept);
