@@ -89,7 +89,7 @@ class ParticleSystem : public Drawable {
 
  private:
   // What a particle shows. Few differ, so each particle keeps an index into the system's looks, and goes on
-  // showing its look when `sprite` or the spec changes.
+  // showing its look when `sprite` or the settings change.
   struct Look {
     SpriteRef sprite;  // null for the dot
     Color color;
@@ -107,7 +107,7 @@ class ParticleSystem : public Drawable {
     uint16_t look = 0;
   };
 
-  // Read every frame, also by a system that has nothing to do, so they come before the spec.
+  // Read every frame, also by a system that has nothing to do, so they come before the settings.
   std::vector<Particle> particles;
   std::vector<Look> looks;
   bool emitting = false;

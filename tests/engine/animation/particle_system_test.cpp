@@ -72,7 +72,7 @@ TEST(ParticleSystem, DrawsInWorldUnitsAndFollowsItsNodeOnlyInLocalSpace) {
 
 // A red particle that soon dies, a green one that lives on, then one of a new colour each frame: far more
 // colours than the system keeps apart at once.
-TEST(ParticleSystem, ParticlesKeepTheirLookWhileTheSpecChanges) {
+TEST(ParticleSystem, ParticlesKeepTheirLookWhileTheSettingsChange) {
   Node& node = Node::Create("Fountain");
   node.SetLocalPosition({-5, 0});
   auto& system = node.Add<ParticleSystem>(
