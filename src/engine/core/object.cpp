@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/object_heap.h"
+
 namespace tilenook {
 namespace {
 
@@ -32,6 +34,20 @@ Object::Object() {
 }
 
 Object::~Object() { Retire(); }
+
+void* Object::operator new(std::size_t size) { return ObjectHeap::Allocate(size, alignof(Object)); }
+
+void* Object::operator new(std::size_t size, std::align_val_t alignment) {
+  return ObjectHeap::Allocate(size, static_cast<std::size_t>(alignment));
+}
+
+void Object::operator delete(void* object, std::size_t size) {
+  ObjectHeap::Free(object, size, alignof(Object));
+}
+
+void Object::operator delete(void* object, std::size_t size, std::align_val_t alignment) {
+  ObjectHeap::Free(object, size, static_cast<std::size_t>(alignment));
+}
 
 void Object::Retire() {
   if (!objectId.IsAlive()) return;

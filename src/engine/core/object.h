@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 namespace tilenook {
@@ -24,6 +26,12 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   ObjectId GetId() const { return objectId; }
+
+  // From the object heap, so that objects lie together.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* object, std::size_t size);
+  static void operator delete(void* object, std::size_t size, std::align_val_t alignment);
 
   // Wraps a callback that captures `this`, so that it does nothing once this object is gone.
   template <typename Callback>

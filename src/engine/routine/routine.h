@@ -2,6 +2,7 @@
 
 #include <any>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/core/object_heap.h"
 
 namespace tilenook {
 
@@ -117,6 +119,14 @@ struct Routine::promise_type {
     if constexpr (std::is_polymorphic_v<First>) {
       if (const auto* object = dynamic_cast<const Object*>(&first)) self = object->GetId();
     }
+  }
+
+  // Frames lie beside the objects whose routines they are.
+  static void* operator new(std::size_t size) {
+    return ObjectHeap::Allocate(size, alignof(std::max_align_t));
+  }
+  static void operator delete(void* frame, std::size_t size) {
+    ObjectHeap::Free(frame, size, alignof(std::max_align_t));
   }
 
   Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
