@@ -30,6 +30,9 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kPlayingFps = 20;
 constexpr int kFramesPerBatching = 5;
 constexpr int kFramesPerDrawing = 100;
+// More than the run batches. The list of their own work takes all its memory at once, before the first sample
+// of resident memory, so that the growth counts the game's alone.
+constexpr int kMostBatchedFrames = 80'000;
 
 void RunDrawnFrame() {
   FrameLoop::Tick(kFrameSeconds, Renderer::Draw);
@@ -64,14 +67,15 @@ class FrameTimes {
     length -= rasterising;
     if (draws) glFinish();
 
-    if (batches) ownWork.push_back(work - submitting);
+    if (batches) ownWork.at(batched++) = work - submitting;
     if (!wasInLevel || !SessionInfo::IsPlaying()) return;
     longestInLevel = std::max(longestInLevel, length);
     mostWorkInLevel = std::max(mostWorkInLevel, work);
   }
 
   void Print() const {
-    Report::AtMost("Whole game: own work, ms at the 99th percentile", Percentile(ownWork, 99), 2);
+    Report::AtMost("Whole game: own work, ms at the 99th percentile",
+                   Percentile({ownWork.begin(), ownWork.begin() + batched}, 99), 2);
     Report::Detail("thousands of frames played", frames / 1e3);
     Report::AtMost("Longest frame in a level, with saves and uploads: ms", longestInLevel, 25);
     Report::Detail("by processor time, without waiting for the disk", mostWorkInLevel);
@@ -83,7 +87,8 @@ class FrameTimes {
 
   int frames = 0;
   std::string scene;
-  std::vector<double> ownWork;
+  std::vector<double> ownWork = std::vector<double>(kMostBatchedFrames);
+  int batched = 0;
   double longestInLevel = 0;
   double mostWorkInLevel = 0;
 };
