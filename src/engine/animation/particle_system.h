@@ -107,10 +107,11 @@ class ParticleSystem : public Drawable {
     uint16_t look = 0;
   };
 
-  // Read every frame, also by a system that has nothing to do, so they come before the settings.
+  // Read every frame, also by a system that has nothing to do, so they come before the settings: with
+  // `emitting` first, on the line that holds the drawable's colour and flags.
+  bool emitting = false;
   std::vector<Particle> particles;
   std::vector<Look> looks;
-  bool emitting = false;
 
  public:
   float scale = 1;    // of the whole effect; it sits here, beside what moving the particles reads

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/lists.h"
@@ -30,6 +31,13 @@ int SortingLayers::Rank(std::string_view name) {
     Log::Error(fmt::format("There is no sorting layer \"{}\"", name));
   }
   return IndexOf(layers, kDefaultSortingLayer);
+}
+
+const std::string& SortingLayer::Kept(std::string_view name) {
+  // A set, whose names stay where they are. Never freed, as static objects die in any order.
+  static auto* names = new std::set<std::string, std::less<>>;
+  const auto found = names->find(name);
+  return found != names->end() ? *found : *names->emplace(name).first;
 }
 
 }  // namespace tilenook

@@ -26,23 +26,26 @@ class SortingLayers {
 };
 
 // The name of a sorting layer. It finds its rank once for each list of layers, as drawing asks for it every
-// frame.
+// frame. Every drawable holds one, so the name is kept once for the whole run and held by pointer: that keeps
+// what drawing reads of a drawable on fewer cache lines.
 class SortingLayer {
  public:
-  SortingLayer(std::string_view name = kDefaultSortingLayer) : name(name) {}
-  SortingLayer(const char* name) : name(name) {}
+  SortingLayer(std::string_view name = kDefaultSortingLayer) : name(&Kept(name)) {}
+  SortingLayer(const char* name) : SortingLayer(std::string_view(name)) {}
 
-  const std::string& Name() const { return name; }
+  const std::string& Name() const { return *name; }
   int Rank() const {
     if (rankVersion != SortingLayers::Version()) {
-      rank = SortingLayers::Rank(name);
+      rank = SortingLayers::Rank(*name);
       rankVersion = SortingLayers::Version();
     }
     return rank;
   }
 
  private:
-  std::string name;
+  static const std::string& Kept(std::string_view name);
+
+  const std::string* name;
   mutable int rank = 0;
   mutable int rankVersion = -1;
 };
