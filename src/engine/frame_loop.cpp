@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/render/texture_memory.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
@@ -52,6 +53,7 @@ void Tick(double seconds, const Action& draw) {
   TakeInput();
   Simulate();
   Invoke(draw);
+  TextureMemory::AdvanceDecoding();
   Scheduler::UpdateEndOfFrame();
   Lifecycle::FinishFrame();
 }

@@ -20,6 +20,7 @@
 #include "rules/goals/goal_preview.h"
 #include "rules/goals/target_panel.h"
 #include "rules/hud/board_notices.h"
+#include "rules/hud/quest_results.h"
 
 namespace tilenook {
 namespace {
@@ -60,7 +61,13 @@ void LevelRule::SetMode(PlayingMode newMode, bool force) {
 
 void LevelRule::EnterMode(PlayingMode newMode) {
   mode = newMode;
+  if (IsEndNear(newMode)) ApproachTheEnd();
   currentSessionPipeline = SessionPipeline(mode);
+}
+
+// From then on, the pictures that the level's end shows are decoded a few strips a frame.
+void LevelRule::ApproachTheEnd() {
+  if (!std::exchange(endDrawsNear, true)) QuestResults::GetPagesReady();
 }
 
 Routine LevelRule::Session() {

@@ -90,6 +90,9 @@ class LevelRule : public ILiveContent {
   Routine BuildBoard();
   Routine PresentBoard();
   void EnterMode(PlayingMode newMode);
+  void ApproachTheEnd();
+  // level_rule_modes.cpp: in the last few moves, or once the outcome is known.
+  static bool IsEndNear(PlayingMode next);
 
   // level_rule_modes.cpp: the steps.
   Routine SessionPipeline(PlayingMode current);
@@ -120,6 +123,7 @@ class LevelRule : public ILiveContent {
   std::vector<Reaction*> reactors;  // those still to run in this move
   bool hasInit = false;
   bool hasDrop = false;  // the gravity pass after this move's reactions has been asked for
+  bool endDrawsNear = false;
   int lastReactionMove = -1;
   int eachMoveReaction = -1;  // the moves that are left once the awaited move is spent
 };

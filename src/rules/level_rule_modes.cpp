@@ -88,6 +88,10 @@ Routine LevelRule::PostSessionModes(PlayingMode current) {
   }
 }
 
+bool LevelRule::IsEndNear(PlayingMode next) {
+  return next == PlayingMode::YouWin || next == PlayingMode::YouLose || Level().GetMovesCount() <= kFewMoves;
+}
+
 void LevelRule::PrepareForMove() {
   if (!std::exchange(hasInit, true)) {
     std::erase_if(reactions, [](const auto& reaction) { return !IsNeeded(*reaction); });
@@ -163,6 +167,7 @@ Routine LevelRule::CheckTargets() {
   if (Level().IsCompleteTarget()) {
     Project::onAllTargetsIsReached.Raise();
     Level().Save(true);
+    ApproachTheEnd();
     co_return;
   }
   if (Level().OutOfLimit()) co_yield PlayingMode::YouLose;

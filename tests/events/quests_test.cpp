@@ -2,6 +2,7 @@
 
 #include "board/kit/content.h"
 #include "board/level/level_data.h"
+#include "engine/storage/resources.h"
 #include "events/quests/daruvez_idadidero.h"
 #include "events/quests/quest_manager_v2.h"
 #include "events/quests/quest_view.h"
@@ -117,6 +118,17 @@ TEST_P(QuestsOnEachClock, AWinClimbsTheLadderAndALossStepsDown) {
   EXPECT_EQ(Saved().privateData.zuvaruVuvodaStep, 3);
   EXPECT_EQ(Moves(), 9);
   EXPECT_EQ(PowerUpsOnBoard(), Runs() ? 2 : 0);
+}
+
+TEST_F(QuestsTest, TheLaddersPagesAreDecodedOnlyOnceTheLevelIsLost) {
+  EnterHub(100, R"({"bg": 3})");
+  const TextureRef page = Resources::LoadSprite("AllScene/quest/cushions/wallpaper")->texture;
+  PlayFromHub();
+  Wait(1);
+  EXPECT_FALSE(page->IsDecodedAhead());
+  Level().rule->Fail();
+  Wait(0.5);
+  EXPECT_TRUE(page->IsDecodedAhead());
 }
 
 TEST_F(QuestsTest, TheJarSurvivesARestartButNotAnAbandonedLevel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,5 +37,8 @@ struct Bitmap {
   int height = 0;
   std::vector<Pixel> pixels;
 };
+
+// Takes a picture a strip of rows at a time, with the number of the strip's top row.
+using StripTaker = std::function<void(int top, Bitmap& strip)>;
 
 }  // namespace tilenook

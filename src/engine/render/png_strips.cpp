@@ -9,12 +9,14 @@ namespace {
 
 constexpr int kStripRows = 32;
 
-class PngReader {
+}  // namespace
+
+class PngStrips::Reader {
  public:
-  explicit PngReader(std::string_view bytes) : rest(bytes) { png_set_read_fn(png, &rest, ReadBytes); }
-  ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
-  PngReader(const PngReader&) = delete;
-  PngReader& operator=(const PngReader&) = delete;
+  explicit Reader(std::string_view bytes) : rest(bytes) { png_set_read_fn(png, &rest, ReadBytes); }
+  ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
 
   // The library reports a fault by a long jump, so these two hold nothing that needs destroying.
   bool ReadHeader(int width, int height) {
@@ -54,19 +56,21 @@ class PngReader {
   int passes = 1;
 };
 
-}  // namespace
+PngStrips::PngStrips(std::string bytes, int width, int height)
+    : bytes(std::move(bytes)), reader(std::make_unique<Reader>(this->bytes)), height(height) {
+  sound = reader->ReadHeader(width, height);
+  if (sound) strip = Bitmap(width, reader->IsInterlaced() ? height : std::min(kStripRows, height));
+}
 
-bool DecodePngInStrips(std::string_view bytes, int width, int height,
-                       const std::function<void(int top, Bitmap& strip)>& take) {
-  PngReader reader(bytes);
-  if (!reader.ReadHeader(width, height)) return false;
-  Bitmap strip(width, reader.IsInterlaced() ? height : std::min(kStripRows, height));
-  for (int top = 0; top < height; top += strip.height) {
-    if (top + strip.height > height) strip = Bitmap(width, height - top);
-    if (!reader.ReadRows(strip)) return false;
-    take(top, strip);
-  }
-  return true;
+PngStrips::~PngStrips() = default;
+
+void PngStrips::TakeNext(const StripTaker& take) {
+  if (IsDone()) return;
+  if (top + strip.height > height) strip = Bitmap(strip.width, height - top);
+  sound = reader->ReadRows(strip);
+  if (!sound) return;
+  take(top, strip);
+  top += strip.height;
 }
 
 }  // namespace tilenook

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 
 namespace tilenook {
-
-using StripTaker = std::function<void(int top, Bitmap& strip)>;
 
 // Makes a picture smaller as its strips of rows arrive, top first, each new pixel the mean of the area that
 // it covers. The old rows are summed into the new row that they fall in, which is narrowed once it is whole.

@@ -34,8 +34,13 @@ constexpr int64_t kPixelsAllowedIdle = 1'500'000;
 // Steps of the detail that follows the screen, so that a small change of size decodes nothing again.
 constexpr float kDetailSteps = 20;
 constexpr int kCopyStripRows = 32;
+// About two thirds of a millisecond's work, a strip or two of a wide page.
+constexpr int64_t kPixelsDecodedAheadInAFrame = 40'000;
+constexpr int64_t kWholePicture = int64_t{kLargestSide} * kLargestSide;
 
 struct Ledger {
+  // Asked for soon, and not yet uploaded.
+  std::vector<TextureRef> soon;
   // Deleted with the next drawing, as static textures die when OpenGL may be gone.
   std::vector<GLuint> abandonedNames;
   int64_t abandonedPixels = 0;
@@ -127,10 +132,12 @@ float ScreenDetail() {
 
 int Scaled(int size, float detail) { return std::max(1, RoundToInt(static_cast<float>(size) * detail)); }
 
+bool CanHaveCopies(int width, int height) { return std::max(width, height) >= 1 << kLastMipLevel; }
+
 // Room for reduced copies that turn out to be wanted later costs a move of the whole picture.
 // Returns whether there is room for the reduced copies.
 bool SetRoomAside(int width, int height, bool withReducedCopies) {
-  if (withReducedCopies && std::max(width, height) >= 1 << kLastMipLevel) {
+  if (withReducedCopies && CanHaveCopies(width, height)) {
     glTexStorage2D(GL_TEXTURE_2D, kLastMipLevel + 1, GL_RGBA8, width, height);
     return true;
   }
@@ -186,7 +193,68 @@ void UploadCoverage(int x, int y, const Bitmap& bitmap) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
+// Premultiplies the strips of a PNG and brings them to the detail stored, for `take`, a few at a time.
+class PictureDecoding {
+ public:
+  PictureDecoding(std::string bytes, int width, int height, float detail, StripTaker take)
+      : strips(std::move(bytes), width, height), width(width), take(std::move(take)) {
+    if (detail < 1)
+      shrinker.emplace(width, height, Scaled(width, detail), Scaled(height, detail), this->take);
+  }
+
+  // Decodes strips until about `pixels` of the PNG are done, or all are. Returns what is left of `pixels`.
+  int64_t Step(int64_t pixels) {
+    const StripTaker next = [&](int top, Bitmap& strip) {
+      opaque &= Premultiply(strip);
+      shrinker ? shrinker->Add(strip) : take(top, strip);
+      pixels -= int64_t{width} * strip.height;
+    };
+    while (pixels > 0 && !strips.IsDone()) strips.TakeNext(next);
+    return pixels;
+  }
+
+  bool IsDone() const { return strips.IsDone(); }
+  bool IsSound() const { return strips.IsSound(); }
+  bool IsOpaque() const { return opaque; }
+
+ private:
+  PngStrips strips;
+  int width;
+  StripTaker take;
+  std::optional<Shrinker> shrinker;
+  bool opaque = true;
+};
+
+// Each strip of the picture as stored also makes its part of the reduced copies, as BuildReducedCopies would.
+void AddToLevels(std::vector<Bitmap>& levels, int top, Bitmap strip) {
+  for (size_t level = 0; level < levels.size(); ++level) {
+    if (level > 0) strip = Halved(strip);
+    Bitmap& into = levels[level];
+    const int y = top >> level;
+    const int rows = std::min(strip.height, into.height - y);
+    if (rows > 0) std::ranges::copy_n(strip.pixels.begin(), int64_t{rows} * strip.width, &into.At(0, y));
+  }
+}
+
 }  // namespace
+
+// The picture as stored and its reduced copies, filled a strip at a time.
+struct Texture::Ahead {
+  Ahead(std::string png, int width, int height, float detail)
+      : detail(detail), decoding(std::move(png), width, height, detail, [this](int top, Bitmap& strip) {
+          AddToLevels(levels, top, strip);
+        }) {
+    const int storedWidth = Scaled(width, detail);
+    const int storedHeight = Scaled(height, detail);
+    const int lastLevel = CanHaveCopies(storedWidth, storedHeight) ? kLastMipLevel : 0;
+    for (int level = 0; level <= lastLevel; ++level)
+      levels.emplace_back(std::max(1, storedWidth >> level), std::max(1, storedHeight >> level));
+  }
+
+  float detail;
+  std::vector<Bitmap> levels;
+  PictureDecoding decoding;
+};
 
 TextureRef Texture::FromPng(std::string bytes) {
   // Unless the header is the first chunk, the size that is checked here is not the one that is decoded.
@@ -215,6 +283,8 @@ TextureRef Texture::Editable(int width, int height) {
   return texture;
 }
 
+Texture::Texture(int width, int height) : width(width), height(height) {}
+
 Texture::~Texture() {
   Ledger& ledger = GetLedger();
   if (glName != 0) {
@@ -226,6 +296,8 @@ Texture::~Texture() {
 }
 
 float Texture::Detail() const { return !followsScreen ? 1 : glName != 0 ? detail : ScreenDetail(); }
+
+float Texture::WantedDetail() const { return followsScreen ? ScreenDetail() : 1; }
 
 int Texture::StoredWidth() const { return Scaled(width, detail); }
 int Texture::StoredHeight() const { return Scaled(height, detail); }
@@ -254,6 +326,10 @@ void Texture::FreeAbandoned() {
   ledger.aboutToBeDrawn.clear();
   ++ledger.drawing;
   if (ledger.keepsOnlyThose || pixelsFreed > kPixelsAllowedIdle) ReleaseDeleted();
+  for (const TextureRef& texture : ledger.soon) {
+    if (texture->IsDecodedAhead()) texture->Bind(true);
+  }
+  std::erase_if(ledger.soon, [](const TextureRef& texture) { return texture->glName != 0; });
   if (!std::exchange(ledger.keepsOnlyThose, false)) return;
   for (const TextureRef& texture : ledger.kept) texture->Bind(true);  // With its reduced copies.
 }
@@ -272,14 +348,19 @@ void Texture::Write(int x, int y, Bitmap region) {
 
 void Texture::Bind(bool shownSmall) {
   if (glName == 0) {
-    detail = followsScreen ? ScreenDetail() : 1;
+    detail = WantedDetail();
+    if (ahead && ahead->detail != detail) ahead.reset();
     Allocate();
     if (editable) {
       SetRoomForCoverage(width, height);
     } else {
-      hasRoomForCopies = SetRoomAside(StoredWidth(), StoredHeight(), shownSmall);
+      hasRoomForCopies = SetRoomAside(StoredWidth(), StoredHeight(), shownSmall || ahead);
     }
-    if (!png.empty()) DecodePng();
+    if (ahead) {
+      UploadAhead();
+    } else if (!png.empty()) {
+      DecodePng();
+    }
   }
   glBindTexture(GL_TEXTURE_2D, glName);
   UploadWaiting();
@@ -314,20 +395,50 @@ void Texture::Allocate() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+std::string Texture::ReadPng() const {
+  const Ledger& ledger = GetLedger();
+  const auto source = ledger.sources.find(this);
+  return source == ledger.sources.end() ? png : source->second().value_or("");
+}
+
 void Texture::DecodePng() {
   Ledger& ledger = GetLedger();
   ledger.decoded[this] = ledger.drawing;
-  const auto source = ledger.sources.find(this);
-  const std::string bytes = source == ledger.sources.end() ? png : source->second().value_or("");
-  opaque = true;
-  std::optional<Shrinker> shrinker;
-  if (detail < 1)
-    shrinker.emplace(width, height, StoredWidth(), StoredHeight(),
-                     [](int top, Bitmap& strip) { Upload(0, top, strip); });
-  const bool sound = DecodePngInStrips(bytes, width, height, [&](int top, Bitmap& strip) {
-    opaque &= Premultiply(strip);
-    shrinker ? shrinker->Add(strip) : Upload(0, top, strip);
-  });
+  PictureDecoding decoding(ReadPng(), width, height, detail,
+                           [](int top, Bitmap& strip) { Upload(0, top, strip); });
+  decoding.Step(kWholePicture);
+  FinishDecoding(decoding.IsSound(), decoding.IsOpaque());
+}
+
+int64_t Texture::DecodeAhead(int64_t pixels) {
+  if (glName != 0 || png.empty()) return pixels;
+  if (ahead && ahead->detail != WantedDetail()) ahead.reset();
+  if (!ahead) ahead = std::make_unique<Ahead>(ReadPng(), width, height, WantedDetail());
+  return ahead->decoding.Step(pixels);
+}
+
+bool Texture::IsDecodedAhead() const { return ahead && ahead->decoding.IsDone(); }
+
+void Texture::DropAhead() { ahead.reset(); }
+
+// What is left is decoded now, as the picture is to be drawn.
+void Texture::UploadAhead() {
+  Ledger& ledger = GetLedger();
+  ledger.decoded[this] = ledger.drawing;
+  ahead->decoding.Step(kWholePicture);
+  if (ahead->decoding.IsSound()) {
+    for (size_t level = 0; level < ahead->levels.size(); ++level) {
+      const Bitmap& copy = ahead->levels[level];
+      UploadToLevel(static_cast<int>(level), 0, copy, copy.height);
+    }
+    hasReducedCopies = ahead->levels.size() > 1;
+  }
+  FinishDecoding(ahead->decoding.IsSound(), ahead->decoding.IsOpaque());
+  ahead.reset();
+}
+
+void Texture::FinishDecoding(bool sound, bool allOpaque) {
+  opaque = allOpaque;
   if (sound) return;
   Log::Error("A picture is damaged and stays blank");
   waiting.push_back({0, 0, Bitmap(StoredWidth(), StoredHeight())});
@@ -347,8 +458,26 @@ TextureRef TextureMemory::FromPngSource(std::string bytes, PngSource read) {
 }
 
 void TextureMemory::KeepOnly(const std::vector<TextureRef>& textures) {
-  GetLedger().kept = {textures.begin(), textures.end()};
-  GetLedger().keepsOnlyThose = true;
+  Ledger& ledger = GetLedger();
+  ledger.kept = {textures.begin(), textures.end()};
+  ledger.keepsOnlyThose = true;
+  for (const TextureRef& texture : ledger.soon) texture->DropAhead();
+  ledger.soon.clear();
+}
+
+void TextureMemory::DecodeSoon(const std::vector<TextureRef>& textures) {
+  Ledger& ledger = GetLedger();
+  for (const TextureRef& texture : textures) {
+    if (ledger.kept.insert(texture).second) ledger.soon.push_back(texture);
+  }
+}
+
+void TextureMemory::AdvanceDecoding() {
+  int64_t pixels = kPixelsDecodedAheadInAFrame;
+  for (const TextureRef& texture : GetLedger().soon) {
+    if (pixels <= 0) return;
+    pixels = texture->DecodeAhead(pixels);
+  }
 }
 
 void TextureMemory::GiveBackAll() {

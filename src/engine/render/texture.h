@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ class Texture {
   // the memory, and shows white by that coverage. It has no reduced copies: draw it near its own size.
   static TextureRef Editable(int width, int height);
 
-  Texture(int width, int height) : width(width), height(height) {}
+  Texture(int width, int height);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -46,10 +47,19 @@ class Texture {
   void Bind(bool shownSmall = false);
   // Whether no pixel lets the background through. Known after Bind.
   bool IsOpaque() const { return opaque; }
-  // Frees the graphics memory of the textures that are gone, and of idle ones that must make way.
+  // Frees the graphics memory of the textures that are gone, and of idle ones that must make way, and
+  // uploads those decoded ahead.
   static void FreeAbandoned();
 
+  // For texture memory, before the first drawing: decodes about `pixels` more of the PNG into main memory,
+  // with its reduced copies, so that drawing it only uploads it. Returns what is left of `pixels`.
+  int64_t DecodeAhead(int64_t pixels);
+  bool IsDecodedAhead() const;
+  // Gives back the main memory of what was decoded ahead and not yet uploaded.
+  void DropAhead();
+
  private:
+  struct Ahead;
   struct Patch {
     int x;
     int y;
@@ -57,9 +67,13 @@ class Texture {
   };
 
   void Allocate();
+  std::string ReadPng() const;
   void DecodePng();
+  void UploadAhead();
+  void FinishDecoding(bool sound, bool allOpaque);
   void UploadWaiting();
   void UseReducedCopies(bool use);
+  float WantedDetail() const;
   int StoredWidth() const;
   int StoredHeight() const;
 
@@ -75,6 +89,7 @@ class Texture {
   unsigned glName = 0;
   std::string png;
   std::vector<Patch> waiting;
+  std::unique_ptr<Ahead> ahead;
 };
 
 }  // namespace tilenook

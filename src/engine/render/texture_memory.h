@@ -24,6 +24,14 @@ TextureRef FromPngSource(std::string bytes, PngSource read);
 // listed, so that showing it later holds up no frame. The list stays decoded until the next call.
 void KeepOnly(const std::vector<TextureRef>& textures);
 
+// Decodes these a few strips a frame, so that they can be shown later with no frame held up, and keeps them
+// with those listed to KeepOnly until its next call. One drawn before its strips are done is finished then.
+void DecodeSoon(const std::vector<TextureRef>& textures);
+
+// For the frame loop: spends a frame's share of work on what was asked for soon. It needs no graphics
+// context, as the renderer uploads what is done.
+void AdvanceDecoding();
+
 // Gives back at once the memory of every picture from a PNG, for a moment when little is shown. What is
 // drawn next is decoded again. Needs the graphics context once anything has been drawn.
 void GiveBackAll();

@@ -6,9 +6,9 @@
 #include "engine/render/texture_memory.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
-#include "events/quests/quest_manager_v2.h"
 #include "frame/core.h"
 #include "progression/dialogue/dialogue_channels.h"
+#include "rules/hud/quest_results.h"
 #include "ui/panels/loading_controller.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/window_manager.h"
@@ -34,17 +34,15 @@ Routine WaitUntilAllowed(std::shared_ptr<SceneLoad> load, SceneChange change) {
 }
 
 // Behind the loading screen the old scene's pictures make way, and a level's are decoded before play needs
-// them.
+// them. Of a weekday quest's, only those of its head start: the rest wait until the level's end draws near
+// (QuestResults::GetPagesReady).
 void ExchangePictures(SceneID scene) {
   std::vector<std::string_view> folders;
+  std::vector<TextureRef> pages;
   if (scene == SceneID::Match3Scene) {
     folders = {"M3", "AllScene/AllScene", "AllScene/Dialogue", "AllScene/icons"};
-    // A weekday quest shows its progress as the level ends, which is no moment to decode a large page.
-    if (QuestManagerV2::IsActive(QuestType::ZuvaruVuvoda)) folders.emplace_back("AllScene/quest/cushions");
-    if (QuestManagerV2::IsActive(QuestType::DaruvezIdadidero))
-      folders.emplace_back("AllScene/quest/cookie_jar");
+    pages = QuestResults::HeadStartPages();
   }
-  std::vector<TextureRef> pages;
   for (const std::string_view folder : folders) {
     for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);
   }

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "board/level/level_data.h"
 #include "content/effects/effect_kit.h"
 #include "engine/audio/audio.h"
+#include "engine/render/texture_memory.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/resources.h"
 #include "engine/tween/tween.h"
 #include "events/quests/daruvez_idadidero.h"
+#include "events/quests/quest_manager_v2.h"
 #include "events/quests/quest_rewards.h"
 #include "events/quests/zuvaru_vuvoda.h"
 #include "ui/kit/kit.h"
@@ -22,6 +26,15 @@ constexpr float kCookieSeconds = 1;
 constexpr float kCookieGap = 0.1f;
 constexpr float kCookieDropHeight = 1500;
 constexpr float kLabelSeconds = 0.3f;
+constexpr std::string_view kCushions = "AllScene/quest/cushions";
+constexpr std::string_view kPillow = "AllScene/quest/cushions/pillow";
+constexpr std::string_view kCookieJar = "AllScene/quest/cookie_jar";
+
+std::vector<TextureRef> PagesOf(std::string_view folder) {
+  std::vector<TextureRef> pages;
+  for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);
+  return pages;
+}
 
 void ShowJarLevelCompletePS(Node& container) {
   Audio::PlaySound("Sounds/SFX/generate_star");
@@ -62,6 +75,23 @@ Tween DropCookie(DaruvezIdadidero& jar, int number, int step) {
 }
 
 }  // namespace
+
+// The Monday head start shows only the pillow; the Wednesday one, the whole jar.
+std::vector<TextureRef> HeadStartPages() {
+  if (!LevelData::Instance().IsNormalLevel()) return {};
+  const QuestSteps steps = QuestManagerV2::CurrentSteps();
+  std::vector<TextureRef> pages = steps.wednesday > 0 ? PagesOf(kCookieJar) : std::vector<TextureRef>{};
+  if (steps.monday > 0) pages.push_back(Resources::LoadSprite(kPillow)->texture);
+  return pages;
+}
+
+void GetPagesReady() {
+  std::vector<TextureRef> pages;
+  if (QuestManagerV2::IsActive(QuestType::DaruvezIdadidero)) pages = PagesOf(kCookieJar);
+  if (QuestManagerV2::IsActive(QuestType::ZuvaruVuvoda))
+    std::ranges::copy(PagesOf(kCushions), std::back_inserter(pages));
+  TextureMemory::DecodeSoon(pages);
+}
 
 Routine AnimateZuvaruVuvoda(Ref<Node> parent, int step, bool isWon) {
   co_await WaitSeconds(2 * kLeadSeconds);

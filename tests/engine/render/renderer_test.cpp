@@ -146,6 +146,85 @@ TEST_F(RendererTest, ASlideShowDoesNotKeepEveryLargePicture) {
   EXPECT_EQ(TextureMemory::DecodedCount(), 3);
 }
 
+// Many strips of pixels each unlike its neighbours, so that a strip out of place or a reduced copy made
+// otherwise shows.
+Bitmap Noise(int width, int height) {
+  Bitmap bitmap(width, height);
+  uint32_t state = 1;
+  for (Pixel& pixel : bitmap.pixels) {
+    state = state * 1664525 + 1013904223;
+    pixel = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16),
+             static_cast<uint8_t>(state >> 8), static_cast<uint8_t>(state | 0x80)};
+  }
+  return bitmap;
+}
+
+class PicturesAskedForSoon : public RendererTest {
+ protected:
+  // At the detail decoded, and small enough for each of the reduced copies.
+  Bitmap Capture(const TextureRef& texture) {
+    for (SpriteRenderer* shown : sizes) shown->sprite = Sprite::FromTexture(texture);
+    return Renderer::Capture();
+  }
+
+  const std::string png = Noise(1000, 700).EncodePng();
+
+ private:
+  std::vector<SpriteRenderer*> sizes = [] {
+    std::vector<SpriteRenderer*> shown;
+    for (const auto& [scale, at] :
+         {std::pair{0.3f, Vec2{-0.5f, 0.9f}}, {0.15f, {-1.2f, -1.2f}}, {0.08f, {1.2f, -1.2f}}}) {
+      shown.push_back(&Show(nullptr, at));
+      shown.back()->GetNode().SetLocalScale(scale);
+    }
+    return shown;
+  }();
+};
+
+TEST_F(PicturesAskedForSoon, AreDecodedOverFramesAndUploadedByTheNextDrawingWithoutBeingShown) {
+  const Bitmap atOnce = Capture(Texture::FromPng(png));
+  const int decodedBefore = TextureMemory::DecodedCount();
+  const TextureRef soon = Texture::FromPng(png);
+  TextureMemory::DecodeSoon({soon});
+  int frames = 0;
+  for (; !soon->IsDecodedAhead() && frames < 100; ++frames) RunFrames();
+  EXPECT_GT(frames, 2);
+  EXPECT_EQ(TextureMemory::DecodedCount(), decodedBefore);  // no graphics memory until then
+  Renderer::Draw();
+  EXPECT_EQ(TextureMemory::DecodedCount(), decodedBefore + 1);
+  EXPECT_TRUE(Capture(soon).pixels == atOnce.pixels);
+}
+
+TEST_F(PicturesAskedForSoon, LookTheSameWhenDrawnBeforeTheyAreDone) {
+  const Bitmap atOnce = Capture(Texture::FromPng(png));
+  for (const int frames : {0, 1, 3}) {
+    const TextureRef soon = Texture::FromPng(png);
+    TextureMemory::DecodeSoon({soon});
+    RunFrames(frames);
+    EXPECT_FALSE(soon->IsDecodedAhead());
+    EXPECT_TRUE(Capture(soon).pixels == atOnce.pixels) << frames;
+  }
+}
+
+TEST_F(PicturesAskedForSoon, StayBlankWhenDamagedAndAreDroppedByTheNextList) {
+  for (const int frames : {1, 20}) {
+    const TextureRef damaged = Texture::FromPng(png.substr(0, png.size() / 2));
+    TextureMemory::DecodeSoon({damaged});
+    RunFrames(frames);
+    const ExpectErrors once(1);
+    EXPECT_EQ(Capture(damaged).At(200, 50), kBlack);
+    EXPECT_EQ(Capture(damaged).At(200, 50), kBlack);
+  }
+
+  // A change of scene gives back what was decoded ahead and not yet drawn.
+  const TextureRef dropped = Texture::FromPng(png);
+  TextureMemory::DecodeSoon({dropped});
+  RunFrames();
+  TextureMemory::KeepOnly({});
+  RunFrames(20);
+  EXPECT_FALSE(dropped->IsDecodedAhead());
+}
+
 TEST_F(RendererTest, AGroupSortsAsOneAndACanvasOnlyMovesItsFollowers) {
   auto& group = Node::Create("Group").Add<SortingGroup>();
   Square(kRed, {}, group.GetNode()).SetSorting("Front", 9);
