@@ -85,7 +85,6 @@ void ReleaseDeleted() {
     glFlush();
   }
   glFinish();
-  Heap::ReturnFreePages();
 }
 
 uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
@@ -325,13 +324,17 @@ void Texture::FreeAbandoned() {
   ledger.abandonedNames.clear();
   ledger.aboutToBeDrawn.clear();
   ++ledger.drawing;
-  if (ledger.keepsOnlyThose || pixelsFreed > kPixelsAllowedIdle) ReleaseDeleted();
+  const bool releases = ledger.keepsOnlyThose || pixelsFreed > kPixelsAllowedIdle;
+  if (releases) ReleaseDeleted();
   for (const TextureRef& texture : ledger.soon) {
     if (texture->IsDecodedAhead()) texture->Bind(true);
   }
   std::erase_if(ledger.soon, [](const TextureRef& texture) { return texture->glName != 0; });
-  if (!std::exchange(ledger.keepsOnlyThose, false)) return;
-  for (const TextureRef& texture : ledger.kept) texture->Bind(true);  // With its reduced copies.
+  if (std::exchange(ledger.keepsOnlyThose, false)) {
+    for (const TextureRef& texture : ledger.kept) texture->Bind(true);  // With its reduced copies.
+  }
+  // Only once the kept pages are decoded, so that the heap also gives back what their decoding left free.
+  if (releases) Heap::ReturnFreePages();
 }
 
 Rect Texture::Uv(int x, int y, int regionWidth, int regionHeight) const {
