@@ -120,15 +120,19 @@ TEST_P(QuestsOnEachClock, AWinClimbsTheLadderAndALossStepsDown) {
   EXPECT_EQ(PowerUpsOnBoard(), Runs() ? 2 : 0);
 }
 
+// The pillow of the head start has a page of its own, so that the ladder's pages wait for the level's end.
 TEST_F(QuestsTest, TheLaddersPagesAreDecodedOnlyOnceTheLevelIsLost) {
   EnterHub(100, R"({"bg": 3})");
-  const TextureRef page = Resources::LoadSprite("AllScene/quest/cushions/wallpaper")->texture;
+  std::vector<TextureRef> pages;
+  for (const char* sprite : {"wallpaper", "shelf"})
+    pages.push_back(Resources::LoadSprite(fmt::format("AllScene/quest/cushions/{}", sprite))->texture);
+  EXPECT_NE(pages[1], Resources::LoadSprite("AllScene/quest/cushions/pillow")->texture);
   PlayFromHub();
   Wait(1);
-  EXPECT_FALSE(page->IsDecodedAhead());
+  for (const TextureRef& page : pages) EXPECT_FALSE(page->IsDecodedAhead());
   Level().rule->Fail();
-  Wait(0.5);
-  EXPECT_TRUE(page->IsDecodedAhead());
+  Wait(2);
+  for (const TextureRef& page : pages) EXPECT_TRUE(page->IsDecodedAhead());
 }
 
 TEST_F(QuestsTest, TheJarSurvivesARestartButNotAnAbandonedLevel) {

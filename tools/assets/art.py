@@ -5,8 +5,9 @@ from step import BuildError
 
 INPUTS = ["art", "packages"]
 DESCRIPTION = "sprites.atlas"
-# A level shows a few of the obstacles' families, each with pages of its own: it decodes only theirs.
-PAGES_BY_SHEET = {"M3/obstacles"}
+# A level shows a few of the obstacles' families, each with pages of its own: it decodes only theirs. A weekday
+# quest's head start shows only its pillow as the level begins, and the rest waits for the level's end.
+PAGES_BY_SHEET = {"M3/obstacles", "AllScene/quest/cushions"}
 
 
 def sheets_by_folder(step, root):
