@@ -20,7 +20,8 @@ namespace {
 
 // How long the board must be free of gravity lockers before the matching counts as over.
 constexpr float kSettleSeconds = 0.1f;
-// With this many moves left, the boosters call attention to themselves.
+// With this many moves left, the boosters call attention to themselves, and the pictures that the level's end
+// shows start to be decoded.
 constexpr int kFewMoves = 5;
 
 SessionInfo& Level() { return *SessionInfo::current; }
