@@ -223,12 +223,27 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const 
     }
     return;
   }
-  std::array<Vertex, 4> corners = Corners(rect, sprite.uv);
+  // As AddQuad would for each, but a place's four corners share its colour, which is premultiplied once.
+  const std::array<Vertex, 4> corners = Corners(rect, sprite.uv);
+  std::vector<Batch::Vertex>& into = VertexList();
   Batch::Command* command = nullptr;  // All share one, as they share the material.
   for (const Place& place : places) {
     SetTransform(place.transform);
-    for (Vertex& corner : corners) corner.color = place.color;
-    AddQuad(sprite.texture.get(), corners, command);
+    const auto color = Premultiplied(place.color * tint, additive);
+    const size_t base = into.size();
+    const Vec2 first = toWorld.Point(corners[0].position) + offset;
+    Rect bounds{first, first};
+    for (const Vertex& corner : corners) {
+      const Vec2 position = toWorld.Point(corner.position) + offset;
+      into.push_back({position, corner.uv, color});
+      bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+    }
+    if (IsOffScreen(bounds, into, base)) continue;
+    if (!command) {
+      batch.material.texture = sprite.texture.get();
+      command = &batch.CurrentCommand();
+    }
+    AddIndices(*command, into, base, kQuadIndices, color[3] != 255);
   }
 }
 
