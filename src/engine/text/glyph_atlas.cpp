@@ -101,6 +101,8 @@ Coverage Grown(const Coverage& shape, float radius) {
         for (int row = spread.top; row <= spread.bottom; ++row) {
           float* target = &grown.values[(y + reach + row) * grown.width + x + reach];
           const float* stamp = &disc[(reach + row) * side + reach];
+          // A row is a few pixels long, too few for a vector loop's set-up to pay.
+#pragma clang loop vectorize(disable) interleave(disable)
           for (int i = spread.left; i <= spread.right; ++i) target[i] = std::max(target[i], value + stamp[i]);
         }
       }
