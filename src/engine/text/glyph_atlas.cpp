@@ -111,14 +111,22 @@ Coverage Grown(const Coverage& shape, float radius) {
   return grown;
 }
 
+// Coverage as a byte, halves to even as RoundToInt would, but without a call for each pixel: the sum is
+// exact in double, so truncating it rounds halves up, and a half that went up to an odd byte comes back.
+uint8_t AlphaOf(float coverage) {
+  const double scaled = Clamp01(coverage) * 255;
+  auto rounded = static_cast<int>(scaled + 0.5);
+  if (rounded - scaled == 0.5 && rounded % 2 == 1) --rounded;
+  return static_cast<uint8_t>(rounded);
+}
+
 // White, with a clear pixel all round so that neighbours in the atlas do not bleed in.
 Bitmap Framed(const Coverage& shape) {
   Bitmap bitmap(shape.width + 2, shape.height + 2);
   for (int y = 0; y < shape.height; ++y) {
-    for (int x = 0; x < shape.width; ++x) {
-      const auto alpha = static_cast<uint8_t>(RoundToInt(Clamp01(shape.values[y * shape.width + x]) * 255));
-      bitmap.At(x + 1, y + 1) = {255, 255, 255, alpha};
-    }
+    const float* coverage = &shape.values[static_cast<size_t>(y) * shape.width];
+    Pixel* row = &bitmap.At(1, y + 1);
+    for (int x = 0; x < shape.width; ++x) row[x] = {255, 255, 255, AlphaOf(coverage[x])};
   }
   return bitmap;
 }
