@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/cached_cast.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/maths.h"
 #include "engine/core/ordered_map.h"
@@ -18,6 +19,37 @@ TEST(Numbers, HalvesRoundToEvenAndOnlyAWholeNumberParses) {
   for (const char* text : {"", "1,5", "1x", "+-1", "nan", "inf", "1e99"})
     EXPECT_FALSE(ParseFloat(text)) << text;
   EXPECT_FALSE(ParseInt("2147483648"));
+}
+
+struct Base {
+  virtual ~Base() = default;
+  int base = 0;
+};
+struct Interface {
+  virtual ~Interface() = default;
+  int interface = 1;
+};
+struct First : Interface, Base {};   // The interface before the base, so that it lies before `object`.
+struct Second : Base, Interface {};  // And after it.
+struct Derived : Second {};
+struct Neither : Base {};
+
+// Every class is asked again after the others, so that no class is given another's answer or offset.
+TEST(CachedCast, FindsTheInterfaceWhereverItLiesInEachClass) {
+  First first;
+  Second second;
+  Derived derived;
+  Neither neither;
+  const std::array<Base*, 4> objects{&first, &second, &derived, &neither};
+  for (int round = 0; round < 2; ++round) {
+    for (Base* object : objects) {
+      EXPECT_EQ(CachedCast<Interface>(*object), dynamic_cast<Interface*>(object)) << typeid(*object).name();
+      const Base& constant = *object;
+      EXPECT_EQ(CachedCast<const Interface>(constant), dynamic_cast<const Interface*>(&constant));
+    }
+  }
+  EXPECT_EQ(CachedCast<Interface>(static_cast<Base&>(neither)), nullptr);
+  EXPECT_EQ(CachedCast<Interface>(static_cast<Base&>(first))->interface, 1);
 }
 
 TEST(OrderedMap, KeepsTheOrderOfInsertion) {
