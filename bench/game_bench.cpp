@@ -108,7 +108,7 @@ void MeasurePlaythrough(Driver& driver) {
 
   times.Print();
   Report::AtMost("Resident memory from level 20 to level 120: % growth", (late / early - 1) * 100, 3);
-  Report::Detail(fmt::format("MB in level 120, against {:.0f} in level 20", early), late);
+  Report::Detail(fmt::format("MB in level 120, against {:.2f} in level 20", early), late);
 }
 
 void MeasureRooms(Driver& driver) {

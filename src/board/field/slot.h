@@ -52,7 +52,8 @@ class Slot final : public ILiveContent {
   bool CheckModifier(const ModifierCondition& condition) const { return GetModifier(condition) != nullptr; }
   template <typename T>
   T* GetModifier() const {
-    return dynamic_cast<T*>(GetModifier([](const ISlotModifier& modifier) { return modifier.Is<T>(); }));
+    ISlotModifier* modifier = GetModifier([](const ISlotModifier& each) { return each.Is<T>(); });
+    return modifier ? modifier->As<T>() : nullptr;
   }
   // Whether chips can fall into and out of the cell, as far as its block goes.
   bool IsPassable() const { return !block || block->Is<IPassableBlock>(); }

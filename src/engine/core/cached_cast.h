@@ -10,7 +10,7 @@ namespace tilenook {
 
 // A dynamic_cast for what is asked every frame. A cast that fails, or that crosses to another base, compares
 // the names of the classes on its way, so this one remembers for each class where T lies in it, or that it
-// does not. `object` must hold its class only once.
+// does not. The object's whole class must hold `From` only once, as the offset is remembered per whole class.
 template <typename T, typename From>
 T* CachedCast(From& object) {
   using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;

@@ -109,6 +109,11 @@ void Painter::AddQuad(Texture* texture, std::span<const Vertex> corners, Batch::
   std::vector<Batch::Vertex>& into = VertexList();
   const size_t base = into.size();
   const auto [bounds, seeThrough] = AddVertices(corners, into);
+  JoinQuad(texture, into, base, bounds, seeThrough, command);
+}
+
+void Painter::JoinQuad(Texture* texture, std::vector<Batch::Vertex>& into, size_t base, const Rect& bounds,
+                       bool seeThrough, Batch::Command*& command) {
   if (IsOffScreen(bounds, into, base)) return;
   if (!command) {
     batch.material.texture = texture;
@@ -229,21 +234,19 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const 
   Batch::Command* command = nullptr;  // All share one, as they share the material.
   for (const Place& place : places) {
     SetTransform(place.transform);
+    // Copies, which writing to the batch cannot change, so that they stay in registers.
+    const Affine transform = toWorld;
+    const Vec2 shift = offset;
     const auto color = Premultiplied(place.color * tint, additive);
     const size_t base = into.size();
-    const Vec2 first = toWorld.Point(corners[0].position) + offset;
+    const Vec2 first = transform.Point(corners[0].position) + shift;
     Rect bounds{first, first};
     for (const Vertex& corner : corners) {
-      const Vec2 position = toWorld.Point(corner.position) + offset;
+      const Vec2 position = transform.Point(corner.position) + shift;
       into.push_back({position, corner.uv, color});
       bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
     }
-    if (IsOffScreen(bounds, into, base)) continue;
-    if (!command) {
-      batch.material.texture = sprite.texture.get();
-      command = &batch.CurrentCommand();
-    }
-    AddIndices(*command, into, base, kQuadIndices, color[3] != 255);
+    JoinQuad(sprite.texture.get(), into, base, bounds, color[3] != 255, command);
   }
 }
 

@@ -103,6 +103,9 @@ class Painter {
   bool IsOffScreen(const Rect& bounds, std::vector<Batch::Vertex>& into, size_t base);
   // Joins a quad to `command`, which the first quad that shows finds.
   void AddQuad(Texture* texture, std::span<const Vertex> corners, Batch::Command*& command);
+  // The same for a quad whose vertices are already in `into` from `base` on.
+  void JoinQuad(Texture* texture, std::vector<Batch::Vertex>& into, size_t base, const Rect& bounds,
+                bool seeThrough, Batch::Command*& command);
   // Joins the triangles, whose vertices are those of `list` from `base` on, to the command.
   void AddIndices(Batch::Command& command, const std::vector<Batch::Vertex>& list, size_t base,
                   std::span<const int> indices, bool seeThrough);

@@ -41,6 +41,7 @@ void Layout::UpdateAll() {
     return Depth(a->GetNode()) < Depth(b->GetNode());
   };
   if (!std::ranges::is_sorted(enabledLayouts, shallower)) std::ranges::stable_sort(enabledLayouts, shallower);
+  // A copy, so that a layout enabled or disabled while they run does not change the list under the loop.
   Run(std::vector(enabledLayouts), false);
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 template <typename T>
 T* CurrentAs(const Slot* slot) {
-  return slot && slot->isActiveSlot ? dynamic_cast<T*>(slot->GetCurrentContent()) : nullptr;
+  ISlotContent* content = slot && slot->isActiveSlot ? slot->GetCurrentContent() : nullptr;
+  return content ? content->As<T>() : nullptr;
 }
 
 bool Joins(const Slot& slot, const Slot* near) {

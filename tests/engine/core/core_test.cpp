@@ -29,7 +29,7 @@ struct Interface {
   virtual ~Interface() = default;
   int interface = 1;
 };
-struct First : Interface, Base {};   // The interface before the base, so that it lies before `object`.
+struct First : Interface, Base {};   // The interface before the base, so that it lies before the `Base` part.
 struct Second : Base, Interface {};  // And after it.
 struct Derived : Second {};
 struct Neither : Base {};
