@@ -88,6 +88,24 @@ TEST_F(BonusTest, TheCalendarTurnsItsPagesAndRepeatsTheLast) {
   }
 }
 
+// A language, as the device names it, and what the monthly card's bar reads in it.
+class MonthlyCardBar : public BonusTest,
+                       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(MonthlyCardBar, ReadsAsItsLanguageWritesIt) {
+  options.language = GetParam().first;
+  StartReturning(R"({"private": {"e": 0, "f": 0}})");
+  Grant(EventBusType::BUY_MONTHLY_PASS, "monthly_pass", 30, "20 gem");
+  Do("hub");
+  ASSERT_TRUE(PopsUp(kWindow));
+  EXPECT_THAT(Texts(), Contains(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MonthlyCardBar,
+                         testing::Values(std::pair{"en", "Day : 1 / 30"}, std::pair{"tr", "Gün: 1 / 30"},
+                                         std::pair{"de", "Tag 1 / 30"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(BonusTest, ADailyRewardPaysEveryDayOnceHoweverLateAndThenGoes) {
   EarlierRun(
       [&] {
@@ -97,7 +115,7 @@ TEST_F(BonusTest, ADailyRewardPaysEveryDayOnceHoweverLateAndThenGoes) {
         Grant(EventBusType::PURCHASE_DAILY_REWARD_ITEM, "daily_purse", 2, "10 money,5 money");
         Do("hub");
         ASSERT_TRUE(PopsUp(kWindow));
-        EXPECT_THAT(Texts(), testing::IsSupersetOf({"Daily Purse", "Day  : 1 / 3"}));
+        EXPECT_THAT(Texts(), testing::IsSupersetOf({"Daily Purse", "Day : 1 / 3"}));
         Press("monthly_pass/claim");
         EXPECT_FALSE(IsShown("monthly_pass/claim"));
       },

@@ -82,18 +82,18 @@ bool LevelData::HasPassedNormalLeveling() const {
 }
 
 std::string LevelData::Title(LevelType type) const {
-  const auto numbered = [](const std::string& word, int index) {
-    return LabelWithValue(word, std::to_string(index + 1));
-  };
+  const auto numbered = [](const std::string& phrase, int index) { return FillPhrase(phrase, index + 1); };
   if (type == LevelType::LevelOfTheDay) {
     return Utilities::GetTranslationText("special_level", "Special Level");
   }
-  if (type == LevelType::WeeklyEvent) return numbered(Utilities::GetTranslationText("stage"), WeeklyStage());
+  if (type == LevelType::WeeklyEvent)
+    return numbered(Utilities::GetTranslationText("stage", "Stage {0}"), WeeklyStage());
   if (HasPassedNormalLeveling()) {
-    return numbered(Utilities::GetTranslationText("challenge"),
+    return numbered(Utilities::GetTranslationText("challenge", "Challenge {0}"),
                     SaveManager::privateData().currentChallengingLevel);
   }
-  return numbered(Utilities::GetTranslationText("level"), SaveManager::publicData().currentLevelPlayed);
+  return numbered(Utilities::GetTranslationText("level_number", "Level {0}"),
+                  SaveManager::publicData().currentLevelPlayed);
 }
 
 int LevelData::GetHelperLevel() const {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/storage/resources.h"
 #include "frame/clock/cooldown_manager.h"
 #include "frame/utilities/interface.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr float kIconRestY = 10;
 constexpr float kHopHeight = 10;
 constexpr float kWheelTurnSeconds = 5;
+const Vec2 kTagSize{150, 48};
+const Vec2 kTagPadding{24, 4};
+constexpr float kWidestTag = 180;
 
 }  // namespace
 
@@ -48,15 +53,19 @@ Node& TaggedButton::AddButton(Node& column, std::string name, std::string_view p
 
 void TaggedButton::AddTag() {
   icon = GetNode().Child("Icon");
-  tag = Kit::AddGroup(GetNode(), "Tag", {{0, 18}, {150, 48}, Anchor::kBottom})
+  tag = Kit::AddGroup(GetNode(), "Tag", {{0, 18}, {kTagSize.x, kTagSize.y}, Anchor::kBottom})
             .Add<Image>(Kit::WindowSprite("text_bg"));
-  label = Kit::AddLabel(tag->GetNode(), "Text", {{0, 1}, {126, 44}}, Style::kOnDark.Sized(30));
+  label = Kit::AddLabel(tag->GetNode(), "Text", {{0, 1}, kTagSize - kTagPadding}, Style::kOnDark.Sized(30));
 }
 
 void TaggedButton::ShowTag(std::string text, bool callsForTap) {
   tag->sprite = Kit::WindowSprite(callsForTap ? "green_bg" : "text_bg");
   label->color = callsForTap ? Palette::kNight : Color::White();
   label->Show(std::move(text));
+  // A long time left widens the tag, as far as it stays clear of the screen's edge.
+  const float width = std::clamp(label->PreferredSize().x + kTagPadding.x, kTagSize.x, kWidestTag);
+  tag->GetRect().SetSize({width, kTagSize.y});
+  label->GetRect().SetSize(Vec2{width, kTagSize.y} - kTagPadding);
   SetPulsing(tag->GetNode(), callsForTap);
 }
 

@@ -1,7 +1,5 @@
 #include "decor/room_list/client_scroll_view_cell.h"
 
-#include <fmt/format.h>
-
 #include "decor/decor_progress.h"
 #include "decor/room_list/room_look.h"
 #include "decor/tables/decor_data.h"
@@ -144,10 +142,10 @@ void ClientScrollViewCell::ShowProgress() {
                                 DecorData::Instance().CategoryCount(room)};
   const bool isComplete = count.bought >= count.total;
   if (isComplete) count = Utilities::CountPricedVariants(room);
-  const std::string word =
-      isComplete ? GetTranslationText("total", "Total") : GetTranslationText("complete", "Complete");
+  const std::string phrase = isComplete ? GetTranslationText("total", "Total: {0}/{1}")
+                                        : GetTranslationText("complete_count", "Complete: {0}/{1}");
   progressBar->ShowCount(count.bought, count.total);
-  progressBar->label->Show(InReadingOrder({word, ":", " ", fmt::format("{}/{}", count.bought, count.total)}));
+  progressBar->label->Show(FillPhrase(phrase, {std::to_string(count.bought), std::to_string(count.total)}));
 }
 
 void ClientScrollViewCell::OnDownloadingUI(bool downloading) {
@@ -162,8 +160,8 @@ void ClientScrollViewCell::OnDecorDataBundleDownload(float progress) {
   OnDownloadingUI(true);
   progressBar->GetNode().SetActive(true);
   progressBar->SetValue(progress);
-  progressBar->label->Show(LabelWithValue(GetTranslationText("loading_txt", "LOADING..."),
-                                          fmt::format("{}%", FloorToInt(progress * 100))));
+  progressBar->label->Show(
+      FillPhrase(GetTranslationText("loading_percent", "LOADING... {0}%"), FloorToInt(progress * 100)));
 }
 
 void ClientScrollViewCell::OnDownloadClick() {

@@ -165,8 +165,10 @@ std::vector<Vec2> GridLayout::Corners(const std::vector<RectTransform*>& items) 
   corners.reserve(items.size());
   for (int i = 0; i < Count(items); ++i) {
     const int row = i / perRow;
-    const float left = anchor.x - Extent(Count(items) - row * perRow).x * alignment.x;
-    corners.push_back(Vec2{left, top - cellSize.y} + Vec2(i % perRow, -row) * (cellSize + spacing));
+    const int inRow = std::min(perRow, Count(items) - row * perRow);
+    const int column = fromRight ? inRow - 1 - i % perRow : i % perRow;
+    const float left = anchor.x - Extent(inRow).x * alignment.x;
+    corners.push_back(Vec2{left, top - cellSize.y} + Vec2(column, -row) * (cellSize + spacing));
   }
   return corners;
 }

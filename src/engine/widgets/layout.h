@@ -95,7 +95,8 @@ class GridLayout : public LayoutGroup {
 
   Vec2 cellSize;
   Vec2 spacing;
-  int columns;  // 0: as many as fit.
+  int columns;             // 0: as many as fit.
+  bool fromRight = false;  // Each row starts at its right end, for a language read from the right.
 
  protected:
   bool SizeChildren() override;

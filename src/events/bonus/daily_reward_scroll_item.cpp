@@ -1,7 +1,5 @@
 #include "events/bonus/daily_reward_scroll_item.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/audio.h"
 #include "events/bonus/daily_reward.h"
 #include "events/bonus/w_bonus.h"
@@ -33,11 +31,11 @@ void AddTexts(Node& row, const std::string& id, const DailyRewardItem& item) {
       .Show(GetTranslationText(id, name));
   Kit::AddLabel(row, "Description", Kit::InReadingDirection({{kTextX, 2}, {kTextWidth, 96}}),
                 Style::kCaption.Sized(32).Left())
-      .Show(InReadingOrder({GetTranslationText("reward_per_day", "Reward / Day"), " : ",
-                            DailyReward::GetDailyRewardString(item)}) +
+      .Show(FillPhrase(GetTranslationText("reward_per_day", "Reward / Day : {0}"),
+                       DailyReward::GetDailyRewardString(item)) +
             "\n" +
-            InReadingOrder({GetTranslationText("reward_left", "Reward(s) left"), " : ",
-                            DailyReward::GetRewardLeftString(item)}));
+            FillPhrase(GetTranslationText("reward_left", "Reward(s) left : {0}"),
+                       DailyReward::GetRewardLeftString(item)));
 }
 
 // The days claimed in green, over those that wait in gold.
@@ -52,8 +50,7 @@ void AddGauges(Node& row, const DailyRewardItem& item) {
   ProgressBar& done = Kit::AddProgressBar(row, "Claimed", place);
   done.GetNode().Require<Image>().color = Color::Clear();
   done.SetValue(share(claimed));
-  done.label->Show(InReadingOrder(
-      {FillPhrase(GetTranslationText("day_txt", "Day {0}"), ""), " : ", DailyReward::GetDayString(item)}));
+  done.label->Show(FillPhrase(GetTranslationText("day_count", "Day : {0}"), DailyReward::GetDayString(item)));
 }
 
 }  // namespace

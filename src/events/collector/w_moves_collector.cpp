@@ -140,7 +140,7 @@ void WMovesCollector::Refresh() {
     timeLeftText->Show(Phrase{"event_complete_desc", "You have completed this event"});
   } else {
     timeLeftText->Show(
-        Schedule::TimeLine(GetTranslationText("time_left", "Time Left"), event.GetEventTimeLeft()));
+        Schedule::TimeLine(GetTranslationText("time_left", "Time left : {0}"), event.GetEventTimeLeft()));
   }
 }
 

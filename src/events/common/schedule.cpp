@@ -14,8 +14,8 @@ DateTime Next(Weekday day) {
 
 double SecondsUntil(DateTime date) { return (date - GameTime::Now()).TotalSeconds(); }
 
-std::string TimeLine(const std::string& label, double seconds) {
-  return InReadingOrder({label, " : ", CooldownManager::GetCooldownTextFromTimeLeft(seconds)});
+std::string TimeLine(std::string_view phrase, double seconds) {
+  return FillPhrase(phrase, CooldownManager::GetCooldownTextFromTimeLeft(seconds));
 }
 
 }  // namespace tilenook::Schedule

@@ -15,8 +15,8 @@ namespace Schedule {
 DateTime Next(Weekday day);
 double SecondsUntil(DateTime date);
 
-// "Time left : 2d 4h"; the time comes first when the label reads from right to left.
-std::string TimeLine(const std::string& label, double seconds);
+// A phrase such as "Time left : {0}" with the short time left in its slot: "Time left : 2d 4h".
+std::string TimeLine(std::string_view phrase, double seconds);
 
 }  // namespace Schedule
 }  // namespace tilenook

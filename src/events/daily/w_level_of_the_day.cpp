@@ -48,7 +48,7 @@ std::string StatusLine(const LevelOfTheDay& daily) {
     return GetTranslationText("event_expired_desc", "This event is over");
   }
   if (!daily.IsPlayable()) return GetTranslationText("event_complete_desc", "You have completed this event");
-  return Schedule::TimeLine(GetTranslationText("time_left", "Time Left"),
+  return Schedule::TimeLine(GetTranslationText("time_left", "Time left : {0}"),
                             LevelOfTheDay::LevelOfTheDayClass::GetEventTimeLeft());
 }
 

@@ -45,7 +45,7 @@ void AddChest(RewardTrack& track, const Weekend& event, int index) {
   Node& icon = Kit::AddPicture(chest, "Icon", {{0, size * 0.43f - 86}, Vec2{size}}, picture).GetNode();
   Node& plate = Kit::AddSurface(chest, "Plate", {{0, -104}, {190, 66}}, Surface::Pill);
   Kit::AddLabel(plate, "Text", {{}, {160, 56}}, Style::kOnDark.Sized(32))
-      .Show(LabelWithValue(GetTranslationText("stage"), std::to_string(target)));
+      .Show(FillPhrase(GetTranslationText("stage", "Stage {0}"), target));
   if (isOpened) return;
 
   if (event.GetNextReward() == index) {

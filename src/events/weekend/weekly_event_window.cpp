@@ -1,7 +1,5 @@
 #include "events/weekend/weekly_event_window.h"
 
-#include <fmt/format.h>
-
 #include "board/level/level_data.h"
 #include "decor/decor_scene_controller.h"
 #include "engine/audio/audio.h"
@@ -39,11 +37,13 @@ bool IsPlayable() {
 
 std::string TimerText() {
   const WeeklyEvent::Event& event = WeeklyEvent::Current();
-  if (IsPlayable()) return Schedule::TimeLine(GetTranslationText("time_left"), event.GetEventTimeLeft());
+  if (IsPlayable())
+    return Schedule::TimeLine(GetTranslationText("time_left", "Time left : {0}"), event.GetEventTimeLeft());
   switch (event.Status()) {
     case EventStatus::OnProgress: return GetTranslationText("event_complete_desc");
     case EventStatus::Countdown:
-      return Schedule::TimeLine(GetTranslationText("start_in"), event.GetCountdownTimeLeft());
+      return Schedule::TimeLine(GetTranslationText("start_in", "Starts in : {0}"),
+                                event.GetCountdownTimeLeft());
     default: return GetTranslationText("event_expired_desc");
   }
 }
@@ -109,7 +109,7 @@ void WeeklyEventWindow::UpdateView() {
   lockIcon->SetActive(!IsPlayable());
   playButton->SetTone(!IsPlayable() ? Tone::Grey : needsRefill ? Tone::Blue : Tone::Green);
   const std::string price = std::to_string(EventBypass::REFILL_COST) + Utilities::GetIcon("gem");
-  playButton->label->Show(needsRefill ? InReadingOrder({GetTranslationText("refill"), " - ", price})
+  playButton->label->Show(needsRefill ? FillPhrase(GetTranslationText("refill_event", "Refill - {0}"), price)
                                       : GetTranslationText("play"));
   timeLeftText->Show(TimerText());
 }

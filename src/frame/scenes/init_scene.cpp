@@ -1,7 +1,5 @@
 #include "frame/scenes/init_scene.h"
 
-#include <fmt/format.h>
-
 #include "decor/tables/client_room_data.h"
 #include "engine/audio/audio.h"
 #include "engine/routine/completion.h"
@@ -91,9 +89,9 @@ Routine InitSceneController::DownloadData() {
   Core::Instance().OnABDataFinishDownloadEvent.Subscribe(*this, [this] {
     if (dataCount.value_or(0) <= dataDownloaded) return;
     loadingStatus.decorData = static_cast<float>(++dataDownloaded) / static_cast<float>(*dataCount);
-    const std::string updating = Utilities::GetTranslationText("updating_content", "UPDATING CONTENT...");
-    loadingText->Show(
-        InReadingOrder({updating, "     ", fmt::format("{} / {}", dataDownloaded, *dataCount)}));
+    const std::string updating =
+        Utilities::GetTranslationText("updating_content", "UPDATING CONTENT...     {0} / {1}");
+    loadingText->Show(FillPhrase(updating, {std::to_string(dataDownloaded), std::to_string(*dataCount)}));
   });
   ContentLoader::DownloadAssetBundleData(IfAlive([this](int count) { dataCount = count; }));
   co_await WaitUntil([this] { return dataCount && dataDownloaded >= *dataCount; });

@@ -134,8 +134,7 @@ void TitleSceneController::UpdateText() {
   const PublicData& player = SaveManager::publicData();
   const std::string name =
       player.playerName.empty() ? GetTranslationText("guest", "Guest") : player.playerName;
-  playerNameText->Show(
-      InReadingOrder({GetTranslationText("hello_txt", "Hello"), " ", Markup::Literal(name), "!"}));
+  playerNameText->Show(FillPhrase(GetTranslationText("hello_txt", "Hello {0}!"), Markup::Literal(name)));
   profileFace->sprite = Core::Instance().WindowSprite(player.profileFaceName);
 }
 

@@ -101,8 +101,8 @@ void BoosterButton::OnClick() {
 void BoosterButton::ExplainLock() const {
   const int level = BoosterRow(booster->itemID).UnlockAtLevel() + 1;
   Core::Instance().tooltipManager->ShowTooltip({
-      .description =
-          LabelWithValue(Utilities::GetTranslationText("unlock_booster_game_level"), std::to_string(level)),
+      .description = FillPhrase(
+          Utilities::GetTranslationText("unlock_booster_game_level", "Unlocks at level {0}"), level),
       .position = GetNode().LocalToWorld({-kSize.x / 4, 0}),
       .arrow = TooltipArrow::LEFT,
       .width = kTooltipWidth,

@@ -91,12 +91,13 @@ void WBuyBoosters::Fill(const BoosterDataRow& row, bool adsOffer) {
   amountText->Show(fmt::format("x{}", isShowingAdsOffer ? 1 : row.amount));
   adsIcon->GetNode().SetActive(isShowingAdsOffer);
   if (isShowingAdsOffer) {
-    descText->Show(InReadingOrder({GetTranslationText("watch_short_ad"), " ", name, "?"}));
+    descText->Show(
+        FillPhrase(GetTranslationText("watch_short_ad", "Watch a short ad for a free {0}?"), name));
     buyBtn->label->Show(GetTranslationText("watch"));
   } else {
     descText->Show(GetTranslationText("booster_" + ToLower(row.name) + "_desc", row.description));
-    buyBtn->label->Show(LabelWithValue(GetTranslationText("buy"),
-                                       fmt::format("{} {}", Utilities::GetIcon("gem"), row.price)));
+    buyBtn->label->Show(FillPhrase(GetTranslationText("buy_for", "Buy {0}"),
+                                   fmt::format("{} {}", Utilities::GetIcon("gem"), row.price)));
   }
   UpdateView();
 }

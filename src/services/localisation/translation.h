@@ -21,10 +21,6 @@ inline std::string FillPhrase(std::string_view phrase, int value) {
 // Joins a looked-up phrase and what follows it, leftwards when the phrase is Arabic. Each piece keeps its own
 // order, so give a sign and a space as two pieces.
 std::string InReadingOrder(std::initializer_list<std::string_view> pieces);
-// "Level 12"
-inline std::string LabelWithValue(std::string_view label, std::string_view value) {
-  return InReadingOrder({label, " ", value});
-}
 
 namespace Utilities {
 

@@ -1,5 +1,7 @@
 #include "services/localisation/w_change_language.h"
 
+#include <limits>
+
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
@@ -11,6 +13,7 @@
 #include "services/feedback/button_sound.h"
 #include "services/localisation/language_pack.h"
 #include "services/localisation/phrase_table.h"
+#include "services/localisation/translation.h"
 #include "services/text_helpers.h"
 #include "ui/kit/parts.h"
 #include "ui/windows/window_manager.h"
@@ -33,6 +36,14 @@ std::string LabelOf(const std::string& language) {
          (name.empty() ? "" : " - " + Utilities::ToTitleCaseWithSpaces(name, language));
 }
 
+// Every name at the size that the longest one needs, so that none stands out from its neighbours.
+void ShowNamesAtOneSize(const Node& list) {
+  float size = std::numeric_limits<float>::max();
+  for (Node* cell : list.Children())
+    size = std::min(size, cell->Require<KitButton>().label->FittedFontSize());
+  for (Node* cell : list.Children()) cell->Require<KitButton>().label->fontSize = size;
+}
+
 void Reopen() { Windows().ShowWindow("Title/WChangeLanguage"); }
 
 // Runs after the language window is gone.
@@ -51,16 +62,23 @@ void WChangeLanguage::Build(Node& root) {
   checkIcon = Kit::AddIcon(frame, "Check", {.size = {76, 76}}, "tick").GetNode();
 
   Node& list = Kit::AddGroup(frame, "Languages", {{0, -25}, listSize});
-  list.Add<GridLayout>(kCellSize, kCellSpacing, kColumns);
+  list.Add<GridLayout>(kCellSize, kCellSpacing, kColumns).fromRight = Utilities::ReadsRightToLeft();
   for (const std::string& language : languages) AddLanguageButton(list, language);
+  ShowNamesAtOneSize(list);
 }
 
 void WChangeLanguage::AddLanguageButton(Node& list, const std::string& language) {
   KitButton& button = Kit::AddButton(list, language, {.size = kCellSize}, Tone::Yellow);
-  button.label->GetRect().SetOffsets({120, 26}, {-96, -10});
+  // Between the radio button, where reading starts, and the download sign.
+  const float start = 120;
+  const float end = 96;
+  const bool fromRight = Utilities::ReadsRightToLeft();
+  button.label->GetRect().SetOffsets({fromRight ? end : start, 26}, {fromRight ? -start : -end, -10});
   button.label->Show(LabelOf(language));
-  Kit::AddSurface(button.GetNode(), "RadioButton", {{76, 10}, {72, 72}, Anchor::kLeft}, Surface::Inset);
-  Kit::AddPicture(button.GetNode(), "download", {{-64, 10}, {68, 68}, Anchor::kRight},
+  Kit::AddSurface(button.GetNode(), "RadioButton",
+                  Kit::InReadingDirection({{76, 10}, {72, 72}, Anchor::kLeft}), Surface::Inset);
+  Kit::AddPicture(button.GetNode(), "download",
+                  Kit::InReadingDirection({{-64, 10}, {68, 68}, Anchor::kRight}),
                   "AllScene/AllScene/download")
       .GetNode()
       .SetActive(!LanguagePack::IsInstalledFor(language));

@@ -1,7 +1,5 @@
 #include "services/localisation/w_download_lang_pack.h"
 
-#include <fmt/format.h>
-
 #include "engine/storage/preferences.h"
 #include "frame/constants.h"
 #include "services/localisation/language_pack.h"
@@ -11,14 +9,6 @@
 #include "ui/kit/parts.h"
 
 namespace tilenook {
-namespace {
-
-std::string Description() {
-  return InReadingOrder(
-      {Utilities::GetTranslationText("download_language_pack", "Downloading language pack"), "..."});
-}
-
-}  // namespace
 
 void WDownloadLangPack::Build(Node& root) {
   Node& frame = Kit::AddWindowFrame(root, {{1040, 430}, {"download", "DOWNLOAD"}, false});
@@ -37,8 +27,9 @@ void WDownloadLangPack::InitAndDownload(std::string language) {
 }
 
 void WDownloadLangPack::OnProgressChanged(float progress) {
-  txtDescription->Show(
-      InReadingOrder({Description(), "   ", fmt::format("{}%", static_cast<int>(progress * 100))}));
+  txtDescription->Show(FillPhrase(
+      Utilities::GetTranslationText("download_language_pack", "Downloading language pack...   {0}%"),
+      static_cast<int>(progress * 100)));
   downloadBar->SetValue(progress);
 }
 

@@ -13,8 +13,12 @@ constexpr float kRowPitch = 70;
 
 std::string OrDash(const std::string& text) { return text.empty() ? "-" : Markup::Literal(text); }
 
-std::string Caption(std::string_view key, std::string_view fallback, std::string_view value = {}) {
-  return InReadingOrder({GetTranslationText(key, fallback), " : ", value});
+std::string Caption(std::string_view key, std::string_view fallback) {
+  return InReadingOrder({GetTranslationText(key, fallback), " : "});
+}
+
+std::string LevelCaption(std::string_view level) {
+  return FillPhrase(GetTranslationText("level_caption", "Level : {0}"), level);
 }
 
 // A caption and a dash on the next free line.
@@ -45,7 +49,7 @@ void WProfile::Build(Node& root) {
   Kit::AddLabel(card, "Team", {{-250, -215}, {180, 60}}, Style::kCaption.Left()).Show("-");
 
   Node& rows = Kit::AddSurface(card, "Rows", {{205, -25}, {680, 470}}, Surface::Inset);
-  const Node& level = AddRow(rows, "Level", Caption("level", "Level"));
+  const Node& level = AddRow(rows, "Level", LevelCaption(""));
   levelLabel = level.Child("Label").Require<Label>();
   levelValue = level.Child("Value").Require<Label>();
   AddRow(rows, "Room", FillPhrase(GetTranslationText("current_room", "Current Room : {0}"), ""));
@@ -68,7 +72,7 @@ void WProfile::InitWithData(const std::any& data) {
 void WProfile::UpdateView(const WProfileData& data) {
   profileData = data;
   playerName->Show(Markup::Literal(data.playerName));
-  levelLabel->Show(Caption("level", "Level", Markup::Literal(data.playerLevel)));
+  levelLabel->Show(LevelCaption(Markup::Literal(data.playerLevel)));
   playerImage->sprite = data.playerImage;
 }
 

@@ -1,7 +1,5 @@
 #include "services/windows/w_download_bundle.h"
 
-#include <fmt/format.h>
-
 #include "decor/tables/client_room_data.h"
 #include "frame/core.h"
 #include "frame/save/save_manager.h"
@@ -85,8 +83,7 @@ void WDownloadBundle::LoadRoomPictures() {
 void WDownloadBundle::ShowProgress(int done, int total) {
   downloadingText->Show(
       GetTranslationText("download_wait", "Please wait while we fetch new content for you.") + "\n" +
-      LabelWithValue(GetTranslationText("downloading", "Downloading"),
-                     fmt::format("{}%", done * 100 / total)));
+      FillPhrase(GetTranslationText("downloading", "Downloading {0}%"), done * 100 / total));
   downloadBar->SetValue(static_cast<float>(done) / static_cast<float>(total));
 }
 

@@ -1,7 +1,5 @@
 #include "services/windows/w_download_decor.h"
 
-#include <fmt/format.h>
-
 #include "services/feedback/button_sound.h"
 #include "services/localisation/phrase_table.h"
 #include "services/localisation/translation.h"
@@ -67,8 +65,8 @@ void WDownloadDecor::OnButtonClick(std::string_view button) {
 void WDownloadDecor::OnDecorDataBundleDownload(int /*roomIdx*/, float progress) {
   currentDownloadProgress = progress;
   if (progress >= 1) return Invoke(OnDownloadComplete);
-  downloadPanelText->Show(LabelWithValue(GetTranslationText("downloading", "Downloading"),
-                                         fmt::format("{}%", static_cast<int>(progress * 100))));
+  downloadPanelText->Show(
+      FillPhrase(GetTranslationText("downloading", "Downloading {0}%"), static_cast<int>(progress * 100)));
   downloadBar->SetValue(progress);
 }
 

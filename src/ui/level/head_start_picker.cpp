@@ -43,8 +43,8 @@ double UnlimitedSecondsLeft(const BoosterDataRow& row) {
 
 void ExplainLock(const Node& item, int unlockAt) {
   Core::Instance().tooltipManager->ShowTooltip({
-      .description =
-          LabelWithValue(Utilities::GetTranslationText("unlock_at_game_level"), std::to_string(unlockAt + 1)),
+      .description = FillPhrase(Utilities::GetTranslationText("unlock_at_game_level", "Unlocks at level {0}"),
+                                unlockAt + 1),
       .position = item.LocalToWorld({0, kItemSize / 2}),
       .arrow = TooltipArrow::BOTTOM,
       .width = kTooltipWidth,

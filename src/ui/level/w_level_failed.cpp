@@ -77,8 +77,8 @@ void WLevelFailed::OnEnable() {
   std::vector<std::string> icons(tier);
   for (int i = 0; i < tier; ++i) icons[i] = BoosterRow(kBonuses[i]).sprite;
   offer->Show(kPlayOnMoves, icons);
-  playOnBtn->label->Show(LabelWithValue(Utilities::GetTranslationText("play_on"),
-                                        Utilities::GetIcon("gem") + std::to_string(GetCost(tier))));
+  playOnBtn->label->Show(FillPhrase(Utilities::GetTranslationText("play_on", "Play on {0}"),
+                                    Utilities::GetIcon("gem") + std::to_string(GetCost(tier))));
   playOnBtn->SetTone(Core::Instance().gemsManager->HasAmount(GetCost(tier)) ? Tone::Green : Tone::Grey);
 }
 

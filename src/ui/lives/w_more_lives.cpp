@@ -22,8 +22,8 @@ constexpr float kHeartbeatSeconds = 0.7f;
 constexpr float kTextY = -135;
 constexpr float kLoneTextY = -215;
 
-std::string WithTimeLeft(const std::string& label, double seconds) {
-  return LabelWithValue(label, CooldownManager::GetCooldownTextFromTimeLeft(seconds));
+std::string WithTimeLeft(std::string_view phrase, double seconds) {
+  return FillPhrase(phrase, CooldownManager::GetCooldownTextFromTimeLeft(seconds));
 }
 
 }  // namespace
@@ -65,16 +65,17 @@ void WMoreLives::UpdateView() {
 
   unlimitedText->GetNode().SetActive(unlimited);
   if (unlimited) {
-    unlimitedText->Show(
-        WithTimeLeft(GetTranslationText("unlimited_lives_end"), lives.GetInfiniteLiveTimeLeft()));
+    unlimitedText->Show(WithTimeLeft(GetTranslationText("unlimited_lives_end", "Unlimited lives end in {0}"),
+                                     lives.GetInfiniteLiveTimeLeft()));
   }
   descText->GetRect().SetAnchoredPosition({0, unlimited || isRegaining ? kTextY : kLoneTextY});
-  descText->Show(isRegaining ? WithTimeLeft(GetTranslationText("next_life_in"), lives.GetNextLiveTimeLeft())
+  descText->Show(isRegaining ? WithTimeLeft(GetTranslationText("next_life_in", "Next life in {0}"),
+                                            lives.GetNextLiveTimeLeft())
                              : GetTranslationText("full_live_notif"));
 
   refillButton->GetNode().SetActive(isRegaining);
-  refillButton->label->Show(
-      LabelWithValue(GetTranslationText("refill"), Utilities::GetIcon("gem") + std::to_string(REFILL_COST)));
+  refillButton->label->Show(FillPhrase(GetTranslationText("refill", "Refill {0}"),
+                                       Utilities::GetIcon("gem") + std::to_string(REFILL_COST)));
   refillButton->SetTone(Core::Instance().gemsManager->HasAmount(REFILL_COST) ? Tone::Green : Tone::Red);
 }
 

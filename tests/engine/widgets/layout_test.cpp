@@ -71,7 +71,7 @@ TEST_F(LayoutTest, ChildrenStayWhereTheyArePutUntilTheLayoutChanges) {
   EXPECT_THAT(added.LocalPosition(), IsNear(50, 0));
 }
 
-TEST_F(LayoutTest, AGridWrapsAtItsWidthAndCentresAShortLastRow) {
+TEST_F(LayoutTest, AGridWrapsAtItsWidthCentresAShortLastRowAndMayStartEachRowAtTheRight) {
   Node& grid = Box(root, {340, 10});
   grid.Add<GridLayout>(Vec2{100, 80}, Vec2{20, 10});
   grid.Add<ContentFitter>(Fit::Height);
@@ -81,6 +81,14 @@ TEST_F(LayoutTest, AGridWrapsAtItsWidthAndCentresAShortLastRow) {
   EXPECT_THAT(grid.Child(2).GetRect().Size(), IsNear(100, 80));
   EXPECT_THAT(grid.Child(2).LocalPosition(), IsNear(120, 45));
   EXPECT_THAT(grid.Child(3).LocalPosition(), IsNear(0, -45));
+
+  grid.Require<GridLayout>().fromRight = true;
+  Box(grid, {1, 1});
+  RunFrames();
+  EXPECT_THAT(grid.Child(0).LocalPosition(), IsNear(120, 45));
+  EXPECT_THAT(grid.Child(2).LocalPosition(), IsNear(-120, 45));
+  EXPECT_THAT(grid.Child(3).LocalPosition(), IsNear(60, -45));
+  EXPECT_THAT(grid.Child(4).LocalPosition(), IsNear(-60, -45));
 }
 
 TEST_F(LayoutTest, AHiddenBubbleGrowsAroundItsWrappedTextInOneRebuild) {

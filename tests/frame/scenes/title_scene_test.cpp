@@ -48,7 +48,7 @@ TEST_F(TitleTest, TheBackKeyAsksBeforeQuitting) {
 }
 
 TEST_F(TitleTest, ANewPlayerGetsTheSystemsLanguageAndKeepsIt) {
-  PhraseTable::Add("DE", {{"hello_txt", "Hallo"}});
+  PhraseTable::Add("DE", {{"hello_txt", "Hallo {0}!"}});
   // Start-up's log, until the debug panel takes the log over.
   std::string log;
   Log::SetListener([&](LogLevel, std::string_view line) { log.append(line).append("|"); });

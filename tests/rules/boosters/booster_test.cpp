@@ -189,6 +189,27 @@ TEST_F(BoosterTest, DecliningTheHammerBringsOneForAnAd) {
   ExpectPlayable();
 }
 
+// A language, as the device names it, and how the ad offer for a hammer reads in it.
+class HammerAdOffer : public BoosterTest,
+                      public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(HammerAdOffer, ReadsAsItsLanguageWritesIt) {
+  options.ads = true;
+  options.language = GetParam().first;
+  Begin(30, 0);
+  Press("Hammer");
+  Do("back");
+  Do("until Decor/WBuyBoosters");
+  EXPECT_THAT(Texts(), testing::Contains(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HammerAdOffer,
+                         testing::Values(std::pair{"en", "Watch a short ad for a free Hammer?"},
+                                         std::pair{"tr",
+                                                   "Kısa bir reklam karşılığında bedava Çekiç ister misin?"},
+                                         std::pair{"de", "Kurzes Video ansehen und gratis Hammer bekommen?"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(BoosterTest, TheWindowClosesItselfInTheHub) {
   StartReturning(R"({"private": {"f": 20}})");
   Do("hub");

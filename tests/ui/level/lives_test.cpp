@@ -47,6 +47,23 @@ TEST_F(Lives, ALevelTakesOneAndItIsBackAfterHalfAnHourAcrossARestart) {
   EXPECT_THAT(Texts(), Contains("Full"));
 }
 
+// A language, as the device names it, and how the lives window tells the time to the next life in it.
+class NextLifeIn : public Lives, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(NextLifeIn, ReadsAsItsLanguageWritesIt) {
+  options.language = GetParam().first;
+  StartInHub(4, 0);
+  Windows().ShowWindow("Decor/WMoreLives");
+  Wait(1);
+  EXPECT_THAT(Texts(), Contains(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NextLifeIn,
+                         testing::Values(std::pair{"en", "Next life in 29m 57s"},
+                                         std::pair{"tr", "Sonraki cana 29 dk 57 sn var"},
+                                         std::pair{"de", "Nächstes Leben in 29 Min. 57 Sek."}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(Lives, ALifeRegainedOnTheWinScreenComesOnTopOfTheOneWon) {
   StartInHub(2, 0);
   Manager().ReducesLives(1);
