@@ -66,7 +66,7 @@ void BoosterShopItemContainer::UpdateView() {
   buyButton->SetTone(isForSale && Core::Instance().gemsManager->HasAmount(PriceOf(*data)) ? Tone::Green
                                                                                           : Tone::Red);
   if (isForSale) {
-    buyButton->label->Show(std::to_string(PriceOf(*data)) + " " + Utilities::GetIcon("gem"));
+    buyButton->label->Show(Utilities::AddCommas(PriceOf(*data)) + " " + Utilities::GetIcon("gem"));
   } else {
     buyButton->label->Show(Phrase("bought", "Bought"));
   }
