@@ -38,7 +38,7 @@ void AddItems(Node& grid, const std::vector<RegularData>& rewards) {
   for (const RegularData& reward : rewards) {
     RewardView& item = Kit::AddReward(grid, reward.name, {.size = cell});
     item.Show(reward);
-    item.amount->Show("x" + reward.amountString);
+    item.amount->Show("x" + reward.AmountString());
     if (count == 1) ActivateSingleMode(item.GetNode());
   }
 }

@@ -51,7 +51,7 @@ void ProgressBar::ShowCount(int value, int goal) {
 
 void RewardView::Show(const RegularData& reward) {
   icon->sprite = Kit::IconSprite(reward.texture);
-  amount->Show(reward.amountString);
+  amount->Show(reward.AmountString());
 }
 
 namespace Kit {
