@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "rules/level_rule.h"
+#include "services/text_helpers.h"
 #include "ui/kit/label.h"
 
 namespace tilenook {
@@ -126,7 +127,7 @@ Routine BombsBonus::TweenGO(Ref<Node> coin, Vec2 destination) {
   }
 
   coin->Require<SpriteRenderer>().SetAlpha(0);
-  CoinPanel().Child("Amount").Require<Label>().Show(std::to_string(Level().rule->bonusCoins + ++count));
+  CoinPanel().Child("Amount").Require<Label>().Show(Utilities::AddCommas(Level().rule->bonusCoins + ++count));
   AudioAssistant::main->Shot("Sounds/SFX/coin_tick");
   Node& icon = CoinPanel().Child("Icon");
   if (!IsTweening(icon)) TweenPunchScale(icon, 0.25f, 0.2f);

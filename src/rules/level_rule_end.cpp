@@ -27,6 +27,7 @@
 #include "rules/hud/win_screen.h"
 #include "rules/level_rule.h"
 #include "services/analytics/wrapper_class.h"
+#include "services/text_helpers.h"
 #include "ui/balances/currency_managers.h"
 #include "ui/level/w_level_failed.h"
 #include "ui/level/w_progress_lose_info.h"
@@ -107,7 +108,7 @@ Routine LevelRule::CelebrateGoals() {
   if (PaysMoney()) {
     TweenAlpha(*Field().goalContainer, 0, kPanelSwapSeconds);
     TweenAlpha(*Field().coinContainer, 1, kPanelSwapSeconds);
-    Field().coinContainer->GetNode().Child("Amount").Require<Label>().Show(std::to_string(bonusCoins));
+    Field().coinContainer->GetNode().Child("Amount").Require<Label>().Show(Utilities::AddCommas(bonusCoins));
   }
   co_await animator->WaitWhilePlaying();
   animator->GetNode().SetActive(false);

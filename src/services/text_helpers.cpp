@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/utf8.h"
+#include "services/localisation/phrase_table.h"
 
 namespace tilenook::Utilities {
 namespace {
@@ -53,10 +54,24 @@ std::u32string WithCapital(std::u32string_view word, std::string_view language) 
   return Mapped(word.substr(0, raised), language, UpperOf) + std::u32string(word.substr(raised));
 }
 
-std::string GroupDigits(std::string number) {
+// The languages that do not group digits with a comma. Arabic keeps the Western digits that the game shows it
+// in, and with them the comma that Arabic writes between such digits.
+constexpr std::pair<std::string_view, std::string_view> kGroupSeparators[] = {
+    {"DA", "."},      {"DE", "."},      {"ES", "."},      {"ID", "."},      {"IT", "."},
+    {"NL", "."},      {"PT", "."},      {"TR", "."},      {"VI", "."},      {"CS", "\u00A0"},
+    {"FR", "\u00A0"}, {"PL", "\u00A0"}, {"RU", "\u00A0"}, {"SV", "\u00A0"}, {"UK", "\u00A0"},
+};
+
+std::string_view GroupSeparator(std::string_view language) {
+  for (const auto& [code, separator] : kGroupSeparators)
+    if (code == language) return separator;
+  return ",";
+}
+
+std::string GroupDigits(std::string number, std::string_view language) {
+  const std::string_view separator = GroupSeparator(language);
   const int first = number.starts_with('-') ? 1 : 0;
-  const int end = static_cast<int>(std::min(number.find('.'), number.size()));
-  for (int at = end - 3; at > first; at -= 3) number.insert(at, ",");
+  for (int at = static_cast<int>(number.size()) - 3; at > first; at -= 3) number.insert(at, separator);
   return number;
 }
 
@@ -133,9 +148,13 @@ std::string RemoveSpacesAndAposthropes(std::string_view text) {
   return result;
 }
 
-std::string AddCommas(int number) { return GroupDigits(std::to_string(number)); }
-std::string AddCommas(double number) { return GroupDigits(fmt::format("{:.0f}", number)); }
-std::string AddCommas(float number) { return GroupDigits(fmt::format("{:.2f}", number)); }
+std::string AddCommas(int number) { return AddCommas(number, PhraseTable::CurrentLanguage()); }
+std::string AddCommas(int number, std::string_view language) {
+  return GroupDigits(std::to_string(number), language);
+}
+std::string AddCommas(double number) {
+  return GroupDigits(fmt::format("{:.0f}", number), PhraseTable::CurrentLanguage());
+}
 
 std::string GetIcon(std::string_view iconName) { return fmt::format("<sprite name=\"{}\">", iconName); }
 

@@ -28,10 +28,13 @@ std::string AddSpacesToSentence(std::string_view text);
 // Also removes underscores.
 std::string RemoveSpacesAndAposthropes(std::string_view text);
 
-// "1,234,567". A double is rounded to a whole number; a float shows two decimals.
+// An amount, such as a balance, a price, a reward, a score or a count, with its digits grouped as the
+// language writes them: "12,500" in English and Japanese, "12.500" in German, and "12 500" in French and
+// Russian, with a no-break space. Without a code, in the game's current language. A double is rounded to a
+// whole number.
 std::string AddCommas(int number);
+std::string AddCommas(int number, std::string_view language);
 std::string AddCommas(double number);
-std::string AddCommas(float number);
 
 // The tag that shows an icon inside a text.
 std::string GetIcon(std::string_view iconName);

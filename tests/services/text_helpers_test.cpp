@@ -43,11 +43,30 @@ TEST(TextHelpers, CaseByTheRulesOfTheLanguage) {
   EXPECT_EQ(ToTitleCaseWithSpaces("iç_mekân"), "Iç Mekân");
 }
 
-TEST(TextHelpers, GroupDigits) {
-  EXPECT_EQ(AddCommas(1234567), "1,234,567");
-  EXPECT_EQ(AddCommas(-123), "-123");
+// Each language groups an amount's digits its own way; French and Russian with a space that never breaks.
+TEST(TextHelpers, GroupDigitsAsTheLanguageWritesThem) {
+  struct Case {
+    std::string_view language, thousand, tens;
+  };
+  for (const auto& [language, thousand, tens] : std::initializer_list<Case>{
+           {"EN", "1,240", "12,500"},
+           {"DE", "1.240", "12.500"},
+           {"FR", "1\u00A0240", "12\u00A0500"},
+           {"RU", "1\u00A0240", "12\u00A0500"},
+           {"JP", "1,240", "12,500"},
+           {"AR", "1,240", "12,500"},
+           {"TR", "1.240", "12.500"},
+           {"SV", "1\u00A0240", "12\u00A0500"},
+       }) {
+    SCOPED_TRACE(language);
+    EXPECT_EQ(AddCommas(1240, language), thousand);
+    EXPECT_EQ(AddCommas(12500, language), tens);
+  }
+  EXPECT_EQ(AddCommas(-1234567, "DE"), "-1.234.567");
+  EXPECT_EQ(AddCommas(-123, "DE"), "-123");
+  EXPECT_EQ(AddCommas(999, "FR"), "999");
+  // In the current language, English here.
   EXPECT_EQ(AddCommas(999.6), "1,000");
-  EXPECT_EQ(AddCommas(-1234.5f), "-1,234.50");
 }
 
 }  // namespace tilenook::Utilities

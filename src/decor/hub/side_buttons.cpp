@@ -1,13 +1,12 @@
 #include "decor/hub/side_buttons.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "engine/storage/resources.h"
 #include "frame/clock/cooldown_manager.h"
 #include "frame/utilities/interface.h"
 #include "services/localisation/translation.h"
+#include "services/text_helpers.h"
 
 namespace tilenook {
 namespace {
@@ -76,7 +75,7 @@ void StarBoxButton::StopIcon() {
 
 void StarBoxButton::ShowProgress(int stars, int target) {
   StopIcon();
-  ShowTag(fmt::format("{} / {}", stars, target), false);
+  ShowTag(Utilities::AddCommas(stars) + " / " + Utilities::AddCommas(target), false);
 }
 
 void StarBoxButton::ShowFull() {

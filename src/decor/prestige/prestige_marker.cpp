@@ -3,6 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/tween/tween.h"
 #include "frame/utilities/interface.h"
+#include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/sparkles.h"
 
@@ -45,7 +46,7 @@ void PrestigeMarker::Show(const RoomRewardAndRequirement& tier, bool allRewards)
   const float width = kSlotWidth * static_cast<float>(slots);
   booster->GetRect().SetSize({width + 16, booster->GetRect().Size().y});
   GetNode().Child("Notif").GetRect().SetAnchoredPosition({width / 2, 196});
-  GetNode().Child("Prestige Target/Text").Require<Label>().Show(std::to_string(tier.reqPoint));
+  GetNode().Child("Prestige Target/Text").Require<Label>().Show(Utilities::AddCommas(tier.reqPoint));
 
   for (int i = 0; i < slots; ++i) {
     const float x = kSlotWidth * (static_cast<float>(i) + 0.5f) - width / 2;

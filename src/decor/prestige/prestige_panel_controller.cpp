@@ -90,7 +90,7 @@ void PrestigePanelController::OnUpdateValue() {
     target = total;
   }
   fill->fillAmount = InverseLerp(0, static_cast<float>(target), static_cast<float>(valueDisplayed));
-  text->Show(Utilities::AddCommas(valueDisplayed) + " / " + std::to_string(target));
+  text->Show(Utilities::AddCommas(valueDisplayed) + " / " + Utilities::AddCommas(target));
   UpdateView();
 }
 

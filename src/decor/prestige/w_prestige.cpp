@@ -8,6 +8,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "frame/core.h"
 #include "services/feedback/button_sound.h"
+#include "services/text_helpers.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace tilenook {
@@ -51,7 +52,7 @@ void WPrestige::OnCreate() {
   const auto shareOf = [total](int points) { return InverseLerp(0, total, static_cast<float>(points)); };
   const auto& tiers = Prestige().Tiers();
   for (const auto& tier : tiers) AddMarker(tier, shareOf(tier.reqPoint), &tier == &tiers.back());
-  fillBar->GetNode().Child("Icon/Balance").Require<Label>().Show(std::to_string(Prestige().Balance()));
+  fillBar->GetNode().Child("Icon/Balance").Require<Label>().Show(Utilities::AddCommas(Prestige().Balance()));
 
   // A full bar takes one second.
   const float share = shareOf(Prestige().Balance());

@@ -18,6 +18,7 @@
 #include "services/packages/asset_bundle_manager.h"
 #include "services/packages/content_loader.h"
 #include "services/packages/stored_package.h"
+#include "services/text_helpers.h"
 #include "ui/kit/parts.h"
 #include "ui/windows/w_info.h"
 #include "ui/windows/window_manager.h"
@@ -145,7 +146,8 @@ void ClientScrollViewCell::ShowProgress() {
   const std::string phrase = isComplete ? GetTranslationText("total", "Total: {0}/{1}")
                                         : GetTranslationText("complete_count", "Complete: {0}/{1}");
   progressBar->ShowCount(count.bought, count.total);
-  progressBar->label->Show(FillPhrase(phrase, {std::to_string(count.bought), std::to_string(count.total)}));
+  progressBar->label->Show(
+      FillPhrase(phrase, {Utilities::AddCommas(count.bought), Utilities::AddCommas(count.total)}));
 }
 
 void ClientScrollViewCell::OnDownloadingUI(bool downloading) {

@@ -34,7 +34,8 @@ void Claim(const std::string& id) {
 std::string Describe(const DailyRewardItem& item, int64_t days) {
   std::vector<std::string> entries;
   for (const RegularData& reward : Utilities::ParseRegular(item.reward)) {
-    entries.push_back(fmt::format("{} {}", reward.amount * days, Utilities::GetIcon(reward.texture)));
+    entries.push_back(Utilities::AddCommas(static_cast<int>(reward.amount * days)) + " " +
+                      Utilities::GetIcon(reward.texture));
   }
   return Join(entries, ", ");
 }

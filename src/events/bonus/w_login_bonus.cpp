@@ -18,6 +18,7 @@
 #include "services/analytics/wrapper_class.h"
 #include "services/localisation/translation.h"
 #include "services/tables/login_bonus_data.h"
+#include "services/text_helpers.h"
 #include "ui/balances/currency_managers.h"
 #include "ui/kit/parts.h"
 #include "ui/kit/sparkles.h"
@@ -69,7 +70,7 @@ void FillSlot(Node& slot, const LoginDay& day) {
   Kit::AddLabel(content, "Amount", {{0, IsBig(slot) ? 100 : 52}, {size.x - 50, 76}, Anchor::kBottom},
                 Style::kOutlined.Sized(IsBig(slot) ? 68 : 46))
       .Show(ContainsText(row.prize, "infinite_life") ? CooldownManager::GetDurationText(row.qty)
-                                                     : fmt::format("+{}", row.qty));
+                                                     : "+" + Utilities::AddCommas(row.qty));
   Kit::AddIcon(slot, "Check", {{iconSize * 0.36f, -10}, {112, 112}}, "tick");
   ShowState(slot, day.state);
 }
@@ -80,7 +81,8 @@ WLoginBonus& WLoginBonus::Create(Node& container) {
   Node& node = Kit::AddLayer(container, "Login Calendar");
   auto& tab = node.Add<WLoginBonus>();
   Kit::AddLabel(node, "Total", {{0, 308}, {900, 60}}, Style::kHeading.Sized(44))
-      .Show(FillPhrase(GetTranslationText("total_login_days"), SaveManager::privateData().totalLoginDays));
+      .Show(FillPhrase(GetTranslationText("total_login_days"),
+                       Utilities::AddCommas(SaveManager::privateData().totalLoginDays)));
   tab.AddDays();
 
   const bool hasAd = WrapperClass::IsAdReady(AdsID::Neutral, AdsTarget::LoginBonus);

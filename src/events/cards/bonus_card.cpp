@@ -32,7 +32,7 @@ void BonusCard::Turn(const std::string& item, bool won) {
   const RegularData reward = Utilities::ParseRegular(item).at(0);
   Node& face = GetNode().Child("Card BG");
   face.Child("Icon").Require<Image>().sprite = Kit::IconSprite(reward.texture);
-  face.Child("Amount Text").Require<Label>().Show(reward.amountString);
+  face.Child("Amount Text").Require<Label>().Show(reward.AmountString());
   face.Child("Amount Text").SetActive(reward.amount > 1);
   if (!won) face.Require<Image>().color = face.Child("Icon").Require<Image>().color = kMissed;
   StartRoutine(Flip(won));

@@ -142,8 +142,8 @@ void MovesCollector::TryAddRewardBonus() {
   if (steps < 1) return;
   currentMultipler += steps;
   for (RegularData& reward : rewardsList) {
-    if (reward.type == RegularType::Money) reward.UpdateAmount(reward.amount + BONUS_MONEY * steps);
-    if (reward.type == RegularType::Gem) reward.UpdateAmount(reward.amount + steps);
+    if (reward.type == RegularType::Money) reward.amount += BONUS_MONEY * steps;
+    if (reward.type == RegularType::Gem) reward.amount += steps;
   }
 }
 

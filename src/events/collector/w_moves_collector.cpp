@@ -13,6 +13,7 @@
 #include "frame/utilities/interface.h"
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
+#include "services/text_helpers.h"
 #include "ui/kit/sparkles.h"
 #include "ui/windows/window_manager.h"
 
@@ -116,14 +117,15 @@ void WMovesCollector::ShowDescription() {
   if (Collector().IsComplete()) return descText->Show(Phrase{"congratulations", "Congratulations"});
   descText->Show(FillPhrase(
       GetTranslationText("moves_friday_desc", "Collect a total of {0} remaining moves to get your reward!"),
-      Collector().MovesToNextTarget()));
+      Utilities::AddCommas(Collector().MovesToNextTarget())));
 }
 
 void WMovesCollector::AnimateProgress() {
   const auto total = static_cast<float>(Collector().TotalMoves());
   const auto show = [this, total](float moves) {
     track->Fill(moves / total);
-    countText->Show(fmt::format("{} / {}", RoundToInt(moves), Collector().TotalMoves()));
+    countText->Show(Utilities::AddCommas(RoundToInt(moves)) + " / " +
+                    Utilities::AddCommas(Collector().TotalMoves()));
   };
   const auto now = static_cast<float>(MovesCollector::CurrentMovesCount());
   if (Collector().movesLeft == 0) return show(now);

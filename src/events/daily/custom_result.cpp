@@ -36,7 +36,7 @@ void CustomResult::InitReward() {
   const std::vector<RegularData>& rewards = LevelOfTheDay::Instance().rewardsList;
   std::vector<std::string> amounts;
   for (const RegularData& reward : rewards) {
-    amounts.push_back(Utilities::GetIcon(reward.texture) + " " + reward.amountString);
+    amounts.push_back(Utilities::GetIcon(reward.texture) + " " + reward.AmountString());
   }
   rewardText->Show(Join(amounts, " + "));
   if (!rewards.empty()) icon->sprite = Kit::IconSprite(rewards.front().texture);

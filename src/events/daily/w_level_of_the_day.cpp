@@ -1,7 +1,5 @@
 #include "events/daily/w_level_of_the_day.h"
 
-#include <fmt/format.h>
-
 #include "board/level/level_data.h"
 #include "decor/decor_manager.h"
 #include "decor/decor_scene_controller.h"
@@ -137,7 +135,7 @@ void WLevelOfTheDay::ShowPlayButton(bool playable, bool failed) {
   playButton->SetTone(failed ? Tone::Cream : playable ? Tone::Purple : Tone::Grey);
   playButton->pressedSprite = nullptr;
   if (failed) {
-    playButton->label->Show(fmt::format("- {}{}", RESET_GEM, Utilities::GetIcon("gem")));
+    playButton->label->Show("- " + Utilities::AddCommas(RESET_GEM) + Utilities::GetIcon("gem"));
   } else {
     playButton->label->Show(Phrase{"play", "Play"});
   }

@@ -8,6 +8,7 @@
 #include "events/quests/w_quest.h"
 #include "events/quests/zuvaru_vuvoda.h"
 #include "services/localisation/translation.h"
+#include "services/text_helpers.h"
 #include "ui/kit/parts.h"
 #include "ui/kit/sparkles.h"
 
@@ -65,7 +66,7 @@ void LayOutRewards(Node& holder, const std::vector<QuestReward>& rewards) {
   for (const QuestReward& reward : rewards) {
     if (reward.kind == "moves") {
       Kit::AddLabel(AddItem(holder, "moves_icon"), "Count", {{26, -32}, {90, 64}}, Style::kOutlined)
-          .Show(fmt::format("+{}", reward.count));
+          .Show("+" + Utilities::AddCommas(reward.count));
     } else {
       for (int i = 0; i < reward.count; ++i) AddItem(holder, reward.kind);
     }

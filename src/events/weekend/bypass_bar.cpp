@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "events/weekend/event_bypass.h"
 #include "frame/clock/cooldown_manager.h"
+#include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
 
@@ -29,7 +30,7 @@ void BypassBar::OnStart() {
 }
 
 void BypassBar::UpdateView() {
-  countText->Show(std::to_string(EventBypass::CurrentBypass()));
+  countText->Show(Utilities::AddCommas(EventBypass::CurrentBypass()));
   cooldownText->GetNode().Parent()->SetActive(EventBypass::IsCharging());
   if (EventBypass::IsCharging()) {
     cooldownText->Show(CooldownManager::GetCooldownTextFromTimeLeft(EventBypass::GetChargeTimeLeft()));

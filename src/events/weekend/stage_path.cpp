@@ -29,7 +29,7 @@ std::string ChestText(const Weekend& event, int chest) {
   if (chest == 1) return GetTranslationText("medium_chest", "Medium Chest");
   const std::string title = GetTranslationText("large_chest", "Large Chest");
   const RegularData bonus = event.GetRewardsData(chest).at(0);
-  const std::string prize = Utilities::GetIcon(bonus.texture) + " " + bonus.amountString;
+  const std::string prize = Utilities::GetIcon(bonus.texture) + " " + bonus.AmountString();
   return title + "\n" + (Utilities::IsArabicString(title) ? prize + "+" : "+ " + prize);
 }
 

@@ -108,7 +108,7 @@ void WeeklyEventWindow::UpdateView() {
   const bool needsRefill = IsPlayable() && EventBypass::IsCharging();
   lockIcon->SetActive(!IsPlayable());
   playButton->SetTone(!IsPlayable() ? Tone::Grey : needsRefill ? Tone::Blue : Tone::Green);
-  const std::string price = std::to_string(EventBypass::REFILL_COST) + Utilities::GetIcon("gem");
+  const std::string price = Utilities::AddCommas(EventBypass::REFILL_COST) + Utilities::GetIcon("gem");
   playButton->label->Show(needsRefill ? FillPhrase(GetTranslationText("refill_event", "Refill - {0}"), price)
                                       : GetTranslationText("play"));
   timeLeftText->Show(TimerText());

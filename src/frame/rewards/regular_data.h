@@ -43,12 +43,11 @@ enum class ParseRegularFormat { Normal, NormalWithAmount, NormalWithAmountPlus }
 
 // One reward.
 struct RegularData {
-  // Also sets amountString, to the plain number.
-  void UpdateAmount(int newAmount);
+  // The amount as the player reads it, in the current language: "1,500", "2h".
+  std::string AmountString() const;
 
   RegularType type = RegularType::None;
-  int amount = 0;            // A count, minutes or days, by type.
-  std::string amountString;  // As the player sees it.
+  int amount = 0;  // A count, minutes or days, by type.
   std::string name;
   std::string texture;         // The name of its icon.
   int idx = 0;                 // A booster's id.

@@ -60,7 +60,7 @@ bool Grant(const RegularData& reward) {
 void AddRegular(const std::vector<RegularData>& rewards, bool useAnim, Vec2 position) {
   std::vector<std::string> lines;
   for (const RegularData& reward : rewards) {
-    if (Grant(reward)) lines.push_back("+" + GetIcon(reward.texture) + reward.amountString);
+    if (Grant(reward)) lines.push_back("+" + GetIcon(reward.texture) + reward.AmountString());
   }
   if (!useAnim || lines.empty()) return;
   Core::Instance().tooltipManager->ShowGotSomethingText({.text = Join(lines, "\n"),

@@ -14,9 +14,16 @@
 
 namespace tilenook {
 
-void RegularData::UpdateAmount(int newAmount) {
-  amount = newAmount;
-  amountString = Utilities::AddCommas(amount);
+std::string RegularData::AmountString() const {
+  switch (type) {
+    case RegularType::DailyReward:
+      return CooldownManager::GetCooldownTextFromTimeLeft(TimeSpan::FromDays(amount).TotalSeconds());
+    case RegularType::InfiniteLife:
+    case RegularType::InfiniteDrill:
+    case RegularType::InfiniteBomb:
+    case RegularType::InfiniteBattery: return CooldownManager::GetDurationText(amount);
+    default: return Utilities::AddCommas(amount);
+  }
 }
 
 namespace Utilities {
@@ -45,20 +52,8 @@ int Amount(std::string_view text) {
   return *amount;
 }
 
-std::string AmountText(RegularType type, int amount) {
-  switch (type) {
-    case RegularType::DailyReward:
-      return CooldownManager::GetCooldownTextFromTimeLeft(TimeSpan::FromDays(amount).TotalSeconds());
-    case RegularType::InfiniteLife:
-    case RegularType::InfiniteDrill:
-    case RegularType::InfiniteBomb:
-    case RegularType::InfiniteBattery: return CooldownManager::GetDurationText(amount);
-    default: return AddCommas(amount);
-  }
-}
-
 RegularData Make(RegularType type, int amount, std::string_view name) {
-  return {type, amount, AmountText(type, amount), ToTitleCase(name), TitleCaseToSnakeCase(name)};
+  return {type, amount, ToTitleCase(name), TitleCaseToSnakeCase(name)};
 }
 
 RegularData MakeNamed(RegularType type, int amount, std::string_view name) {
@@ -129,7 +124,6 @@ void Merge(Rewards& rewards, RegularData reward) {
     if (earlier.type != reward.type || earlier.name != reward.name) continue;
     reward.amount =
         static_cast<int>(std::clamp<int64_t>(int64_t{reward.amount} + earlier.amount, INT_MIN, INT_MAX));
-    reward.amountString = AmountText(reward.type, reward.amount);
     earlier = std::move(reward);
     return;
   }

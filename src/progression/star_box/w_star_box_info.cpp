@@ -2,6 +2,7 @@
 
 #include "progression/star_box/level_star.h"
 #include "services/localisation/translation.h"
+#include "services/text_helpers.h"
 #include "ui/kit/parts.h"
 #include "ui/widgets/animated_chest.h"
 
@@ -20,7 +21,7 @@ void WStarBoxInfo::Build(Node& root) {
 void WStarBoxInfo::OnCreate() {
   bar->ShowCount(LevelStar::BoxProgress(), LevelStar::BoxTarget());
   description->Show(FillPhrase(Utilities::GetTranslationText("starbox_info"),
-                               LevelStar::BoxTarget() - LevelStar::BoxProgress()));
+                               Utilities::AddCommas(LevelStar::BoxTarget() - LevelStar::BoxProgress())));
 }
 
 }  // namespace tilenook

@@ -52,7 +52,7 @@ TaskRow& TaskRow::Add(Node& parent, Vec2 at, int difficulty, Action onSwap) {
   Kit::AddIcon(node, "Token", Kit::InReadingDirection(kToken), "task_token");
   row.points = Kit::AddLabel(node, "Points", Kit::InReadingDirection({{460, 5}, {76, 70}}),
                              Kit::InReadingDirection(Style::kHeading.Sized(46).Left()));
-  row.points->Show(std::to_string(TaskTables::kDailyTaskPoint.at(difficulty)));
+  row.points->Show(Utilities::AddCommas(TaskTables::kDailyTaskPoint.at(difficulty)));
   row.checkmark = Kit::AddPicture(node, "Checkmark", Checkmark(), "AllScene/AllScene/clear_icon").GetNode();
   row.swapButton =
       Kit::AddRoundButton(node, "swap", {Checkmark().at, {100, 100}}, Tone::Blue, "retry", std::move(onSwap))
@@ -74,7 +74,7 @@ void TaskRow::Show() {
   const auto index = listed - TaskTables::kAllTasks.begin();
   icon->sprite = Kit::IconSprite(kIcons.at(index));
   description->Show(FillPhrase(Utilities::GetTranslationText("daily_task_" + std::to_string(index + 1)),
-                               {std::to_string(task.goal), TileIcon(0), TileIcon(1), TileIcon(2)}));
+                               {Utilities::AddCommas(task.goal), TileIcon(0), TileIcon(1), TileIcon(2)}));
   const int shown = Tasks().TasksLastPoint.at(difficulty);
   ShowProgress(static_cast<float>(shown));
   ShowCompleted(shown >= task.goal);

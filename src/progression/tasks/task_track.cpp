@@ -8,6 +8,7 @@
 #include "frame/save/feature_records.h"
 #include "frame/utilities/interface.h"
 #include "progression/tasks/task_manager.h"
+#include "services/text_helpers.h"
 #include "ui/kit/parts.h"
 #include "ui/kit/sparkles.h"
 
@@ -58,7 +59,7 @@ void TaskTrack::AddStop(int position, Action onClaim) {
   stop.star = Kit::AddPicture(GetNode(), "Star", {{x, kMainBar.at.y + 4}, {78, 78}}, "");
   Kit::AddSparkleBurst(stop.star->GetNode(), 16, 1.8f);
   Kit::AddLabel(GetNode(), "Checkpoint", {{x, -122}, {120, 40}}, Style::kHeading.Sized(30))
-      .Show(std::to_string(points));
+      .Show(Utilities::AddCommas(points));
 }
 
 Vec2 TaskTrack::BarPosition() const { return mainBar->GetNode().Position(); }

@@ -10,6 +10,7 @@
 #include "progression/tasks/task_track.h"
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
+#include "services/text_helpers.h"
 #include "ui/kit/parts.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/windows/w_confirmation.h"
@@ -133,7 +134,7 @@ void WTask::AskToSwap(int difficulty) {
       .title = GetTranslationText("daily_task_swap_title", "Swap Quest"),
       .description = FillPhrase(
           GetTranslationText("daily_task_swap_text", "Replace this quest with another one for {0} gems?"),
-          TaskTables::kRefreshCost),
+          Utilities::AddCommas(TaskTables::kRefreshCost)),
       // The day can end while the question is open, and take the task with it.
       .confirmAction = IfAlive([this, difficulty, askedIn = viewCount] {
         if (!refreshing && viewCount == askedIn) Swap(difficulty);

@@ -18,6 +18,7 @@
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
 #include "services/tables/booster_data.h"
+#include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -80,7 +81,7 @@ void BoosterButton::Refresh() {
   Node& badge = *counter->GetNode().Parent();
   badge.SetActive(!isLocked);
   badge.Require<Image>().sprite = Kit::WindowSprite(Owned() > 0 ? "badge" : "green_round_btn_on");
-  counter->Show(Owned() > 0 ? std::to_string(Owned()) : "+");
+  counter->Show(Owned() > 0 ? Utilities::AddCommas(Owned()) : "+");
 }
 
 bool BoosterButton::IsAllowedByLevel() const {

@@ -1,7 +1,5 @@
 #include "rules/boosters/w_buy_boosters.h"
 
-#include <fmt/format.h>
-
 #include "board/level/level_data.h"
 #include "board/scene/match3_scene.h"
 #include "board/scene/session_assistant.h"
@@ -88,7 +86,7 @@ void WBuyBoosters::Fill(const BoosterDataRow& row, bool adsOffer) {
   const std::string name = Core::Instance().amuletsManager->GetName(row.Id());
   icon->sprite = Kit::IconSprite(row.sprite);
   titleText->Show(name);
-  amountText->Show(fmt::format("x{}", isShowingAdsOffer ? 1 : row.amount));
+  amountText->Show("x" + Utilities::AddCommas(isShowingAdsOffer ? 1 : row.amount));
   adsIcon->GetNode().SetActive(isShowingAdsOffer);
   if (isShowingAdsOffer) {
     descText->Show(
@@ -97,7 +95,7 @@ void WBuyBoosters::Fill(const BoosterDataRow& row, bool adsOffer) {
   } else {
     descText->Show(GetTranslationText("booster_" + ToLower(row.name) + "_desc", row.description));
     buyBtn->label->Show(FillPhrase(GetTranslationText("buy_for", "Buy {0}"),
-                                   fmt::format("{} {}", Utilities::GetIcon("gem"), row.price)));
+                                   Utilities::GetIcon("gem") + " " + Utilities::AddCommas(row.price)));
   }
   UpdateView();
 }

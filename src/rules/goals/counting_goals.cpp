@@ -7,6 +7,7 @@
 #include "engine/core/lists.h"
 #include "rules/goals/collection_flight.h"
 #include "rules/goals/target_counter.h"
+#include "services/text_helpers.h"
 
 namespace tilenook {
 namespace {
@@ -83,7 +84,7 @@ Event<ISlotContent&>& CollectionGoal::CountedEvent() const { return Project::onS
 const ISlotContent& CollectionGoal::Target() const { return *Content::GetPrefab<ISlotContent>(target); }
 
 void CollectionGoal::ShowValue(TargetCounter& shown) {
-  if (shownTotal && ValueToShow() > 0) return shown.ShowValue(std::to_string(shownTotal()));
+  if (shownTotal && ValueToShow() > 0) return shown.ShowValue(Utilities::AddCommas(shownTotal()));
   CountingGoal::ShowValue(shown);
 }
 
@@ -95,7 +96,7 @@ void SpongeBubbleGoal::ShowValue(TargetCounter& shown) {
   const auto bubbles =
       std::ranges::count_if(LiveTargets(), [](const auto& one) { return one->IsActiveContent(); });
   if (bubbles == 0 && IsConditionComplete()) return shown.Complete();
-  shown.ShowValue(std::to_string(bubbles));
+  shown.ShowValue(Utilities::AddCommas(static_cast<int>(bubbles)));
 }
 
 Event<ISlotContent&>& DropCollectGoal::CountedEvent() const { return Project::onDropItemCollected; }

@@ -5,6 +5,7 @@
 #include "board/kit/content.h"
 #include "engine/core/lists.h"
 #include "rules/goals/target_counter.h"
+#include "services/text_helpers.h"
 
 namespace tilenook {
 
@@ -35,7 +36,7 @@ TargetCounter& ILevelGoal::MakeCounter() {
 }
 
 TargetCounter& ILevelGoal::ShowPreview(TargetCounter& shown, PreviewType type, int amount) {
-  shown.ShowValue(std::to_string(amount));
+  shown.ShowValue(Utilities::AddCommas(amount));
   if (type == PreviewType::Complete) shown.Complete();
   if (type == PreviewType::Current) ShowValue(shown);
   return shown;

@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/text/text.h"
 #include "rules/goals/i_level_goal.h"
+#include "services/text_helpers.h"
 
 namespace tilenook {
 
@@ -20,7 +21,7 @@ void TargetCounter::OnCreate() {
   };
   const auto showTotal = [this](int left, const std::string& kind) { UpdateDestroyLayerCounter(left, kind); };
   if (isNamedAfter({"Foam"})) {
-    Project::onChipMultiply.Subscribe(*this, [this](int count) { ShowValue(std::to_string(count)); });
+    Project::onChipMultiply.Subscribe(*this, [this](int count) { ShowValue(Utilities::AddCommas(count)); });
   } else if (isNamedAfter({"Cup", "LavaLamp", "Bubble", "Conveyor", "Wallpaper"})) {
     Project::onChipDestroyLayer.Subscribe(*this, showTotal);
   } else if (isNamedAfter({"Sand", "ChainLink"})) {
@@ -35,7 +36,7 @@ void TargetCounter::ShowValue(const std::string& value) {
 }
 
 void TargetCounter::ShowLeft(int left) {
-  ShowValue(std::to_string(std::max(left, 0)));
+  ShowValue(Utilities::AddCommas(std::max(left, 0)));
   if (left < 1) Complete();
 }
 

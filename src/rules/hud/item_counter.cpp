@@ -1,5 +1,6 @@
 #include "rules/hud/item_counter.h"
 
+#include "services/text_helpers.h"
 #include "ui/kit/label.h"
 
 namespace tilenook {
@@ -10,7 +11,7 @@ void ItemCounter::OnCreate() {
 
 void ItemCounter::Refresh() const {
   auto* label = GetNode().Get<Label>();
-  if (label) label->Show(std::to_string(CurrentUser::main ? (*CurrentUser::main)[itemID] : 0));
+  if (label) label->Show(Utilities::AddCommas(CurrentUser::main ? (*CurrentUser::main)[itemID] : 0));
 }
 
 }  // namespace tilenook

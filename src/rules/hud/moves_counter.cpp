@@ -4,6 +4,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "rules/level_rule.h"
+#include "services/text_helpers.h"
 #include "ui/kit/label.h"
 
 namespace tilenook {
@@ -34,7 +35,7 @@ void MovesCounter::Show(int moves) {
   shown = moves;
   auto& label = GetNode().Require<Label>();
   label.color = warning ? Palette::kCoral : Palette::kInk;
-  label.Show(std::to_string(moves));
+  label.Show(Utilities::AddCommas(moves));
 }
 
 }  // namespace tilenook

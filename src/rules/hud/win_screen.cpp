@@ -102,7 +102,7 @@ void WinScreen::ShowEarned(std::string_view icon, int amount) {
   if (earnedText->GetText().empty()) {
     TweenScale(earnedText->GetNode(), 0, 0.4f).From().SetDelay(0.6f).SetEase(Ease::OutBack);
   }
-  earnedText->Show(Utilities::GetIcon(icon) + " " + std::to_string(amount));
+  earnedText->Show(Utilities::GetIcon(icon) + " " + Utilities::AddCommas(amount));
 }
 
 void WinScreen::OfferDouble(int coins) {

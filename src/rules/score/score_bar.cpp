@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/core/frame_time.h"
+#include "services/text_helpers.h"
 #include "ui/kit/kit.h"
 
 namespace tilenook {
@@ -87,7 +88,7 @@ void ScoreCounter::OnUpdate() {
 
 void ScoreCounter::Show(float score) {
   current = score;
-  GetNode().Require<Label>().Show(std::to_string(RoundToInt(current)));
+  GetNode().Require<Label>().Show(Utilities::AddCommas(RoundToInt(current)));
 }
 
 }  // namespace tilenook

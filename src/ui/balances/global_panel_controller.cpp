@@ -1,5 +1,6 @@
 #include "ui/balances/global_panel_controller.h"
 
+#include "services/localisation/phrase_table.h"
 #include "services/text_helpers.h"
 #include "ui/balances/global_panel_base.h"
 #include "ui/kit/parts.h"
@@ -21,6 +22,8 @@ void GlobalPanelController::BuildLook(Node& node, GlobalPanelType type, float x)
 
 void GlobalPanelController::OnEnable() {
   if (!text) text = GetNode().Child("Text").Require<Label>();
+  // Each language groups the digits its own way.
+  PhraseTable::OnLanguageChanged().Resubscribe(*this, [this] { OnUpdateValue(); });
   UpdateValueToActualTotalValue();
 }
 

@@ -38,7 +38,7 @@ void AddItems(Node& grid, const std::vector<RegularData>& rewards) {
   for (const RegularData& reward : rewards) {
     RewardView& item = Kit::AddReward(grid, reward.name, {.size = cell});
     item.Show(reward);
-    item.amount->Show("x" + reward.amountString);
+    item.amount->Show("x" + reward.AmountString());
     if (count == 1) ActivateSingleMode(item.GetNode());
   }
 }
@@ -66,7 +66,7 @@ void BoosterShopItemContainer::UpdateView() {
   buyButton->SetTone(isForSale && Core::Instance().gemsManager->HasAmount(PriceOf(*data)) ? Tone::Green
                                                                                           : Tone::Red);
   if (isForSale) {
-    buyButton->label->Show(std::to_string(PriceOf(*data)) + " " + Utilities::GetIcon("gem"));
+    buyButton->label->Show(Utilities::AddCommas(PriceOf(*data)) + " " + Utilities::GetIcon("gem"));
   } else {
     buyButton->label->Show(Phrase("bought", "Bought"));
   }

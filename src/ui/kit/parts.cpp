@@ -1,9 +1,8 @@
 #include "ui/kit/parts.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/frame_time.h"
 #include "frame/rewards/regular_data.h"
+#include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
 
 namespace tilenook {
@@ -47,12 +46,12 @@ Image& AddSlices(Node& parent, std::string name, const Place& place, std::string
 
 void ProgressBar::ShowCount(int value, int goal) {
   SetNormalizedValue(InverseLerp(0, static_cast<float>(goal), static_cast<float>(value)));
-  label->Show(fmt::format("{}/{}", value, goal));
+  label->Show(Utilities::AddCommas(value) + "/" + Utilities::AddCommas(goal));
 }
 
 void RewardView::Show(const RegularData& reward) {
   icon->sprite = Kit::IconSprite(reward.texture);
-  amount->Show(reward.amountString);
+  amount->Show(reward.AmountString());
 }
 
 namespace Kit {

@@ -16,6 +16,7 @@
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
 #include "services/tables/booster_data.h"
+#include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -130,7 +131,7 @@ void HeadStartPicker::UpdateItem(const Item& item) const {
   item.countBG->color = locked ? Color::Clear() : Color::White();
   item.face->sprite = Kit::WindowSprite(locked ? "grey_round_btn_on" : "blue_round_btn_on");
   (locked ? Utilities::AddGrayscaleEffect : Utilities::RemoveGrayscaleEffect)(item.boosterImage->GetNode());
-  item.countText->Show(std::to_string(owned));
+  item.countText->Show(Utilities::AddCommas(owned));
   item.countText->GetNode().SetActive(!locked && !selected && owned > 0);
 
   Node& node = item.face->GetNode();

@@ -1,9 +1,8 @@
 #include "ui/level/moves_offer.h"
 
-#include <fmt/format.h>
-
 #include "engine/tween/tween.h"
 #include "engine/widgets/layout.h"
+#include "services/text_helpers.h"
 #include "ui/kit/parts.h"
 
 namespace tilenook {
@@ -29,7 +28,7 @@ void MovesOffer::Show(int moves, const std::vector<std::string>& bonusIcons) {
   Kit::AddRays(badge, "Rays", {.size = Vec2{kRaysSize}});
   Kit::AddPicture(badge, "Badge", {.size = {260, 260}}, "AllScene/AllScene/moves_badge");
   Kit::AddLabel(badge, "Text", {{-2, 6}, {150, 130}}, Style::kOutlined.Sized(96))
-      .Show(fmt::format("+{}", moves));
+      .Show("+" + Utilities::AddCommas(moves));
   if (!bonusIcons.empty())
     Kit::AddLabel(*row, "Plus", {.size = {80, 110}}, Style::kCaption.Sized(96)).Show("+");
   for (const std::string& icon : bonusIcons) {

@@ -78,7 +78,7 @@ void WLevelFailed::OnEnable() {
   for (int i = 0; i < tier; ++i) icons[i] = BoosterRow(kBonuses[i]).sprite;
   offer->Show(kPlayOnMoves, icons);
   playOnBtn->label->Show(FillPhrase(Utilities::GetTranslationText("play_on", "Play on {0}"),
-                                    Utilities::GetIcon("gem") + std::to_string(GetCost(tier))));
+                                    Utilities::GetIcon("gem") + Utilities::AddCommas(GetCost(tier))));
   playOnBtn->SetTone(Core::Instance().gemsManager->HasAmount(GetCost(tier)) ? Tone::Green : Tone::Grey);
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/clock/cooldown_manager.h"
 #include "frame/core.h"
+#include "services/text_helpers.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/parts.h"
 #include "ui/lives/life_manager.h"
@@ -36,7 +37,7 @@ void LivesController::UpdateView() {
   const bool unlimited = lives.IsInfiniteLife();
   icon->sprite = Kit::IconSprite(unlimited ? "infinite_life" : "lives");
   livesText->GetNode().SetActive(!unlimited);
-  livesText->Show(std::to_string(lives.CurrentLives()));
+  livesText->Show(Utilities::AddCommas(lives.CurrentLives()));
   if (!unlimited && lives.IsFull()) return livesRefillTimeText->Show(Phrase{"full", "Full"});
   livesRefillTimeText->Show(CooldownManager::GetCooldownTextFromTimeLeft(
       unlimited ? lives.GetInfiniteLiveTimeLeft() : lives.GetNextLiveTimeLeft()));

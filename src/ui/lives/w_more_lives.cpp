@@ -61,7 +61,7 @@ void WMoreLives::UpdateView() {
   const bool isRegaining = !unlimited && !lives.IsFull();
   lifeIcon->sprite = Kit::WindowSprite(unlimited ? "infinite_life" : "heart");
   livesText->GetNode().SetActive(!unlimited);
-  livesText->Show(std::to_string(lives.CurrentLives()));
+  livesText->Show(Utilities::AddCommas(lives.CurrentLives()));
 
   unlimitedText->GetNode().SetActive(unlimited);
   if (unlimited) {
@@ -75,7 +75,7 @@ void WMoreLives::UpdateView() {
 
   refillButton->GetNode().SetActive(isRegaining);
   refillButton->label->Show(FillPhrase(GetTranslationText("refill", "Refill {0}"),
-                                       Utilities::GetIcon("gem") + std::to_string(REFILL_COST)));
+                                       Utilities::GetIcon("gem") + Utilities::AddCommas(REFILL_COST)));
   refillButton->SetTone(Core::Instance().gemsManager->HasAmount(REFILL_COST) ? Tone::Green : Tone::Red);
 }
 

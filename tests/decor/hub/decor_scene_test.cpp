@@ -41,6 +41,15 @@ TEST_F(DecorSceneTest, PlayLeadsIntoTheLevelForOneLife) {
   EXPECT_FALSE(Scene::Find("Level Cover"));
 }
 
+// Each language groups a balance's digits its own way, and a change of language regroups them.
+TEST_F(DecorSceneTest, BalancesAreGroupedAsTheLanguageWritesThem) {
+  options.language = "de";
+  EnterHub(R"({"private": {"e": 1240, "f": 12500}})");
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"1.240", "12.500"}));
+  for (const char* button : {"settings", "language", "FR"}) TapAndSettle(button);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"1\u00A0240", "12\u00A0500"}));
+}
+
 TEST_F(DecorSceneTest, WithoutALifePlayOffersMore) {
   EnterHub();
   SaveManager::privateData().lives = 0;

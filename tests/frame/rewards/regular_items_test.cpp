@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "frame/clock/time_manager.h"
 #include "progression/reward_chance.h"
+#include "services/localisation/phrase_table.h"
 #include "support/game/game_test.h"
 
 namespace tilenook {
@@ -19,7 +20,7 @@ std::string Describe(const std::vector<RegularData>& rewards) {
   std::vector<std::string> lines;
   lines.reserve(rewards.size());
   for (const RegularData& r : rewards) {
-    lines.push_back(fmt::format("{} {} '{}' {} {} {}{}", static_cast<int>(r.type), r.amount, r.amountString,
+    lines.push_back(fmt::format("{} {} '{}' {} {} {}{}", static_cast<int>(r.type), r.amount, r.AmountString(),
                                 r.name, r.texture, r.idx, r.additionalData));
   }
   return Join(lines, "; ");
@@ -42,6 +43,14 @@ TEST(ParseRegular, ReadsEveryForm) {
   EXPECT_EQ(ParseRegular("gem + 4", ParseRegularFormat::NormalWithAmountPlus).at(0).amount, 4);
   for (const char* bad : {"3 unicorn", "many money", "", "3 daily_reward"})
     EXPECT_ANY_THROW(ParseRegular(bad)) << bad;
+}
+
+// A reward may be read long before it is shown, and in another language.
+TEST(ParseRegular, AnAmountIsWrittenInTheLanguageOfTheMomentItIsShown) {
+  const RegularData coins = ParseRegular("1500 Money").at(0);
+  PhraseTable::SetCurrentLanguage("DE");
+  EXPECT_EQ(coins.AmountString(), "1.500");
+  PhraseTable::SetCurrentLanguage("EN");
 }
 
 TEST(ParseRegular, AChoiceGivesOneOptionWithBothEndsOfItsRange) {
