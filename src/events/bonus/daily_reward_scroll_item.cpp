@@ -31,11 +31,8 @@ void AddTexts(Node& row, const std::string& id, const DailyRewardItem& item) {
       .Show(GetTranslationText(id, name));
   Kit::AddLabel(row, "Description", Kit::InReadingDirection({{kTextX, 2}, {kTextWidth, 96}}),
                 Style::kCaption.Sized(32).Left())
-      .Show(FillPhrase(GetTranslationText("reward_per_day", "Reward / Day : {0}"),
-                       DailyReward::GetDailyRewardString(item)) +
-            "\n" +
-            FillPhrase(GetTranslationText("reward_left", "Reward(s) left : {0}"),
-                       DailyReward::GetRewardLeftString(item)));
+      .Show(FillPhrase(GetTranslationText("reward_per_day", "Reward / Day : {0}\nReward(s) left : {1}"),
+                       {DailyReward::GetDailyRewardString(item), DailyReward::GetRewardLeftString(item)}));
 }
 
 // The days claimed in green, over those that wait in gold.

@@ -27,10 +27,9 @@ float ShareOf(const Weekend& event, int stage) {
 std::string ChestText(const Weekend& event, int chest) {
   if (chest == 0) return GetTranslationText("small_chest", "Small Chest");
   if (chest == 1) return GetTranslationText("medium_chest", "Medium Chest");
-  const std::string title = GetTranslationText("large_chest", "Large Chest");
   const RegularData bonus = event.GetRewardsData(chest).at(0);
-  const std::string prize = Utilities::GetIcon(bonus.texture) + " " + bonus.AmountString();
-  return title + "\n" + (Utilities::IsArabicString(title) ? prize + "+" : "+ " + prize);
+  return FillPhrase(GetTranslationText("large_chest", "Large Chest\n+ {0}"),
+                    Utilities::GetIcon(bonus.texture) + " " + bonus.AmountString());
 }
 
 void AddChest(RewardTrack& track, const Weekend& event, int index) {

@@ -7,15 +7,6 @@
 
 namespace tilenook {
 
-std::string InReadingOrder(std::initializer_list<std::string_view> pieces) {
-  const bool isArabic = Utilities::IsArabicString(*pieces.begin());
-  std::string text;
-  for (const std::string_view piece : pieces) {
-    text.insert(isArabic ? 0 : text.size(), isArabic && piece == "?" ? "؟" : piece);
-  }
-  return text;
-}
-
 std::string FillPhrase(std::string_view phrase, std::initializer_list<std::string_view> values) {
   std::string result;
   for (size_t i = 0; i < phrase.size(); ++i) {

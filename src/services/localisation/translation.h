@@ -18,10 +18,6 @@ inline std::string FillPhrase(std::string_view phrase, int value) {
   return FillPhrase(phrase, std::to_string(value));
 }
 
-// Joins a looked-up phrase and what follows it, leftwards when the phrase is Arabic. Each piece keeps its own
-// order, so give a sign and a space as two pieces.
-std::string InReadingOrder(std::initializer_list<std::string_view> pieces);
-
 namespace Utilities {
 
 // The phrase in the current language, ready to show, or else the fallback.

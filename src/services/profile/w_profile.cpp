@@ -13,10 +13,6 @@ constexpr float kRowPitch = 70;
 
 std::string OrDash(const std::string& text) { return text.empty() ? "-" : Markup::Literal(text); }
 
-std::string Caption(std::string_view key, std::string_view fallback) {
-  return InReadingOrder({GetTranslationText(key, fallback), " : "});
-}
-
 std::string LevelCaption(std::string_view level) {
   return FillPhrase(GetTranslationText("level_caption", "Level : {0}"), level);
 }
@@ -53,10 +49,10 @@ void WProfile::Build(Node& root) {
   levelLabel = level.Child("Label").Require<Label>();
   levelValue = level.Child("Value").Require<Label>();
   AddRow(rows, "Room", FillPhrase(GetTranslationText("current_room", "Current Room : {0}"), ""));
-  AddRow(rows, "Played Since", Caption("played_since", "Played Since"));
-  AddRow(rows, "Last Login", Caption("last_login", "Last Login"));
-  AddRow(rows, "Members", Caption("team_members", "Members"));
-  AddRow(rows, "Required Level", Caption("team_required_level", "Required Level"));
+  AddRow(rows, "Played Since", GetTranslationText("played_since", "Played Since :"));
+  AddRow(rows, "Last Login", GetTranslationText("last_login", "Last Login :"));
+  AddRow(rows, "Members", GetTranslationText("team_members", "Members :"));
+  AddRow(rows, "Required Level", GetTranslationText("team_required_level", "Required Level :"));
 }
 
 void WProfile::InitWithData(const std::any& data) {

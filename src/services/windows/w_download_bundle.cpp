@@ -82,8 +82,9 @@ void WDownloadBundle::LoadRoomPictures() {
 
 void WDownloadBundle::ShowProgress(int done, int total) {
   downloadingText->Show(
-      GetTranslationText("download_wait", "Please wait while we fetch new content for you.") + "\n" +
-      FillPhrase(GetTranslationText("downloading", "Downloading {0}%"), done * 100 / total));
+      FillPhrase(GetTranslationText("download_wait",
+                                    "Please wait while we fetch new content for you.\nDownloading {0}%"),
+                 done * 100 / total));
   downloadBar->SetValue(static_cast<float>(done) / static_cast<float>(total));
 }
 

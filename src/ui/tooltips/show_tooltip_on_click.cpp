@@ -26,8 +26,9 @@ std::optional<Tooltip> DescribeReward(const Sprite& picture) {
   }
   if (rewards.empty()) return std::nullopt;
   const RegularData& reward = rewards.front();
-  return Tooltip{.title = reward.type == RegularType::Chest ? reward.name + " Chest"
-                                                            : Utilities::ToTitleCase(reward.name)};
+  if (reward.type != RegularType::Chest) return Tooltip{.title = Utilities::ToTitleCase(reward.name)};
+  return Tooltip{.title =
+                     FillPhrase(Utilities::GetTranslationText("chest_reward", "{0} Chest"), reward.name)};
 }
 
 }  // namespace

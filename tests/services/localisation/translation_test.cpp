@@ -91,12 +91,6 @@ TEST(Translation, ArabicKeepsBracketsSlotsAndTagsReadable) {
   for (const auto& [phrase, shown] : cases) EXPECT_EQ(GetTranslationTextAfterArabicCheck(phrase), shown);
 }
 
-TEST(Translation, PiecesFollowTheirPhraseInItsDirection) {
-  const std::string word = ShapeArabic(kFirst);
-  EXPECT_EQ(InReadingOrder({"Day", ":", " ", "3/15", "?"}), "Day: 3/15?");
-  EXPECT_EQ(InReadingOrder({word, ":", " ", "3/15", "?"}), "؟3/15 :" + word);
-}
-
 TEST(Translation, WrappedArabicStartsOnTheTopLine) {
   const std::string shaped =
       GetTranslationTextAfterArabicCheck("<color=red>" + kFirst + "</color> " + kSecond);
