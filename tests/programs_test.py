@@ -1,4 +1,6 @@
-"""Runs the built programs as a player or a script would. Usage: programs_test.py BIN_FOLDER"""
+"""Runs the built programs as a player or a script would. Usage: programs_test.py BIN_FOLDER [EMULATOR]
+
+A cross build's BIN_FOLDER holds launchers, and its EMULATOR starts the installed copy."""
 
 import json
 import os
@@ -9,7 +11,8 @@ import time
 import unittest
 from pathlib import Path
 
-BIN = Path(sys.argv.pop(1))
+BIN, EMULATOR = Path(sys.argv[1]), sys.argv[2:]
+del sys.argv[1:]
 PATIENCE_SECONDS = 180
 
 
@@ -82,7 +85,7 @@ class ProgramsTest(unittest.TestCase):
         server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"],
                             stdout=subprocess.PIPE, text=True)
         env = environment(DISPLAY=":" + server.stdout.readline().strip())
-        game = self.start([copy / "bin/tilenook", "--home", self.home / "player"], env=env, cwd="/")
+        game = self.start([*EMULATOR, copy / "bin/tilenook", "--home", self.home / "player"], env=env, cwd="/")
 
         # The title takes a while to come, so keep asking to leave and confirming.
         deadline = time.monotonic() + PATIENCE_SECONDS
