@@ -69,8 +69,9 @@ void WChangeLanguage::Build(Node& root) {
 
 void WChangeLanguage::AddLanguageButton(Node& list, const std::string& language) {
   KitButton& button = Kit::AddButton(list, language, {.size = kCellSize}, Tone::Yellow);
-  // Between the radio button, where reading starts, and the download sign.
-  const float start = 120;
+  // Between the radio button, where reading starts, with room for the outline of the longest name, and the
+  // download sign.
+  const float start = 134;
   const float end = 96;
   const bool fromRight = Utilities::ReadsRightToLeft();
   button.label->GetRect().SetOffsets({fromRight ? end : start, 26}, {fromRight ? -start : -end, -10});
