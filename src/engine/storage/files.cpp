@@ -19,6 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
+std::function<void(const std::string& path, WriteStep step)> watcher;
+
+void Reach(const std::string& path, WriteStep step) {
+  if (watcher) watcher(path, step);
+}
+
 bool WriteToDisk(const std::string& path, std::string_view bytes) {
   const File file(std::fopen(path.c_str(), "wb"), std::fclose);
   return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
@@ -39,9 +45,13 @@ void KeepAsPrevious(const std::string& path) {
   const std::string previous = PreviousOf(path);
   const std::string temporary = previous + ".tmp";
   unlink(temporary.c_str());
-  if (link(path.c_str(), temporary.c_str()) == 0 && std::rename(temporary.c_str(), previous.c_str()) != 0) {
+  if (link(path.c_str(), temporary.c_str()) != 0) return;
+  Reach(path, WriteStep::Linked);
+  if (std::rename(temporary.c_str(), previous.c_str()) != 0) {
     unlink(temporary.c_str());
+    return;
   }
+  Reach(path, WriteStep::Kept);
 }
 
 int WriteWhole(const std::string& path, std::string_view bytes, bool keepPrevious) {
@@ -51,6 +61,7 @@ int WriteWhole(const std::string& path, std::string_view bytes, bool keepPreviou
 
   const std::string temporary = path + ".tmp";
   const bool written = WriteToDisk(temporary, bytes);
+  if (written) Reach(path, WriteStep::Written);
   if (written && keepPrevious) KeepAsPrevious(path);
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno != 0 ? errno : EIO;
@@ -116,6 +127,10 @@ void WriteInBackground(const std::string& path, std::string bytes, std::function
 }
 
 void FinishWriting() { Writer().Finish(); }
+
+void WatchWriteSteps(std::function<void(const std::string& path, WriteStep step)> newWatcher) {
+  watcher = std::move(newWatcher);
+}
 
 bool Delete(const std::string& path) {
   Writer().WaitFor(path);

@@ -36,6 +36,13 @@ void WriteInBackground(const std::string& path, std::string bytes,
 // Waits until every write has landed and called back. Quitting and pausing do so.
 void FinishWriting();
 
+// The moments of a write at which a test kills the game: the new bytes are on the disk under a temporary
+// name; the file that they replace has a second, temporary name; that name has become PreviousOf(path).
+// The new file takes the path next.
+enum class WriteStep { Written, Linked, Kept };
+// For tests: called at each of those moments, on the thread that writes.
+void WatchWriteSteps(std::function<void(const std::string& path, WriteStep step)> watcher);
+
 // True when the file is gone afterwards.
 bool Delete(const std::string& path);
 
