@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -105,12 +106,28 @@ class HttpTransfer::Network {
   }
 
  private:
-  Network() = default;
+  // The thread stops before the process ends, while what curl and its TLS library hold is still there:
+  // their own clean-up, which starts here, runs after.
+  Network() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+    std::atexit([] { Get().Stop(); });
+  }
+
+  void Stop() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    curl_multi_wakeup(multi);
+    if (thread.joinable()) thread.join();
+  }
 
   void Run() {
     for (;;) {
       {
         const std::scoped_lock lock(mutex);
+        if (stopping) return;
         DropCancelled();
         StartWaiting();
       }
@@ -267,11 +284,12 @@ class HttpTransfer::Network {
   }
 
   std::mutex mutex;
-  CURLM* multi = curl_multi_init();
+  CURLM* multi = nullptr;
   std::thread thread;
   std::deque<std::shared_ptr<Job>> waiting;
   std::vector<std::shared_ptr<Job>> running;
   size_t bytesInFlight = 0;
+  bool stopping = false;
 };
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) {
