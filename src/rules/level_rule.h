@@ -40,6 +40,9 @@ class LevelRule : public ILiveContent {
   void Run();
 
   PlayingMode GetMode() const;
+  // Waiting, and no move begun: a swap still reads as waiting while its chips glide, and input treats it as
+  // under way from its first frame.
+  bool WaitsForMove() const { return GetMode() == PlayingMode::Wait && !IsMoveUnderWay(); }
   // Without force the request counts only while the rule waits for a move. With force it drops the
   // running pipeline; routines that the pipeline started run on.
   void SetMode(PlayingMode newMode, bool force = false);
@@ -81,6 +84,8 @@ class LevelRule : public ILiveContent {
   Ref<CompleteBonus> bonus;
 
  protected:
+  // A move that has begun before it asks for its first mode.
+  virtual bool IsMoveUnderWay() const { return false; }
   // The rule's own step.
   virtual Routine SessionModes(PlayingMode current);
 

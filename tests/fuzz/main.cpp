@@ -1,4 +1,5 @@
-// What libFuzzer calls. tools/fuzz runs it as: fuzz --reader=NAME --data=FOLDER --work=FOLDER [its own flags]
+// What libFuzzer calls. tools/fuzz runs it as:
+// fuzz --reader=NAME --data=FOLDER --work=FOLDER [--home=FOLDER] [its own flags]
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "drive/driver.h"
 #include "engine/core/log.h"
@@ -40,11 +42,17 @@ constexpr std::array kEdgeNumbers{"0",
 
 const Reader* reader = nullptr;
 
-std::string Option(std::span<char*> arguments, std::string_view prefix) {
+std::optional<std::string> FindOption(std::span<char*> arguments, std::string_view prefix) {
   for (const std::string_view argument : arguments) {
     if (argument.starts_with(prefix)) return std::string(argument.substr(prefix.size()));
   }
-  throw std::invalid_argument(fmt::format("{} is missing", prefix));
+  return std::nullopt;
+}
+
+std::string Option(std::span<char*> arguments, std::string_view prefix) {
+  auto value = FindOption(arguments, prefix);
+  if (!value) throw std::invalid_argument(fmt::format("{} is missing", prefix));
+  return std::move(*value);
 }
 
 void Start(std::span<char*> arguments) {
@@ -53,10 +61,12 @@ void Start(std::span<char*> arguments) {
   reader = &*found;
 
   const std::string work = Option(arguments, "--work=");
+  // A reader that writes files, such as the preferences, waits for the disk unless its home is in memory.
+  const std::string home = FindOption(arguments, "--home=").value_or(work + "/home");
   Log::SetConsoleLevel(LogLevel::Exception);
-  std::filesystem::remove_all(work + "/home");
+  std::filesystem::remove_all(home);
   // Never destroyed: libFuzzer leaves from anywhere.
-  static auto* game = new Driver({.home = work + "/home", .data = Option(arguments, "--data=")});
+  static auto* game = new Driver({.home = home, .data = Option(arguments, "--data=")});
   game->RunUntil([] { return Scene::CurrentName() == "TitleScene"; }, kStartSeconds);
   // The game keeps each log line for its next frame, and none will come.
   Log::SetListener({});

@@ -173,7 +173,8 @@ void ReadPreferences(std::string_view input) {
   Preferences::DeleteKey("fuzzed");
   Preferences::Save();
   Files::FinishWriting();
-  PreferencesIn(gameHome);
+  // An empty home, which costs no reading, makes the next read of this one come from its file again.
+  PreferencesIn(home + "/elsewhere");
   Promise(PreferencesIn(home) == read, "preferences that were read are written and read back the same");
   PreferencesIn(gameHome);
   std::filesystem::remove_all(home);

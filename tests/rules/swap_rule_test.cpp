@@ -2,6 +2,7 @@
 
 #include "board/field/content_animator.h"
 #include "board/field/field_assistant.h"
+#include "board/scene/ui_assistant.h"
 #include "rules/rules_test.h"
 #include "rules/swap/match_three_swap_rule.h"
 
@@ -24,6 +25,17 @@ TEST_F(SwapRule, ASwapThatMakesNoMatchReturnsAndCostsNoMove) {
 
   // The line forms at the other cell than the one dragged.
   Swap({3, 0}, {2, 0});
+  EXPECT_EQ(Board(), "_ _ _ g - c c y c");
+  EXPECT_EQ(Moves(), 19);
+}
+
+// The chips glide before the rule asks for its first mode; the key waits all the same.
+TEST_F(SwapRule, TheBackKeyDoesNotPauseASwapThatHasBegun) {
+  PlaySwap("r r g r - c c y c");
+  Level().rule.As<MatchThreeSwapRule>()->SwapByPlayer(At(3, 0), Side::Left);
+  Do("back");
+  Wait(1);
+  EXPECT_EQ(UIAssistant::main->GetCurrentPage()->name, "Field");
   EXPECT_EQ(Board(), "_ _ _ g - c c y c");
   EXPECT_EQ(Moves(), 19);
 }

@@ -1,6 +1,10 @@
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <csignal>
+#include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "drive/driver.h"
 #include "engine/core/log.h"
@@ -26,6 +30,23 @@ void ReadSize(const std::string& text, DriverOptions& options) {
   if (sides.size() != 2 || shorter < 1 || longer > kLargestScreenSide) {
     throw CLI::ValidationError("--size", "expected a size such as 1280x720");
   }
+}
+
+// As a phone kills a game in the background, at a moment that a test could not otherwise aim at.
+void DieInSave(const std::string& text) {
+  static const std::map<std::string, Files::WriteStep> kSteps{{"written", Files::WriteStep::Written},
+                                                              {"linked", Files::WriteStep::Linked},
+                                                              {"kept", Files::WriteStep::Kept}};
+  const std::vector<std::string> parts = Split(text, ":");
+  const auto step = kSteps.find(parts.front());
+  const int count = parts.size() == 2 ? ParseInt(parts.back()).value_or(0) : 0;
+  if (step == kSteps.end() || count < 1)
+    throw CLI::ValidationError("--die-in-save", "expected such as kept:3");
+  Files::WatchWriteSteps([step = step->second, left = std::make_shared<std::atomic<int>>(count)](
+                             const std::string& path, Files::WriteStep reached) {
+    if (reached == step && std::filesystem::path(path).extension() == ".sav" && --*left == 0)
+      std::raise(SIGKILL);
+  });
 }
 
 std::string ReadFile(const std::string& option, const std::string& path) {
@@ -54,6 +75,10 @@ void DescribeOptions(CLI::App& app, DriverOptions& options) {
   app.add_option_function<std::string>(
       "--level", [&](const std::string& path) { options.level = ReadFile("--level", path); },
       "A level file to serve for every normal level");
+  app.add_option_function<std::string>("--die-in-save", DieInSave,
+                                       "STEP:N kills the game the Nth time a write of the save reaches STEP: "
+                                       "written (the new save is on the disk under a temporary name), linked "
+                                       "(the old one has a second name) or kept (it is the previous save)");
 }
 
 // True when every command was ok and nothing went wrong on the way out.

@@ -52,7 +52,7 @@ void SelectLevel() {
 }
 
 bool CanInterrupt() {
-  return SessionInfo::IsPlaying() && SessionInfo::Mode() == PlayingMode::Wait &&
+  return SessionInfo::IsPlaying() && SessionInfo::WaitsForMove() &&
          !FieldAssistant::main->isAddingHeadStartBooster && !SessionInfo::current->mBooster;
 }
 
@@ -140,8 +140,7 @@ Routine SessionAssistant::AbandonLevel() {
 
 void SessionAssistant::OnUpdate() {
   if (Core::Instance().BlockInput() || Core::Instance().isLoadingScene) return;
-  if (Windows().CurrentActiveWindow() || CPanel::uiAnimation > 0 || SessionInfo::Mode() != PlayingMode::Wait)
-    return;
+  if (Windows().CurrentActiveWindow() || CPanel::uiAnimation > 0 || !SessionInfo::WaitsForMove()) return;
   // The store answers the key itself.
   if (UIAssistant::main->GetCurrentPage()->name == "Store" || !Input::ConsumeBack()) return;
   if (paused) {

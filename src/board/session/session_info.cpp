@@ -24,6 +24,8 @@ PlayingMode SessionInfo::Mode() {
   return current && current->rule ? current->rule->GetMode() : PlayingMode::NA;
 }
 
+bool SessionInfo::WaitsForMove() { return current && current->rule && current->rule->WaitsForMove(); }
+
 bool SessionInfo::BurnMove() {
   if (OutOfLimit()) return false;
   ++rule->moveDate;

@@ -35,9 +35,10 @@ class SessionInfo final : public Object {
   // None before the first level. It stays after its level has ended, until the next one starts.
   static inline Ref<SessionInfo> current;
   static void MakeCurrent(std::unique_ptr<SessionInfo> session);
-  // Both may be asked without a level: the answers are then false and NA.
+  // These may be asked without a level: the answers are then false, NA and false.
   static bool IsPlaying() { return current && current->isPlaying; }
   static PlayingMode Mode();
+  static bool WaitsForMove();
 
   // The colours that this scene's play of a level gives to the description's first, second ... colour.
   static std::vector<ItemColor> ColorOrder(const LevelDesign& level);

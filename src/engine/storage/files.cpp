@@ -19,10 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-bool WriteToDisk(const std::string& path, std::string_view bytes) {
+std::function<void(const std::string& path, WriteStep step)> watcher;
+
+void Reach(const std::string& path, WriteStep step) {
+  if (watcher) watcher(path, step);
+}
+
+bool WriteToDisk(const std::string& path, std::string_view bytes, bool sync) {
   const File file(std::fopen(path.c_str(), "wb"), std::fclose);
   return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+         std::fflush(file.get()) == 0 && (!sync || fsync(fileno(file.get())) == 0);
 }
 
 // A rename lasts through a power cut only once its folder is on disk.
@@ -39,26 +45,35 @@ void KeepAsPrevious(const std::string& path) {
   const std::string previous = PreviousOf(path);
   const std::string temporary = previous + ".tmp";
   unlink(temporary.c_str());
-  if (link(path.c_str(), temporary.c_str()) == 0 && std::rename(temporary.c_str(), previous.c_str()) != 0) {
+  if (link(path.c_str(), temporary.c_str()) != 0) return;
+  Reach(path, WriteStep::Linked);
+  if (std::rename(temporary.c_str(), previous.c_str()) != 0) {
     unlink(temporary.c_str());
+    return;
   }
+  Reach(path, WriteStep::Kept);
 }
 
-int WriteWhole(const std::string& path, std::string_view bytes, bool keepPrevious) {
+int Write(const std::string& path, std::string_view bytes, bool keepPrevious, bool sync) {
   const fs::path folder = fs::path(path).parent_path();
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
   const std::string temporary = path + ".tmp";
-  const bool written = WriteToDisk(temporary, bytes);
+  const bool written = WriteToDisk(temporary, bytes, sync);
+  if (written) Reach(path, WriteStep::Written);
   if (written && keepPrevious) KeepAsPrevious(path);
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno != 0 ? errno : EIO;
     unlink(temporary.c_str());
     return error;
   }
-  SyncFolder(folder);
+  if (sync) SyncFolder(folder);
   return 0;
+}
+
+int WriteWhole(const std::string& path, std::string_view bytes, bool keepPrevious) {
+  return Write(path, bytes, keepPrevious, true);
 }
 
 bool Report(const std::string& path, int error) {
@@ -104,6 +119,11 @@ bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep)
   return Report(path, WriteWhole(path, bytes, keep == Keep::Previous));
 }
 
+bool WriteChecked(const std::string& path, std::string_view bytes) {
+  Writer().WaitFor(path);
+  return Report(path, Write(path, bytes, false, false));
+}
+
 void WriteInBackground(const std::string& path, std::string bytes, std::function<void(bool written)> done,
                        Keep keep) {
   Writer().Add(
@@ -116,6 +136,10 @@ void WriteInBackground(const std::string& path, std::string bytes, std::function
 }
 
 void FinishWriting() { Writer().Finish(); }
+
+void WatchWriteSteps(std::function<void(const std::string& path, WriteStep step)> newWatcher) {
+  watcher = std::move(newWatcher);
+}
 
 bool Delete(const std::string& path) {
   Writer().WaitFor(path);

@@ -26,6 +26,9 @@ enum class Keep { Nothing, Previous };
 // whole. Creates missing folders. A failure is logged as an error, keeps the old file and gives false.
 // With Keep::Previous the file that is replaced becomes PreviousOf(path), atomically too.
 bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep = Keep::Nothing);
+// For a file that its reader checks, as a package is checked against its hash: atomic as above while the
+// process dies, but it does not wait for the disk, so a machine that dies may leave the file damaged.
+bool WriteChecked(const std::string& path, std::string_view bytes);
 
 // The same on the disk writer's thread, so that the frame does not wait for the disk. Writes land in the
 // order they were asked for, and one that a newer write of the same file overtakes in the queue is
@@ -35,6 +38,13 @@ void WriteInBackground(const std::string& path, std::string bytes,
 
 // Waits until every write has landed and called back. Quitting and pausing do so.
 void FinishWriting();
+
+// The moments of a write at which a test kills the game: the new bytes are on the disk under a temporary
+// name; the file that they replace has a second, temporary name; that name has become PreviousOf(path).
+// The new file takes the path next.
+enum class WriteStep { Written, Linked, Kept };
+// For tests: called at each of those moments, on the thread that writes.
+void WatchWriteSteps(std::function<void(const std::string& path, WriteStep step)> watcher);
 
 // True when the file is gone afterwards.
 bool Delete(const std::string& path);

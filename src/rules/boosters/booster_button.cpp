@@ -54,7 +54,7 @@ BoosterButton& BoosterButton::Build(Node& parent, IBooster& booster, Vec2 at) {
 }
 
 bool BoosterButton::IsBoardReady() {
-  return SessionInfo::Mode() == PlayingMode::Wait && !SessionAssistant::main->paused &&
+  return SessionInfo::WaitsForMove() && !SessionAssistant::main->paused &&
          !FieldAssistant::main->isAddingHeadStartBooster;
 }
 

@@ -65,6 +65,9 @@ class MatchThreeSwapRule : public LevelRule {
   float swap_duration = 0.2f;
   float hint_delay = 10;  // no hints at 0
 
+ protected:
+  bool IsMoveUnderWay() const override { return swaping; }
+
  private:
   // match_three_swap_rule.cpp: the player's swap.
   Routine SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b);
