@@ -17,6 +17,9 @@ using TextureRef = std::shared_ptr<Texture>;
 // Texture coordinates run from (0, 0) at the bottom left of the picture to (1, 1) at its top right.
 class Texture {
  public:
+  // The start of a PNG file that FromPng reads its size from.
+  static constexpr size_t kPngHeaderBytes = 24;
+
   // Null when the bytes do not start like a PNG file of a usable size.
   static TextureRef FromPng(std::string bytes);
   static TextureRef FromPixels(Bitmap bitmap);
