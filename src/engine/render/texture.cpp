@@ -73,8 +73,6 @@ Texture::Texture(int width, int height) : width(width), height(height) {}
 
 Texture::~Texture() { TextureLedger::Forget(*this, glName); }
 
-float Texture::Detail() const { return !followsScreen ? 1 : glName != 0 ? detail : ScreenDetail(); }
-
 float Texture::WantedDetail() const { return followsScreen ? ScreenDetail() : 1; }
 
 int Texture::StoredWidth() const { return Scaled(width, detail); }

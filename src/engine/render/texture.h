@@ -37,7 +37,7 @@ class Texture {
   int Height() const { return height; }
   // The share of each side that the graphics card holds. A picture from a PNG follows the screen: on one
   // smaller than the reference it is decoded smaller, so that it costs what the screen can show.
-  float Detail() const;
+  float Detail() const { return !followsScreen ? 1 : glName != 0 ? detail : WantedDetail(); }
   // Decodes every pixel whatever the screen, for art that is shown enlarged. Before the first drawing.
   void KeepFullDetail() { followsScreen = false; }
   // The texture coordinates of a region given in pixels from the top left.
