@@ -1,5 +1,5 @@
 // A 9x9 board through cascades and battery combinations. With --prepare-only it prepares the same frames
-// without drawing them, for bench/board_instructions to count under callgrind.
+// without drawing them, for bench/board_instructions to count under callgrind frame by frame.
 
 #include <fmt/format.h>
 #include <valgrind/callgrind.h>
@@ -87,7 +87,7 @@ void MeasureBusyBoard(Driver& driver) {
 }
 
 // Callgrind counts the frames that the timed run counts: not the moves between them, nor the first frames,
-// which decode what the board shows. Prints how many frames it counted.
+// which decode what the board shows. It writes a profile of each. Prints how many frames it counted.
 void PrepareBusyBoard(Driver& driver) {
   BusyBoard board(driver);
   for (int frame = -BareFrame::kFramesToWarmUp; frame < kFrames; ++frame) {
@@ -95,7 +95,10 @@ void PrepareBusyBoard(Driver& driver) {
     board.Play();
     if (frame >= 0) CALLGRIND_TOGGLE_COLLECT;
     FrameLoop::Tick(kFrameSeconds, Renderer::Prepare);
-    if (frame >= 0) CALLGRIND_TOGGLE_COLLECT;
+    if (frame >= 0) {
+      CALLGRIND_TOGGLE_COLLECT;
+      CALLGRIND_DUMP_STATS;
+    }
   }
   fmt::print("{}\n", kFrames);
 }

@@ -90,7 +90,7 @@ XmlElement XmlDocument::Top() const { return XmlElement(document->internal_objec
 
 std::string XmlDocument::ToString() const {
   std::ostringstream text;
-  document->save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
+  document->save(text, "", pugi::format_raw | pugi::format_no_declaration);
   return text.str();
 }
 

@@ -36,7 +36,7 @@ float OverLife(const std::vector<float>& stops, float life) {
   if (stops.empty()) return 1;
   const int last = Count(stops) - 1;
   const float place = Clamp01(life) * static_cast<float>(last);
-  const int index = FloorToInt(place);
+  const auto index = static_cast<int>(place);  // The floor, as the place is never negative.
   return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
 }
 
@@ -85,6 +85,9 @@ void ParticleSystem::OnLateUpdate() {
   const Vec2 to = GetNode().Position();
   const Vec2 from = std::exchange(lastPosition, to).value_or(to);
   const int births = std::min(CountBirths(seconds, glm::distance(from, to)), kMaxParticles - ParticleCount());
+  // Room for a burst at once, rather than a step at a time.
+  const size_t wanted = particles.size() + static_cast<size_t>(std::max(births, 0));
+  if (particles.capacity() < wanted) particles.reserve(std::max(wanted, 2 * particles.capacity()));
   // Spread along the way, so that a fast emitter leaves a line and not clumps.
   for (int i = 1; i <= births; ++i) {
     Emit(spec.worldSpace ? Lerp(from, to, static_cast<float>(i) / static_cast<float>(births)) : Vec2());
@@ -175,8 +178,8 @@ void ParticleSystem::Draw(Painter& painter) {
     }
     const float life = particle.age / particle.lifetime;
     const float width = particle.size * OverLife(spec.sizeOverLife, life);
-    const float height =
-        width * picture.size.y / picture.size.x * std::cos(ToRadians(particle.tumble * particle.age));
+    const float flip = particle.tumble == 0 ? 1 : std::cos(ToRadians(particle.tumble * particle.age));
+    const float height = width * picture.size.y / picture.size.x * flip;
     const float heading = spec.faceMotion ? AngleOf(particle.velocity) : 0;
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
     Color tint = look.color;

@@ -5,7 +5,6 @@
 #include "engine/core/cached_cast.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects.h"
@@ -132,7 +131,7 @@ class Batcher {
 void BatchScene(Batch& batch) {
   const Camera& camera = Camera::Main();
   batch.view = camera.View();
-  batch.pixelsPerUnit = Screen::Size().y / batch.view.Height();
+  batch.pixelsPerUnit = camera.PixelsPerUnit();
   batch.background = camera.backgroundColor;
   batch.vertices.clear();
   batch.patternVertices.clear();

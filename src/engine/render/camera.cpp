@@ -25,6 +25,8 @@ Rect Camera::View() const {
                       Vec2(aspect > 0 ? aspect : Screen::Aspect(), 1) * (2 * orthographicSize));
 }
 
+float Camera::PixelsPerUnit() const { return Screen::Size().y / View().Height(); }
+
 Vec2 Camera::ScreenToWorld(Vec2 screen) const { return View().At(screen / Screen::Size()); }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {

@@ -17,6 +17,8 @@ class Camera : public Component {
 
   // The part of the world that the screen shows.
   Rect View() const;
+  // How many pixels of the screen a world unit covers.
+  float PixelsPerUnit() const;
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec2 world) const;
   Rect WorldToScreen(const Rect& world) const;

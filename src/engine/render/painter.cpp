@@ -1,7 +1,6 @@
 #include "engine/render/painter.h"
 
 #include <cstring>
-#include <ranges>
 #include <tuple>
 
 namespace tilenook {
@@ -94,32 +93,18 @@ void Painter::Quad(Texture* texture, const Rect& rect, const Rect& uv, Color col
   Quad(texture, Corners(rect, uv, color));
 }
 
-void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
-  Triangles(texture, corners, kQuadIndices);
-}
+void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) { Quads(texture, corners); }
 
 void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
-  Batch::Command* command = nullptr;  // All share one, as they share the material.
-  for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
-    AddQuad(texture, corners.subspan(first, 4), command);
-  }
-}
-
-void Painter::AddQuad(Texture* texture, std::span<const Vertex> corners, Batch::Command*& command) {
   std::vector<Batch::Vertex>& into = VertexList();
   const size_t base = into.size();
-  const auto [bounds, seeThrough] = AddVertices(corners, into);
-  JoinQuad(texture, into, base, bounds, seeThrough, command);
-}
-
-void Painter::JoinQuad(Texture* texture, std::vector<Batch::Vertex>& into, size_t base, const Rect& bounds,
-                       bool seeThrough, Batch::Command*& command) {
-  if (IsOffScreen(bounds, into, base)) return;
-  if (!command) {
-    batch.material.texture = texture;
-    command = &batch.CurrentCommand();
+  bool seeThrough = false;
+  for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+    const size_t quad = into.size();
+    const auto [bounds, clear] = AddVertices(corners.subspan(first, 4), into);
+    if (!IsOffScreen(bounds, into, quad)) seeThrough |= clear;
   }
-  AddIndices(*command, into, base, kQuadIndices, seeThrough);
+  JoinQuads(texture, into, base, seeThrough);
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -130,7 +115,11 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
   const auto [bounds, seeThrough] = kept ? AddVertices(vertices, into, *kept) : AddVertices(vertices, into);
   if (IsOffScreen(bounds, into, base)) return;
   batch.material.texture = texture;
-  AddIndices(batch.CurrentCommand(), into, base, indices, seeThrough);
+  Batch::Command& command = batch.CurrentCommand();
+  for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
+  Extend(command, indices.size(), seeThrough);
+  const auto corner = [&](size_t i) -> auto& { return into[base + indices[i]]; };
+  if (!command.shownSmall) command.shownSmall = ShowsSmall(corner(0), corner(1), corner(2));
 }
 
 std::vector<Batch::Vertex>& Painter::VertexList() {
@@ -143,21 +132,34 @@ bool Painter::IsOffScreen(const Rect& bounds, std::vector<Batch::Vertex>& into, 
   return true;
 }
 
-void Painter::AddIndices(Batch::Command& command, const std::vector<Batch::Vertex>& list, size_t base,
-                         std::span<const int> indices, bool seeThrough) {
-  const auto added =
-      indices | std::views::transform([base](int corner) { return static_cast<uint32_t>(base + corner); });
-  batch.indices.insert(batch.indices.end(), added.begin(), added.end());
-  command.indexCount += static_cast<int>(indices.size());
-  command.seeThrough |= seeThrough;
-  Texture* texture = batch.material.texture;
-  if (texture && !command.shownSmall && !batch.material.fullResolution) {
-    const Vec2 size(texture->Width(), texture->Height());
-    const float detail = texture->Detail();
-    const auto corner = [&](size_t i) -> auto& { return list[base + indices[i]]; };
-    command.shownSmall = IsShownSmall(size, detail, corner(0), corner(1), batch.pixelsPerUnit) ||
-                         IsShownSmall(size, detail, corner(1), corner(2), batch.pixelsPerUnit);
+void Painter::JoinQuads(Texture* texture, const std::vector<Batch::Vertex>& list, size_t base,
+                        bool seeThrough) {
+  if (list.size() == base) return;
+  batch.material.texture = texture;
+  Batch::Command& command = batch.CurrentCommand();
+  const size_t first = batch.indices.size();
+  batch.indices.resize(first + (list.size() - base) / 4 * kQuadIndices.size());
+  uint32_t* index = batch.indices.data() + first;
+  for (size_t corner = base; corner < list.size(); corner += 4) {
+    for (const int offset : kQuadIndices) *index++ = static_cast<uint32_t>(corner + offset);
   }
+  Extend(command, batch.indices.size() - first, seeThrough);
+  for (size_t corner = base; corner < list.size() && !command.shownSmall; corner += 4)
+    command.shownSmall = ShowsSmall(list[corner], list[corner + 1], list[corner + 2]);
+}
+
+void Painter::Extend(Batch::Command& command, size_t indices, bool seeThrough) {
+  command.indexCount += static_cast<int>(indices);
+  command.seeThrough |= seeThrough;
+}
+
+bool Painter::ShowsSmall(const Batch::Vertex& a, const Batch::Vertex& b, const Batch::Vertex& c) const {
+  const Texture* texture = batch.material.texture;
+  if (!texture || batch.material.fullResolution) return false;
+  const Vec2 size(texture->Width(), texture->Height());
+  const float detail = texture->Detail();
+  return IsShownSmall(size, detail, a, b, batch.pixelsPerUnit) ||
+         IsShownSmall(size, detail, b, c, batch.pixelsPerUnit);
 }
 
 std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices,
@@ -222,32 +224,46 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places) {
   // Whether a cover holds depends on each place's scale and colour.
   if (!sprite.cover.empty() || !sprite.coverWhenOpaque.empty()) {
+    const Affine kept = toWorld;
     for (const Place& place : places) {
       SetTransform(place.transform);
       Stretched(sprite, rect, place.color);
     }
+    toWorld = kept;
     return;
   }
-  // As AddQuad would for each, but a place's four corners share its colour, which is premultiplied once.
+  // As Quads would, but a place's four corners share its colour, which is premultiplied once, and a place
+  // that is out of view writes nothing.
   const std::array<Vertex, 4> corners = Corners(rect, sprite.uv);
+  const Rect visible = batch.material.clip.value_or(batch.view);
   std::vector<Batch::Vertex>& into = VertexList();
-  Batch::Command* command = nullptr;  // All share one, as they share the material.
+  const size_t base = into.size();
+  into.resize(base + corners.size() * places.size());  // Room for all, given back at the end.
+  Batch::Vertex* next = into.data() + base;
+  bool seeThrough = false;
   for (const Place& place : places) {
-    SetTransform(place.transform);
-    // Copies, which writing to the batch cannot change, so that they stay in registers.
-    const Affine transform = toWorld;
-    const Vec2 shift = offset;
+    const std::array<Vec2, 4> world = WorldCorners(place.transform, rect);
+    const Rect bounds{glm::min(glm::min(world[0], world[1]), glm::min(world[2], world[3])),
+                      glm::max(glm::max(world[0], world[1]), glm::max(world[2], world[3]))};
+    if (!bounds.Overlaps(visible)) continue;
     const auto color = Premultiplied(place.color * tint, additive);
-    const size_t base = into.size();
-    const Vec2 first = transform.Point(corners[0].position) + shift;
-    Rect bounds{first, first};
-    for (const Vertex& corner : corners) {
-      const Vec2 position = transform.Point(corner.position) + shift;
-      into.push_back({position, corner.uv, color});
-      bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-    }
-    JoinQuad(sprite.texture.get(), into, base, bounds, color[3] != 255, command);
+    for (size_t i = 0; i < corners.size(); ++i) *next++ = {world[i], corners[i].uv, color};
+    seeThrough |= color[3] != 255;
   }
+  into.resize(static_cast<size_t>(next - into.data()));
+  JoinQuads(sprite.texture.get(), into, base, seeThrough);
+}
+
+// Each is transform.Point(corner) + offset, as AddVertices makes it, with the products that corners share
+// made once.
+std::array<Vec2, 4> Painter::WorldCorners(const Affine& transform, const Rect& rect) const {
+  const Vec2 left = transform.xAxis * rect.min.x;
+  const Vec2 right = transform.xAxis * rect.max.x;
+  const Vec2 bottom = transform.yAxis * rect.min.y;
+  const Vec2 top = transform.yAxis * rect.max.y;
+  const Vec2 origin = transform.origin;
+  return {origin + (left + bottom) + offset, origin + (right + bottom) + offset,
+          origin + (right + top) + offset, origin + (left + top) + offset};
 }
 
 bool Painter::CoverHolds(const Sprite& sprite, const Rect& rect) const {

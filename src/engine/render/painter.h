@@ -78,7 +78,8 @@ class Painter {
     Affine transform;
     Color color;
   };
-  // The same as SetTransform and Stretched at each place, with less work.
+  // The same as Stretched with each place's transform set in turn, with less work. The painter's own
+  // transform stays as it was.
   void Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places);
   // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.
   void Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel);
@@ -101,14 +102,14 @@ class Painter {
   std::vector<Batch::Vertex>& VertexList();
   // Drops the vertices from `base` on when they lie outside the view or the clip.
   bool IsOffScreen(const Rect& bounds, std::vector<Batch::Vertex>& into, size_t base);
-  // Joins a quad to `command`, which the first quad that shows finds.
-  void AddQuad(Texture* texture, std::span<const Vertex> corners, Batch::Command*& command);
-  // The same for a quad whose vertices are already in `into` from `base` on.
-  void JoinQuad(Texture* texture, std::vector<Batch::Vertex>& into, size_t base, const Rect& bounds,
-                bool seeThrough, Batch::Command*& command);
-  // Joins the triangles, whose vertices are those of `list` from `base` on, to the command.
-  void AddIndices(Batch::Command& command, const std::vector<Batch::Vertex>& list, size_t base,
-                  std::span<const int> indices, bool seeThrough);
+  // Joins the quads whose vertices are those of `list` from `base` on, in order around each, to the current
+  // command, in one go.
+  void JoinQuads(Texture* texture, const std::vector<Batch::Vertex>& list, size_t base, bool seeThrough);
+  // The command draws `indices` more, see-through ones too when `seeThrough`.
+  static void Extend(Batch::Command& command, size_t indices, bool seeThrough);
+  // Whether a triangle shows the material's texture at under half its resolution.
+  bool ShowsSmall(const Batch::Vertex& a, const Batch::Vertex& b, const Batch::Vertex& c) const;
+  std::array<Vec2, 4> WorldCorners(const Affine& transform, const Rect& rect) const;
   // Whether filtering reaches no further than the margin that the sprite's cover leaves.
   bool CoverHolds(const Sprite& sprite, const Rect& rect) const;
   void NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled);

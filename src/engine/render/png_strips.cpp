@@ -13,7 +13,12 @@ constexpr int kStripRows = 32;
 
 class PngStrips::Reader {
  public:
-  explicit Reader(std::string_view bytes) : rest(bytes) { png_set_read_fn(png, &rest, ReadBytes); }
+  explicit Reader(std::string_view bytes) : rest(bytes) {
+    png_set_read_fn(png, &rest, ReadBytes);
+    // Each chunk's CRC already covers the compressed bytes, so the stream's own sum of what they inflate to
+    // is not worked out: it took a fifth of decoding.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  }
   ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;

@@ -55,12 +55,19 @@ void Shrinker::AddRow(const Pixel* row) {
   }
 }
 
+// The first old row of a new one sets the sums, which comes to the same as adding it to zeros and spares
+// clearing them for each new row.
 void Shrinker::AddToSums(const Pixel* row, float weight) {
   const auto* channels = reinterpret_cast<const uint8_t*>(row);
+  if (!std::exchange(gathering, true)) {
+    for (size_t i = 0; i < sums.size(); ++i) sums[i] = weight * static_cast<float>(channels[i]);
+    return;
+  }
   for (size_t i = 0; i < sums.size(); ++i) sums[i] += weight * static_cast<float>(channels[i]);
 }
 
 void Shrinker::FinishRow() {
+  if (!std::exchange(gathering, false)) std::ranges::fill(sums, 0.0f);
   const int stripTop = rowsOut / kStripRows * kStripRows;
   Pixel* out = &strip.At(0, rowsOut - stripTop);
   for (int x = 0; x < strip.width; ++x) {
@@ -71,10 +78,11 @@ void Shrinker::FinishRow() {
     }
     out[x] = {ToByte(sum[0]), ToByte(sum[1]), ToByte(sum[2]), ToByte(sum[3])};
   }
-  std::ranges::fill(sums, 0.0f);
   if (++rowsOut - stripTop < strip.height) return;
   take(stripTop, strip);
-  strip = Bitmap(strip.width, std::min(kStripRows, height - rowsOut));
+  // Every pixel of the next strip is written before it is handed on.
+  if (const int rows = std::min(kStripRows, height - rowsOut); rows != strip.height)
+    strip = Bitmap(strip.width, rows);
 }
 
 Bitmap Halved(const Bitmap& bitmap) {

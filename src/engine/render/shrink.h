@@ -32,6 +32,7 @@ class Shrinker {
   int rowsIn = 0;
   int rowsOut = 0;
   std::vector<float> sums;  // Of the old rows in the new row being gathered, at the old width.
+  bool gathering = false;   // whether an old row has added to the sums since the last new row
   Bitmap strip;
 };
 

@@ -36,8 +36,17 @@ int SortingLayers::Rank(std::string_view name) {
 const std::string& SortingLayer::Kept(std::string_view name) {
   // A set, whose names stay where they are. Never freed, as static objects die in any order.
   static auto* names = new std::set<std::string, std::less<>>;
+  // Builders set the same layer on one drawable after another.
+  static const std::string* last = nullptr;
+  if (last && *last == name) return *last;
   const auto found = names->find(name);
-  return found != names->end() ? *found : *names->emplace(name).first;
+  last = found != names->end() ? &*found : &*names->emplace(name).first;
+  return *last;
+}
+
+const std::string& SortingLayer::Default() {
+  static const std::string& name = Kept(kDefaultSortingLayer);
+  return name;
 }
 
 }  // namespace tilenook

@@ -30,7 +30,8 @@ class SortingLayers {
 // what drawing reads of a drawable on fewer cache lines.
 class SortingLayer {
  public:
-  SortingLayer(std::string_view name = kDefaultSortingLayer) : name(&Kept(name)) {}
+  SortingLayer() : name(&Default()) {}
+  SortingLayer(std::string_view name) : name(&Kept(name)) {}
   SortingLayer(const char* name) : SortingLayer(std::string_view(name)) {}
 
   const std::string& Name() const { return *name; }
@@ -44,6 +45,7 @@ class SortingLayer {
 
  private:
   static const std::string& Kept(std::string_view name);
+  static const std::string& Default();
 
   const std::string* name;
   mutable int rank = 0;

@@ -17,6 +17,9 @@ using TextureRef = std::shared_ptr<Texture>;
 // Texture coordinates run from (0, 0) at the bottom left of the picture to (1, 1) at its top right.
 class Texture {
  public:
+  // The start of a PNG file that FromPng reads its size from.
+  static constexpr size_t kPngHeaderBytes = 24;
+
   // Null when the bytes do not start like a PNG file of a usable size.
   static TextureRef FromPng(std::string bytes);
   static TextureRef FromPixels(Bitmap bitmap);
@@ -34,7 +37,7 @@ class Texture {
   int Height() const { return height; }
   // The share of each side that the graphics card holds. A picture from a PNG follows the screen: on one
   // smaller than the reference it is decoded smaller, so that it costs what the screen can show.
-  float Detail() const;
+  float Detail() const { return !followsScreen ? 1 : glName != 0 ? detail : WantedDetail(); }
   // Decodes every pixel whatever the screen, for art that is shown enlarged. Before the first drawing.
   void KeepFullDetail() { followsScreen = false; }
   // The texture coordinates of a region given in pixels from the top left.

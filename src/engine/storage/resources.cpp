@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
@@ -20,6 +21,11 @@ namespace {
 template <typename Value>
 using ByPath = std::map<std::string, Value, std::less<>>;
 
+struct PathHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
 struct Atlas {
   std::string file;
   std::optional<std::vector<SpriteRef>> sprites;  // read on first use
@@ -30,6 +36,8 @@ struct Index {
   bool isAvailable = false;
   ByPath<std::string> files;
   ByPath<Atlas> atlases;
+  // Builders ask for the same sprites again and again, each a search of its atlas.
+  std::unordered_map<std::string, SpriteRef, PathHash, std::equal_to<>> found;
 };
 
 Index ReadIndex(const std::string& dataFolder) {
@@ -118,12 +126,13 @@ std::vector<std::string> List(std::string_view folder) {
 }
 
 SpriteRef FindSprite(std::string_view path) {
-  auto& atlases = CurrentIndex().atlases;
-  const auto atlas = atlases.find(FolderOf(path));
-  if (atlas == atlases.end()) return nullptr;
+  Index& index = CurrentIndex();
+  if (const auto known = index.found.find(path); known != index.found.end()) return known->second;
+  const auto atlas = index.atlases.find(FolderOf(path));
+  if (atlas == index.atlases.end()) return nullptr;
   const std::string_view name = LastSegment(path);
   for (const SpriteRef& sprite : SpritesOf(atlas->first, atlas->second)) {
-    if (sprite->name == name) return sprite;
+    if (sprite->name == name) return index.found.emplace(path, sprite).first->second;
   }
   return nullptr;
 }

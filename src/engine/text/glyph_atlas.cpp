@@ -207,6 +207,12 @@ int RasterSize(float pixelsPerEm) {
   return size == kRasterSizes.end() ? kRasterSizes.back() : *size;
 }
 
+std::span<const int> RasterSizes(float fewestPixelsPerEm, float mostPixelsPerEm) {
+  const auto first = std::ranges::find(kRasterSizes, RasterSize(fewestPixelsPerEm));
+  const auto last = std::ranges::find(kRasterSizes, RasterSize(mostPixelsPerEm));
+  return {first, last + 1};
+}
+
 int Generation() {
   StartFrame();
   return generation;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
 
@@ -17,6 +19,8 @@ struct Picture {
 // The size to rasterise at for text that shows at this many pixels to the em. It is one of a few steps,
 // a little larger than needed: that stays sharp between pixels, and a scale tween reuses its pictures.
 int RasterSize(float pixelsPerEm);
+// The steps from the raster size for the first to that for the second.
+std::span<const int> RasterSizes(float fewestPixelsPerEm, float mostPixelsPerEm);
 
 // Changes when the atlas starts afresh. That happens only at the first call of a frame to this or to Find, so
 // a picture found or kept until then holds for the rest of the frame.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/lists.h"
+#include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
@@ -258,6 +259,24 @@ void Text::Draw(Painter& painter) {
   if (cache->quadsLook != look)
     cache->quadsLook = SetQuads(layout, look, resizing) ? std::nullopt : std::optional(look);
   cache->quads.Draw(painter);
+}
+
+void Text::MakeGlyphsAhead(float smallest, float largest) {
+  const TextLayout& layout = LaidOut();
+  const Affine& world = GetNode().ToWorld();
+  // As the painter finds it.
+  const float pixelsPerEm = layout.fontSize * (Camera::Main().PixelsPerUnit() *
+                                               std::max(glm::length(world.xAxis), glm::length(world.yAxis)));
+  // As the layers of SetQuads ask for them: the shadow and the outline grown, the letters not.
+  const float growth = outline.width / fontSize;
+  for (const int rasterSize : GlyphAtlas::RasterSizes(pixelsPerEm * smallest, pixelsPerEm * largest)) {
+    for (const ShapedText::Character& character : cache->shaped.characters) {
+      for (const ShapedText::Glyph& glyph : character.glyphs) {
+        if (growth > 0) GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth, false);
+        GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, 0, false);
+      }
+    }
+  }
 }
 
 bool Text::SetQuads(const TextLayout& layout, const Look& look, bool resizing) {

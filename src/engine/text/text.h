@@ -65,6 +65,9 @@ class Text : public Graphic, public Measurable {
   Vec2 CaretPosition(int index);
 
   void Draw(Painter& painter) override;
+  // Makes the glyph pictures that drawing shows while the text is between `smallest` and `largest` times its
+  // present size on the screen, as those of a large outlined text take a good part of a frame to make.
+  void MakeGlyphsAhead(float smallest, float largest);
 
   float fontSize;
   float minFontSize = 0;  // Above 0: shrinks as far as this to fit its rectangle.

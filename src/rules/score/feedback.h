@@ -17,6 +17,9 @@ class Feedback final : public BehaviourAssistant<Feedback> {
   static void Play(std::string_view name);
 
  private:
+  void OnCreate() override;
+  void MakeLettersAhead();
+
   Ref<ClipPlayer> animation;
   Ref<Label> text;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,11 +50,12 @@ class MatchThreeSwapRule : public LevelRule {
 
   std::optional<Solution> MatchAnaliz(const Slot& slot) const;
   std::vector<Solution> FindSolutions() const;
-  std::vector<Move> FindMoves() const;
+  // Up to `most` of them; asking whether there is any stops at the first.
+  std::vector<Move> FindMoves(size_t most = std::numeric_limits<size_t>::max()) const;
   void SwapByPlayer(Slot& slot, Side side);
 
   void Control(bool isBegan, bool isPress, bool isOverUI, Vec2 point) override;
-  bool IsThereAnyMoves() override { return !FindMoves().empty(); }
+  bool IsThereAnyMoves() override { return !FindMoves(1).empty(); }
   bool IsThereAnySolutions() override;
   ColorChoice ColorGeneration(const std::vector<ItemColor>& colors, const NearColors& nears,
                               GenerationType type) override;

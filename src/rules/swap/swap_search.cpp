@@ -113,13 +113,15 @@ bool MatchThreeSwapRule::IsThereAnySolutions() {
                              [this](const Ref<Slot>& slot) { return MatchAnaliz(*slot).has_value(); });
 }
 
-std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMoves() const {
+std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMoves(size_t most) const {
   std::vector<Move> moves;
   for (const Side side : {Side::Right, Side::Top}) {
     for (const Ref<Slot>& slot : Slot::allActive) {
       if (!CanSwap(slot.Get()) || !CanSwap(slot->Near(side))) continue;
       Move move = AnalizSwap(*slot, *slot->Near(side));
-      if (move.potencial > 0) moves.push_back(std::move(move));
+      if (move.potencial <= 0) continue;
+      moves.push_back(std::move(move));
+      if (moves.size() == most) return moves;
     }
   }
   return moves;

@@ -179,6 +179,22 @@ TEST_F(TextTest, EdgesStaySharpWhenScaledUp) {
   EXPECT_LE(blurred, 2 * 4) << "at most two pixels at each of the four edges";
 }
 
+// A large outlined letter takes a good part of a frame to make, so a growing text shows letters of another
+// size until it has made its own, one a frame, unless they were made ahead.
+TEST_F(TextTest, AGrowingTextShowsItsOwnLettersAtOnceWhenTheyWereMadeAhead) {
+  text.SetText("Nook");
+  text.outline = {Color::Black(), 10};
+  Renderer::Capture();
+  text.MakeGlyphsAhead(0.5f, 2);
+  for (float scale = 0.5f; scale <= 2; scale += 0.25f) {
+    RunFrames();
+    text.GetNode().SetLocalScale(scale);
+    const Bitmap first = Renderer::Capture();
+    Renderer::Capture();  // Now that its size holds, it makes whatever it lacks.
+    EXPECT_TRUE(first.pixels == Renderer::Capture().pixels) << "at " << scale;
+  }
+}
+
 TEST_F(TextTest, LooksTheSameAfterTheAtlasHasFilledUpAndStartedAfresh) {
   text.SetText("Nook");
   const Bitmap before = Renderer::Capture();

@@ -1,0 +1,39 @@
+#include "engine/render/texture_uploads.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace tilenook::TextureUploads {
+
+void SetRoomForCoverage(int width, int height) {
+  const std::vector<uint8_t> clear(static_cast<size_t>(width) * height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void Upload(int x, int y, const Bitmap& bitmap) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+}
+
+void UploadToLevel(int level, int y, const Bitmap& bitmap, int levelHeight) {
+  const int rows = std::min(bitmap.height, levelHeight - y);
+  if (rows <= 0) return;
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, bitmap.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+}
+
+void UploadCoverage(int x, int y, const Bitmap& bitmap) {
+  std::vector<uint8_t> alphas(bitmap.pixels.size());
+  std::ranges::transform(bitmap.pixels, alphas.begin(), &Pixel::a);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
+                  alphas.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+}  // namespace tilenook::TextureUploads

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+// What a texture sends to the graphics card, into the texture bound to the active unit.
+namespace tilenook::TextureUploads {
+
+// One channel, which every channel of a sample repeats: premultiplied white. It starts clear.
+void SetRoomForCoverage(int width, int height);
+// Replaces the region whose top left is (x, y).
+void Upload(int x, int y, const Bitmap& bitmap);
+// Into a level whose height may end before the bitmap does.
+void UploadToLevel(int level, int y, const Bitmap& bitmap, int levelHeight);
+// The alpha of each pixel, for a texture that holds coverage.
+void UploadCoverage(int x, int y, const Bitmap& bitmap);
+
+}  // namespace tilenook::TextureUploads
