@@ -29,10 +29,9 @@ struct HttpResponse {
   std::string error;  // empty on success; never holds the address, which may carry a token
 };
 
-// One request under way, over HTTP or verified HTTPS. It goes on in the background and never blocks: its
-// owner polls it once a frame, and destroying it cancels it. A server that cannot be reached or that falls
-// silent is given up on. Only a few transfers run at a time, within a budget of the bytes they may hold; the
-// others wait in turn.
+// One request under way, over HTTP or verified HTTPS. It never blocks: its owner polls it once a frame,
+// and destroying it cancels it. A server that cannot be reached or that falls silent is given up on.
+// Only a few transfers run at a time, within a budget of the bytes they may hold; the others wait in turn.
 class HttpTransfer {
  public:
   explicit HttpTransfer(const HttpRequest& request);
@@ -40,7 +39,7 @@ class HttpTransfer {
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  // True once the transfer has ended; at once for an empty address.
+  // Moves what data it can. True once the transfer has ended; at once for an empty address.
   bool Poll();
   // From 0 to 1; 0 while the size is unknown.
   float Progress() const;
@@ -53,11 +52,17 @@ class HttpTransfer {
   static void SetPatience(int seconds);
 
  private:
-  struct Job;
-  class Network;
+  struct Connection;
 
-  std::shared_ptr<Job> job;
+  static void StartWaiting();
+  void Finish(int curlResult);
+  void Redirect(const std::string& url);
+  void End();
+
+  HttpRequest request;
+  std::unique_ptr<Connection> connection;
   HttpResponse response;
+  int redirects = 0;
   bool finished = false;
 };
 

@@ -73,8 +73,7 @@ PackageRef OpenDownloaded(std::string_view address, std::string_view hash, const
                           size_t maxBytes) {
   if (!response.IsSuccess()) return Refuse(address, response.error);
   PackageRef package = Open(address, hash, response.body, maxBytes);
-  // Its hash finds a copy that a power cut damaged, so the frame need not wait for the disk.
-  if (package && !hash.empty()) Files::WriteChecked(FileOf(address, hash), response.body);
+  if (package && !hash.empty()) Files::WriteAtomically(FileOf(address, hash), response.body);
   return package;
 }
 

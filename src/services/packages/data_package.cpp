@@ -104,8 +104,7 @@ void LoadBundleData(std::string_view url, std::string_view hash, const Package& 
     if (outcome.migrate) SaveManager::ModifyLoadedVariables();
   }
   Preferences::Save();
-  // A manifest may list thousands of packages, which all arrive at once: one write follows them all.
-  SaveManager::SaveGame(SaveManager::Write::Soon);
+  SaveManager::SaveGame();
 }
 
 }  // namespace tilenook::ContentLoader

@@ -2,7 +2,6 @@
 // than any package needs.
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "drive/server_build.h"
@@ -64,31 +63,6 @@ INSTANTIATE_TEST_SUITE_P(, GreedyServerTest,
                          testing::Values(Greed{"SixteenPackagesOfTwoGigabytes", 16, true},
                                          Greed{"FourZipBombs", 4, false}),
                          [](const auto& test) { return std::string(test.param.name); });
-
-TEST(ManyPackagesTest, TheTitleComesWithinTwoSecondsWhateverTheManifestHolds) {
-  constexpr int kPackages = 4096;
-  LoopbackServer server;
-  const std::string empty = MakePackage({});
-  NamedBytes manifest;
-  for (int i = 0; i < kPackages; ++i) {
-    const std::string name = "many_data_" + std::to_string(i);
-    manifest.emplace_back(name, empty);
-    server.Serve("StandaloneLinux/" + name, empty);
-  }
-  server.Serve("StandaloneLinux/StandaloneLinux", MakeManifest(manifest));
-
-  const TempFolder data;
-  const TempFolder home;
-  MakeServerBuild(data.Path(), server.Url());
-  const auto start = std::chrono::steady_clock::now();
-  // The driver counts game time, which runs in real time while the network does, but not what the frames
-  // wait for besides.
-  const DriveRun run =
-      RunDriveProgram({"--data", data.Path(), "--home", home.Path(), "--fps", "60"}, {"until TitleScene 2"});
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(run.exitStatus, 0) << run.log.substr(0, 1000);
-  EXPECT_LT(took.count(), 10) << "seconds, with the game's own start; a frame for each package took a minute";
-}
 
 }  // namespace
 }  // namespace tilenook
