@@ -1,6 +1,8 @@
 #include "board/kit/content.h"
 
-#include <map>
+#include <unordered_map>
+
+#include "engine/core/strings.h"
 
 namespace tilenook {
 namespace {
@@ -28,7 +30,7 @@ const std::vector<Node*>& Content::Prefabs() {
 
 Node* Content::GetPrefab(std::string_view key) {
   // Asked twice for each effect that a chip leaves behind. A prefab lasts for the whole run.
-  static auto& known = *new std::map<std::string, Node*, std::less<>>;
+  static auto& known = *new std::unordered_map<std::string, Node*, StringHash, std::equal_to<>>;
   if (const auto found = known.find(key); found != known.end()) return found->second;
   const std::string path = PathOf(key);
   if (!Templates::Exists(path)) return nullptr;

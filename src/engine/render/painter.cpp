@@ -27,6 +27,15 @@ bool SameBytes(const T& kept, const T& now) {
   return std::memcmp(&kept, &now, sizeof(T)) == 0;
 }
 
+// The corners of a sprite's cover, made afresh for each sprite: one list that keeps its room, as drawing
+// happens on the main thread alone.
+std::vector<Vertex> coverCorners;
+
+Rect BoundsOf(const std::array<Vec2, 4>& corners) {
+  return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+          glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+}
+
 std::array<float, 4> CornerAndSize(const Rect& rect) {
   return {rect.min.x, rect.min.y, rect.Width(), rect.Height()};
 }
@@ -96,13 +105,30 @@ void Painter::Quad(Texture* texture, const Rect& rect, const Rect& uv, Color col
 void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) { Quads(texture, corners); }
 
 void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
+  if (corners.size() < 4) return;
+  // As AddVertices would for each quad, but a quad that is out of view writes nothing, and a colour is
+  // premultiplied only when it differs from the last.
+  const Affine transform = toWorld;
+  const Vec2 shift = offset;
+  const Rect visible = batch.material.clip.value_or(batch.view);
   std::vector<Batch::Vertex>& into = VertexList();
   const size_t base = into.size();
+  Color lastColor = corners[0].color;
+  auto color = Premultiplied(lastColor * tint, additive);
   bool seeThrough = false;
   for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
-    const size_t quad = into.size();
-    const auto [bounds, clear] = AddVertices(corners.subspan(first, 4), into);
-    if (!IsOffScreen(bounds, into, quad)) seeThrough |= clear;
+    std::array<Vec2, 4> world;
+    for (size_t i = 0; i < world.size(); ++i) world[i] = transform.Point(corners[first + i].position) + shift;
+    if (!BoundsOf(world).Overlaps(visible)) continue;
+    for (size_t i = 0; i < world.size(); ++i) {
+      const Vertex& corner = corners[first + i];
+      if (!SameBytes(corner.color, lastColor)) {
+        lastColor = corner.color;
+        color = Premultiplied(lastColor * tint, additive);
+      }
+      seeThrough |= color[3] != 255;
+      into.push_back({world[i], corner.uv, color});
+    }
   }
   JoinQuads(texture, into, base, seeThrough);
 }
@@ -218,7 +244,12 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
   const bool isOpaque = tint.a * color.a >= 1 && !additive && !sprite.coverWhenOpaque.empty();
   const std::vector<Rect>& parts = isOpaque ? sprite.coverWhenOpaque : sprite.cover;
   if (parts.empty() || !CoverHolds(sprite, rect)) return Quad(sprite.texture.get(), rect, sprite.uv, color);
-  for (const Rect& part : parts) Quad(sprite.texture.get(), rect.Part(part), sprite.uv.Part(part), color);
+  coverCorners.clear();
+  for (const Rect& part : parts) {
+    const auto quad = Corners(rect.Part(part), sprite.uv.Part(part), color);
+    coverCorners.insert(coverCorners.end(), quad.begin(), quad.end());
+  }
+  Quads(sprite.texture.get(), coverCorners);
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places) {
@@ -243,9 +274,7 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const 
   bool seeThrough = false;
   for (const Place& place : places) {
     const std::array<Vec2, 4> world = WorldCorners(place.transform, rect);
-    const Rect bounds{glm::min(glm::min(world[0], world[1]), glm::min(world[2], world[3])),
-                      glm::max(glm::max(world[0], world[1]), glm::max(world[2], world[3]))};
-    if (!bounds.Overlaps(visible)) continue;
+    if (!BoundsOf(world).Overlaps(visible)) continue;
     const auto color = Premultiplied(place.color * tint, additive);
     for (size_t i = 0; i < corners.size(); ++i) *next++ = {world[i], corners[i].uv, color};
     seeThrough |= color[3] != 255;

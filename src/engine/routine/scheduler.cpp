@@ -1,6 +1,7 @@
 #include "engine/routine/scheduler.h"
 
 #include <deque>
+#include <vector>
 
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
@@ -21,6 +22,20 @@ struct Entry {
 std::deque<Entry>& Entries() {
   static auto* entries = new std::deque<Entry>;
   return *entries;
+}
+
+// How many entries each slot of the object table owns, so that stopping an object's routines can end the
+// search at the last of them: deactivating a node asks that of each of its components, and a bomb mix
+// deactivates dozens of chips, whose routines were mostly started long before the others.
+std::vector<uint32_t>& EntriesOwned() {
+  static auto* owned = new std::vector<uint32_t>;
+  return *owned;
+}
+
+uint32_t& EntriesOwnedBy(ObjectId owner) {
+  std::vector<uint32_t>& owned = EntriesOwned();
+  if (owner.index >= owned.size()) owned.resize(owner.index + 1);
+  return owned[owner.index];
 }
 
 void Step(Entry& entry) {
@@ -46,13 +61,18 @@ bool WaitsForEndOfFrame(const Entry& entry) {
 }  // namespace
 
 RoutineHandle Start(const Object& owner, Routine routine, Kind kind) {
+  ++EntriesOwnedBy(owner.GetId());
   Step(Entries().emplace_back(Entry{.owner = owner.GetId(), .routine = routine, .kind = kind}));
   return RoutineHandle(std::move(routine));
 }
 
 void StopAll(const Object& owner, Kind kind) {
-  for (const Entry& entry : Entries()) {
-    if (entry.owner == owner.GetId() && entry.kind == kind) entry.routine.Stop();
+  // Entries of an object that is gone may still own the slot's count until they are erased.
+  uint32_t left = EntriesOwnedBy(owner.GetId());
+  for (auto entry = Entries().begin(); left > 0 && entry != Entries().end(); ++entry) {
+    if (entry->owner.index != owner.GetId().index) continue;
+    --left;
+    if (entry->owner == owner.GetId() && entry->kind == kind) entry->routine.Stop();
   }
 }
 
@@ -71,7 +91,11 @@ void UpdateEndOfFrame() {
     if (WaitsForEndOfFrame(entries[i])) Step(entries[i]);
   }
   // A paused routine is still running.
-  std::erase_if(entries, [](const Entry& entry) { return !IsPaused(entry) && !entry.routine.IsRunning(); });
+  std::erase_if(entries, [](const Entry& entry) {
+    const bool ended = !IsPaused(entry) && !entry.routine.IsRunning();
+    if (ended) --EntriesOwned()[entry.owner.index];
+    return ended;
+  });
 }
 
 }  // namespace tilenook::Scheduler

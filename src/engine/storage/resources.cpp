@@ -21,11 +21,6 @@ namespace {
 template <typename Value>
 using ByPath = std::map<std::string, Value, std::less<>>;
 
-struct PathHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
-};
-
 struct Atlas {
   std::string file;
   std::optional<std::vector<SpriteRef>> sprites;  // read on first use
@@ -37,7 +32,7 @@ struct Index {
   ByPath<std::string> files;
   ByPath<Atlas> atlases;
   // Builders ask for the same sprites again and again, each a search of its atlas.
-  std::unordered_map<std::string, SpriteRef, PathHash, std::equal_to<>> found;
+  std::unordered_map<std::string, SpriteRef, StringHash, std::equal_to<>> found;
 };
 
 Index ReadIndex(const std::string& dataFolder) {
