@@ -2,11 +2,6 @@
 
 namespace tilenook {
 
-Affine Affine::From(Vec2 position, float rotation, Vec2 scale) {
-  const Vec2 right = rotation == 0 ? Vec2{1, 0} : DirectionOf(rotation);
-  return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};
-}
-
 Rect Affine::Bounds(const Rect& rect) const {
   const Vec2 size = rect.Size();
   return Rect::Around(Point(rect.Center()), glm::abs(xAxis * size.x) + glm::abs(yAxis * size.y));

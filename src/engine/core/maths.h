@@ -92,7 +92,11 @@ struct Affine {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
-  static Affine From(Vec2 position, float rotation, Vec2 scale);
+  // Inline, as a particle system makes one for each particle that it draws.
+  static Affine From(Vec2 position, float rotation, Vec2 scale) {
+    const Vec2 right = rotation == 0 ? Vec2{1, 0} : DirectionOf(rotation);
+    return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};
+  }
 
   Vec2 Point(Vec2 point) const { return origin + Vector(point); }
   Vec2 Vector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
