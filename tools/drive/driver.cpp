@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 #include "board/level/level_data.h"
 #include "drive/commands.h"
@@ -112,7 +110,7 @@ void Driver::Step() {
   if (hasQuit) throw std::runtime_error("The game has quit");
   const double seconds = 1.0 / options.fps;
   // The network runs in real time, and so must a game that is waiting for it.
-  if (HttpTransfer::IsAnyRunning()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  if (HttpTransfer::IsAnyRunning()) HttpTransfer::WaitFor(seconds);
   frameRunner(seconds);
   if (App::IsQuitRequested()) Quit();
 }

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <thread>
 #include <utility>
 
 #include "engine/core/strings.h"
@@ -16,7 +18,8 @@ constexpr long kBufferBytes = 256 << 10;
 // Anything slower counts as silence, so that a trickle cannot hold the game for ever.
 constexpr long kSlowestBytesPerSecond = 128;
 // A manifest may list thousands of packages. The rest wait their turn, so that what all transfers may
-// hold together stays bounded; one larger than the budget runs alone.
+// hold together stays bounded; one larger than the budget runs alone. An answer that has come counts until
+// its owner lets go of it.
 constexpr int kMostAtOnce = 4;
 constexpr size_t kMostBytesInFlight = 64 << 20;
 
@@ -24,10 +27,16 @@ long patienceSeconds = 8;
 int runningCount = 0;
 size_t bytesInFlight = 0;
 
-// Never destroyed, as a transfer may outlive the other statics.
+// These two are never destroyed, as a transfer may outlive the other statics.
 std::deque<HttpTransfer*>& Waiting() {
   static auto* const queue = new std::deque<HttpTransfer*>;
   return *queue;
+}
+
+// One for every connection, so that a wait between frames watches them all.
+CURLM* Multi() {
+  static CURLM* const multi = curl_multi_init();
+  return multi;
 }
 
 bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
@@ -49,24 +58,25 @@ bool IsSameServer(const std::string& a, const std::string& b) {
 }
 
 bool Fits(size_t maxBytes) {
-  return runningCount == 0 || (runningCount < kMostAtOnce && bytesInFlight + maxBytes <= kMostBytesInFlight);
+  const bool alone = runningCount == 0 && bytesInFlight == 0;
+  return alone || (runningCount < kMostAtOnce && bytesInFlight + maxBytes <= kMostBytesInFlight);
 }
 
 }  // namespace
 
 struct HttpTransfer::Connection {
-  explicit Connection(const HttpRequest& request) : maxBytes(request.maxBytes) {
+  Connection(const HttpRequest& request, HttpTransfer& owner) : maxBytes(request.maxBytes) {
     Describe(request);
     Restrict(request);
-    curl_multi_add_handle(multi, easy);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &owner);
+    curl_multi_add_handle(Multi(), easy);
     ++runningCount;
     bytesInFlight += maxBytes;
   }
 
   ~Connection() {
-    curl_multi_remove_handle(multi, easy);
+    curl_multi_remove_handle(Multi(), easy);
     curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
     curl_slist_free_all(headers);
     --runningCount;
     bytesInFlight -= maxBytes;
@@ -102,6 +112,9 @@ struct HttpTransfer::Connection {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
     // Without this, giving up waits for a name look-up that hangs.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    // A connection that is used again waits for the delayed acknowledgement of a server that sends its
+    // headers and its body apart, a frame or more for each package.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
   }
 
   static size_t Receive(char* data, size_t /*one*/, size_t count, void* self) {
@@ -119,7 +132,6 @@ struct HttpTransfer::Connection {
   }
 
   CURL* easy = curl_easy_init();
-  CURLM* multi = curl_multi_init();
   curl_slist* headers = nullptr;
   size_t maxBytes;
   std::string received;
@@ -139,6 +151,7 @@ HttpTransfer::HttpTransfer(const HttpRequest& request) : request(request) {
 HttpTransfer::~HttpTransfer() {
   std::erase(Waiting(), this);
   connection.reset();
+  bytesInFlight -= heldBytes;
   StartWaiting();
 }
 
@@ -147,20 +160,41 @@ void HttpTransfer::StartWaiting() {
   while (!waiting.empty() && Fits(waiting.front()->request.maxBytes)) {
     HttpTransfer& next = *waiting.front();
     waiting.pop_front();
-    next.connection = std::make_unique<Connection>(next.request);
+    next.connection = std::make_unique<Connection>(next.request, next);
   }
 }
 
-bool HttpTransfer::Poll() {
+bool HttpTransfer::MoveAll() {
   StartWaiting();
-  if (!connection) return finished;
   int count = 0;
-  if (curl_multi_perform(connection->multi, &count) != CURLM_OK) {
-    Finish(CURLE_FAILED_INIT);
-  } else if (const CURLMsg* message = curl_multi_info_read(connection->multi, &count)) {
-    Finish(message->data.result);
+  if (curl_multi_perform(Multi(), &count) != CURLM_OK) return false;
+  // Every answer that is whole ends its transfer, not only the poller's, and lets the next one start.
+  while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    HttpTransfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->Finish(message->data.result);
   }
+  return true;
+}
+
+bool HttpTransfer::Poll() {
+  // Only a running transfer moves the others, so that thousands waiting their turn cost nothing.
+  if (!connection) StartWaiting();
+  if (connection && !MoveAll()) Finish(CURLE_FAILED_INIT);
   return finished;
+}
+
+void HttpTransfer::WaitFor(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto due =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+    if (runningCount == 0 || left <= 0 || !MoveAll()) break;
+    curl_multi_poll(Multi(), nullptr, 0, static_cast<int>(left), nullptr);
+  }
+  std::this_thread::sleep_until(due);
 }
 
 void HttpTransfer::Finish(int curlResult) {
@@ -194,7 +228,7 @@ void HttpTransfer::Redirect(const std::string& url) {
     HttpRequest next = request;
     next.url = url;
     // The new connection takes over the place of the old one.
-    connection = std::make_unique<Connection>(next);
+    connection = std::make_unique<Connection>(next, *this);
     return;
   }
   End();
@@ -203,6 +237,8 @@ void HttpTransfer::Redirect(const std::string& url) {
 void HttpTransfer::End() {
   connection.reset();
   finished = true;
+  heldBytes = response.body.size();
+  bytesInFlight += heldBytes;
   StartWaiting();
 }
 

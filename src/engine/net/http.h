@@ -32,6 +32,8 @@ struct HttpResponse {
 // One request under way, over HTTP or verified HTTPS. It never blocks: its owner polls it once a frame,
 // and destroying it cancels it. A server that cannot be reached or that falls silent is given up on.
 // Only a few transfers run at a time, within a budget of the bytes they may hold; the others wait in turn.
+// Between frames the data of them all moves while the frame loop waits, so that a transfer may end, and the
+// next start, many times a frame.
 class HttpTransfer {
  public:
   explicit HttpTransfer(const HttpRequest& request);
@@ -50,11 +52,15 @@ class HttpTransfer {
   static bool IsAnyRunning();
   // How long connecting, and silence after that, may last.
   static void SetPatience(int seconds);
+  // Sleeps that long, moving the data of every running transfer as it comes. The frame loop waits so.
+  static void WaitFor(double seconds);
 
  private:
   struct Connection;
 
   static void StartWaiting();
+  // False when the network has failed as a whole.
+  static bool MoveAll();
   void Finish(int curlResult);
   void Redirect(const std::string& url);
   void End();
@@ -64,6 +70,7 @@ class HttpTransfer {
   HttpResponse response;
   int redirects = 0;
   bool finished = false;
+  size_t heldBytes = 0;  // of the answer, once it has come
 };
 
 }  // namespace tilenook

@@ -8,6 +8,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/core/frame_time.h"
 #include "engine/frame_loop.h"
+#include "engine/net/http.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -67,7 +68,7 @@ void App::Run() {
     lastFrame = now;
     // Late frames are not made up for.
     due = std::max(due + framePeriod, RealSeconds());
-    Sleep(due - RealSeconds());
+    HttpTransfer::WaitFor(due - RealSeconds());
   }
   FrameLoop::Quit();
   SoundDevice::Close();

@@ -25,10 +25,10 @@ void Reach(const std::string& path, WriteStep step) {
   if (watcher) watcher(path, step);
 }
 
-bool WriteToDisk(const std::string& path, std::string_view bytes) {
+bool WriteToDisk(const std::string& path, std::string_view bytes, bool sync) {
   const File file(std::fopen(path.c_str(), "wb"), std::fclose);
   return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+         std::fflush(file.get()) == 0 && (!sync || fsync(fileno(file.get())) == 0);
 }
 
 // A rename lasts through a power cut only once its folder is on disk.
@@ -54,13 +54,13 @@ void KeepAsPrevious(const std::string& path) {
   Reach(path, WriteStep::Kept);
 }
 
-int WriteWhole(const std::string& path, std::string_view bytes, bool keepPrevious) {
+int Write(const std::string& path, std::string_view bytes, bool keepPrevious, bool sync) {
   const fs::path folder = fs::path(path).parent_path();
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
   const std::string temporary = path + ".tmp";
-  const bool written = WriteToDisk(temporary, bytes);
+  const bool written = WriteToDisk(temporary, bytes, sync);
   if (written) Reach(path, WriteStep::Written);
   if (written && keepPrevious) KeepAsPrevious(path);
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -68,8 +68,12 @@ int WriteWhole(const std::string& path, std::string_view bytes, bool keepPreviou
     unlink(temporary.c_str());
     return error;
   }
-  SyncFolder(folder);
+  if (sync) SyncFolder(folder);
   return 0;
+}
+
+int WriteWhole(const std::string& path, std::string_view bytes, bool keepPrevious) {
+  return Write(path, bytes, keepPrevious, true);
 }
 
 bool Report(const std::string& path, int error) {
@@ -113,6 +117,11 @@ std::string PreviousOf(const std::string& path) { return path + ".previous"; }
 bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep) {
   Writer().WaitFor(path);
   return Report(path, WriteWhole(path, bytes, keep == Keep::Previous));
+}
+
+bool WriteChecked(const std::string& path, std::string_view bytes) {
+  Writer().WaitFor(path);
+  return Report(path, Write(path, bytes, false, false));
 }
 
 void WriteInBackground(const std::string& path, std::string bytes, std::function<void(bool written)> done,

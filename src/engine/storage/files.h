@@ -22,10 +22,13 @@ std::optional<std::string> Read(const std::string& path, size_t limit = SIZE_MAX
 std::string PreviousOf(const std::string& path);
 enum class Keep { Nothing, Previous };
 
-// The one way to write: whenever the process or the machine dies, the old file or the new one is left,
-// whole. Creates missing folders. A failure is logged as an error, keeps the old file and gives false.
-// With Keep::Previous the file that is replaced becomes PreviousOf(path), atomically too.
+// The way to write: whenever the process or the machine dies, the old file or the new one is left, whole.
+// Creates missing folders. A failure is logged as an error, keeps the old file and gives false. With
+// Keep::Previous the file that is replaced becomes PreviousOf(path), atomically too.
 bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep = Keep::Nothing);
+// For a file that its reader checks, as a package is checked against its hash: the same while the process
+// dies, but it does not wait for the disk, so a machine that dies may leave the file damaged.
+bool WriteChecked(const std::string& path, std::string_view bytes);
 
 // The same on the disk writer's thread, so that the frame does not wait for the disk. Writes land in the
 // order they were asked for, and one that a newer write of the same file overtakes in the queue is

@@ -104,7 +104,8 @@ void LoadBundleData(std::string_view url, std::string_view hash, const Package& 
     if (outcome.migrate) SaveManager::ModifyLoadedVariables();
   }
   Preferences::Save();
-  SaveManager::SaveGame();
+  // A manifest may list thousands of packages, which arrive together: one write follows them all.
+  SaveManager::SaveGame(SaveManager::Write::Soon);
 }
 
 }  // namespace tilenook::ContentLoader

@@ -80,6 +80,22 @@ TEST(Http, AFewRunAtOnceWithinABudgetAndTheRestWaitTheirTurn) {
   }
 }
 
+TEST(Http, AnAnswerCountsAgainstTheBudgetUntilItsOwnerLetsGo) {
+  constexpr size_t kMegabytes = 1 << 20;
+  LoopbackServer server;
+  server.Serve("large", std::string(40 * kMegabytes, 'x'));
+  server.Stall("silent");
+  auto large =
+      std::make_unique<HttpTransfer>(HttpRequest{.url = server.Url() + "large", .maxBytes = 40 * kMegabytes});
+  ASSERT_TRUE(RunUntilOnline([&] { return large->Poll(); }));
+
+  HttpTransfer next({.url = server.Url() + "silent", .maxBytes = 30 * kMegabytes});
+  const auto started = [&] { return !next.Poll() && server.Requests().size() == 2; };
+  EXPECT_FALSE(RunUntilOnline(started, 0.2));
+  large.reset();
+  EXPECT_TRUE(RunUntilOnline(started));
+}
+
 TEST(Http, SendsNothingToAServerThatCannotProveWhoItIs) {
   LoopbackServer server(LoopbackServer::Kind::SelfSigned);
   server.Serve("here", "found");

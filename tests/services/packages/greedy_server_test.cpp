@@ -2,6 +2,7 @@
 // than any package needs.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "drive/server_build.h"
@@ -63,6 +64,38 @@ INSTANTIATE_TEST_SUITE_P(, GreedyServerTest,
                          testing::Values(Greed{"SixteenPackagesOfTwoGigabytes", 16, true},
                                          Greed{"FourZipBombs", 4, false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Each package once cost a frame or more, and the title waits for them all.
+TEST(ManyPackagesTest, TheTitleComesWithinTwoSecondsWhateverTheManifestHolds) {
+  constexpr int kPackages = 4096;
+  LoopbackServer server;
+  const std::string empty = MakePackage({});
+  NamedBytes manifest;
+  for (int i = 0; i < kPackages; ++i) {
+    const std::string name = "many_data_" + std::to_string(i);
+    manifest.emplace_back(name, empty);
+    server.Serve("StandaloneLinux/" + name, empty);
+  }
+  server.Serve("StandaloneLinux/StandaloneLinux", MakeManifest(manifest));
+
+  const TempFolder data;
+  const TempFolder home;
+  MakeServerBuild(data.Path(), server.Url());
+  const auto start = std::chrono::steady_clock::now();
+  // The driver's time runs in real time while it waits for the network, but not while a frame works.
+  const DriveRun run =
+      RunDriveProgram({"--data", data.Path(), "--home", home.Path()}, {"until TitleScene 2", "state"});
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+
+  ASSERT_EQ(run.exitStatus, 0) << run.log.substr(0, 2000);
+  EXPECT_EQ(server.Requests().size(), kPackages + 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Path() + "/packages"), {}), kPackages);
+#if !__has_feature(address_sanitizer)
+  // A frame that waited for the disk for each package took seven seconds.
+  EXPECT_LT(took.count(), 5) << "seconds in all, with the game's own start";
+#endif
+  RecordProperty("seconds", std::to_string(took.count()));
+}
 
 }  // namespace
 }  // namespace tilenook
