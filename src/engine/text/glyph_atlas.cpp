@@ -27,13 +27,21 @@ constexpr int kWorkPerFrame = 128 * 128 * 8;
 // A font, a glyph, a raster size and the growth in steps.
 using Key = std::tuple<const Font*, int, int, int>;
 
-struct Atlas {
+// Pictures, and the pages that they fill shelf by shelf, left to right.
+struct Shelves {
   std::map<Key, Picture> pictures;
-  std::set<FontRef> fonts;  // kept alive, so that no other font takes the address in a key
   std::vector<TextureRef> pages;
   int x = 0;
   int y = 0;
   int shelfHeight = 0;
+};
+
+struct Atlas {
+  std::set<FontRef> fonts;  // kept alive, so that no other font takes the address in a key
+  Shelves shared;
+  Shelves ahead;
+
+  Shelves& operator[](Pages which) { return which == Pages::Ahead ? ahead : shared; }
 };
 
 Atlas atlas;
@@ -47,7 +55,7 @@ void StartFrame() {
   const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
   if (!newFrame) return;
   workThisFrame = 0;
-  if (Count(atlas.pages) > kMaxPages) {
+  if (Count(atlas.shared.pages) > kMaxPages || Count(atlas.ahead.pages) > kMaxPages) {
     atlas = {};
     ++generation;
   }
@@ -131,31 +139,31 @@ Bitmap Framed(const Coverage& shape) {
   return bitmap;
 }
 
-void MakeRoom(int width, int height) {
-  if (atlas.x + width > kPageSize) {
-    atlas.x = 0;
-    atlas.y += std::exchange(atlas.shelfHeight, 0);
+void MakeRoom(Shelves& shelves, int width, int height) {
+  if (shelves.x + width > kPageSize) {
+    shelves.x = 0;
+    shelves.y += std::exchange(shelves.shelfHeight, 0);
   }
-  if (atlas.pages.empty() || atlas.y + height > kPageSize) {
-    atlas.pages.push_back(Texture::Editable(kPageSize, kPageSize));
-    atlas.x = atlas.y = atlas.shelfHeight = 0;
+  if (shelves.pages.empty() || shelves.y + height > kPageSize) {
+    shelves.pages.push_back(Texture::Editable(kPageSize, kPageSize));
+    shelves.x = shelves.y = shelves.shelfHeight = 0;
   }
-  atlas.shelfHeight = std::max(atlas.shelfHeight, height);
+  shelves.shelfHeight = std::max(shelves.shelfHeight, height);
 }
 
-Picture Pack(const Coverage& shape, int rasterSize) {
+Picture Pack(Shelves& shelves, const Coverage& shape, int rasterSize) {
   Bitmap bitmap = Framed(shape);
   const int width = bitmap.width;
   const int height = bitmap.height;
   if (width > kPageSize || height > kPageSize) return {.rasterSize = rasterSize};
-  MakeRoom(width, height);
+  MakeRoom(shelves, width, height);
 
-  Texture& page = *atlas.pages.back();
-  const int x = std::exchange(atlas.x, atlas.x + width);
-  page.Write(x, atlas.y, std::move(bitmap));
+  Texture& page = *shelves.pages.back();
+  const int x = std::exchange(shelves.x, shelves.x + width);
+  page.Write(x, shelves.y, std::move(bitmap));
   // The quad ends in the middle of the clear frame.
   const Vec2 halfPixel{0.5f};
-  const Rect uv = page.Uv(x, atlas.y, width, height);
+  const Rect uv = page.Uv(x, shelves.y, width, height);
   const Vec2 corner = shape.topLeft - Vec2(0, shape.height);
   const auto em = static_cast<float>(rasterSize);
   return {&page,
@@ -164,26 +172,33 @@ Picture Pack(const Coverage& shape, int rasterSize) {
           rasterSize};
 }
 
-Picture Make(const FontRef& font, int glyph, int rasterSize, int steps) {
+Key KeyOf(const FontRef& font, int glyph, int rasterSize, float growth) {
+  const int steps =
+      RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));
+  return {font.get(), glyph, rasterSize, steps};
+}
+
+Picture Make(Shelves& shelves, const FontRef& font, const Key& key) {
+  const auto [_, glyph, rasterSize, steps] = key;
   atlas.fonts.insert(font);
   const Coverage shape = font->Rasterize(glyph, rasterSize);
   if (shape.values.empty()) return {.rasterSize = rasterSize};
-  if (steps == 0) return Pack(shape, rasterSize);
+  if (steps == 0) return Pack(shelves, shape, rasterSize);
   // An outlined text asks for the plain glyph right after the grown one: it comes from the same shape.
-  if (const Key plain{font.get(), glyph, rasterSize, 0}; !atlas.pictures.contains(plain))
-    atlas.pictures.emplace(plain, Pack(shape, rasterSize));
-  return Pack(Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel), rasterSize);
+  if (const Key plain{font.get(), glyph, rasterSize, 0}; !shelves.pictures.contains(plain))
+    shelves.pictures.emplace(plain, Pack(shelves, shape, rasterSize));
+  return Pack(shelves, Grown(shape, static_cast<float>(steps) / kGrowthStepsPerPixel), rasterSize);
 }
 
 // The same glyph with the same growth in ems at the nearest raster size, preferring a larger one.
-const Picture* StandIn(const Key& wanted) {
+const Picture* StandIn(const Shelves& shelves, const Key& wanted) {
   const auto [font, glyph, rasterSize, steps] = wanted;
   const auto emsOfGrowth = [](int size, int growthSteps) {
     return static_cast<float>(growthSteps) / static_cast<float>(size);
   };
   const Picture* best = nullptr;
   int bestDistance = 0;
-  for (auto it = atlas.pictures.lower_bound({font, glyph, 0, 0}); it != atlas.pictures.end(); ++it) {
+  for (auto it = shelves.pictures.lower_bound({font, glyph, 0, 0}); it != shelves.pictures.end(); ++it) {
     const auto [otherFont, otherGlyph, size, growthSteps] = it->first;
     if (otherFont != font || otherGlyph != glyph) break;
     // Both growths were rounded to whole steps.
@@ -218,20 +233,27 @@ int Generation() {
   return generation;
 }
 
-const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing) {
+const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing,
+                    Pages pages) {
   StartFrame();
+  Shelves& shelves = atlas[pages];
+  const Key key = KeyOf(font, glyph, rasterSize, growth);
+  if (const auto found = shelves.pictures.find(key); found != shelves.pictures.end()) return found->second;
 
-  const int steps =
-      RoundToInt(std::min(growth, kMaxGrowth) * static_cast<float>(rasterSize * kGrowthStepsPerPixel));
-  const Key key{font.get(), glyph, rasterSize, steps};
-  if (const auto found = atlas.pictures.find(key); found != atlas.pictures.end()) return found->second;
-
+  const int steps = std::get<3>(key);
   const int work = rasterSize * rasterSize * (1 + steps / kGrowthStepsPerPixel);
   if (resizing && workThisFrame > 0 && workThisFrame + work > kWorkPerFrame) {
-    if (const Picture* standIn = StandIn(key)) return *standIn;
+    if (const Picture* standIn = StandIn(shelves, key)) return *standIn;
   }
   workThisFrame += work;
-  return atlas.pictures.emplace(key, Make(font, glyph, rasterSize, steps)).first->second;
+  return shelves.pictures.emplace(key, Make(shelves, font, key)).first->second;
+}
+
+void MakeAhead(const FontRef& font, int glyph, int rasterSize, float growth) {
+  StartFrame();
+  Shelves& shelves = atlas.ahead;
+  if (const Key key = KeyOf(font, glyph, rasterSize, growth); !shelves.pictures.contains(key))
+    shelves.pictures.emplace(key, Make(shelves, font, key));
 }
 
 }  // namespace tilenook::GlyphAtlas

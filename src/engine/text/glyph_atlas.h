@@ -26,9 +26,18 @@ std::span<const int> RasterSizes(float fewestPixelsPerEm, float mostPixelsPerEm)
 // a picture found or kept until then holds for the rest of the frame.
 int Generation();
 
+// Where a picture lands changes how a few of its edge pixels round when it is drawn, so pictures made ahead
+// are on pages of their own, and only a text that asks for those finds them: every other text's land where
+// they would without them.
+enum class Pages { Shared, Ahead };
+
 // `growth` thickens the glyph by that many ems on every side, for an outline. A text that is `resizing`, as
 // in a scale tween, may be shown the glyph's picture at another size for a few frames, while the atlas
 // catches up.
-const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing);
+const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth, bool resizing,
+                    Pages pages = Pages::Shared);
+// Makes the picture that Find would on the pages for ahead, unless they have it, without counting it in the
+// frame's work: for text that is yet to show, made while nobody looks.
+void MakeAhead(const FontRef& font, int glyph, int rasterSize, float growth);
 
 }  // namespace tilenook::GlyphAtlas

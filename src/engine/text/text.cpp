@@ -104,6 +104,7 @@ struct Typesetter {
   float em;
   int rasterSize;
   bool resizing;
+  GlyphAtlas::Pages atlasPages;
   std::vector<PlacedCharacter> placed;
 
   // Each glyph's picture in the order of `placed`, looked up once for every page and for layers that share a
@@ -114,7 +115,7 @@ struct Typesetter {
     pictures.clear();
     for (const auto& [character, pen] : placed) {
       for (const ShapedText::Glyph& glyph : character->glyphs) {
-        pictures.push_back(&GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth, resizing));
+        pictures.push_back(&GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth, resizing, atlasPages));
         borrowed |= pictures.back()->rasterSize != rasterSize;
       }
     }
@@ -140,6 +141,7 @@ struct Text::Look {
   TextShadow shadow;
   float backFade;
   int atlasGeneration;
+  GlyphAtlas::Pages atlasPages;
 
   bool operator==(const Look&) const = default;
 };
@@ -252,7 +254,8 @@ void Text::Draw(Painter& painter) {
                   outline,
                   shadow,
                   Clamp01(painter.Alpha()),
-                  GlyphAtlas::Generation()};
+                  GlyphAtlas::Generation(),
+                  lettersMadeAhead ? GlyphAtlas::Pages::Ahead : GlyphAtlas::Pages::Shared};
   const float lastPixelsPerEm = std::exchange(cache->pixelsPerEm, pixelsPerEm);
   const bool resizing = lastPixelsPerEm != 0 && lastPixelsPerEm != pixelsPerEm;
   // Quads that show a picture of another size are set again in the next frame.
@@ -269,11 +272,12 @@ void Text::MakeGlyphsAhead(float smallest, float largest) {
                                                std::max(glm::length(world.xAxis), glm::length(world.yAxis)));
   // As the layers of SetQuads ask for them: the shadow and the outline grown, the letters not.
   const float growth = outline.width / fontSize;
+  lettersMadeAhead = true;
   for (const int rasterSize : GlyphAtlas::RasterSizes(pixelsPerEm * smallest, pixelsPerEm * largest)) {
     for (const ShapedText::Character& character : cache->shaped.characters) {
       for (const ShapedText::Glyph& glyph : character.glyphs) {
-        if (growth > 0) GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, growth, false);
-        GlyphAtlas::Find(glyph.font, glyph.id, rasterSize, 0, false);
+        if (growth > 0) GlyphAtlas::MakeAhead(glyph.font, glyph.id, rasterSize, growth);
+        GlyphAtlas::MakeAhead(glyph.font, glyph.id, rasterSize, 0);
       }
     }
   }
@@ -281,7 +285,7 @@ void Text::MakeGlyphsAhead(float smallest, float largest) {
 
 bool Text::SetQuads(const TextLayout& layout, const Look& look, bool resizing) {
   cache->quads.Clear();
-  Typesetter setter{cache->quads, layout.fontSize, look.rasterSize, resizing};
+  Typesetter setter{cache->quads, layout.fontSize, look.rasterSize, resizing, look.atlasPages};
   for (int line = 0; line < Count(layout.lines); ++line) {
     const Vec2 start = LineStart(layout, line);
     const int first = layout.lines[line].first;

@@ -66,7 +66,8 @@ class Text : public Graphic, public Measurable {
 
   void Draw(Painter& painter) override;
   // Makes the glyph pictures that drawing shows while the text is between `smallest` and `largest` times its
-  // present size on the screen, as those of a large outlined text take a good part of a frame to make.
+  // present size on the screen, as those of a large outlined text take a good part of a frame to make. From
+  // then on the text draws its letters from the atlas's pages for pictures made ahead.
   void MakeGlyphsAhead(float smallest, float largest);
 
   float fontSize;
@@ -93,6 +94,7 @@ class Text : public Graphic, public Measurable {
 
   std::string text;
   std::unique_ptr<Cache> cache;
+  bool lettersMadeAhead = false;
 };
 
 }  // namespace tilenook

@@ -44,6 +44,16 @@ class TextTest : public OnCanvas {
     return box.value_or(Rect{});
   }
 
+  // So that the glyph atlas starts afresh in the next frame.
+  void FillAtlas() {
+    std::u32string kana;
+    for (char32_t code = U'ぁ'; code <= U'ヶ'; ++code) kana += code;
+    auto& flood = Box(root, {10, 10}).Add<Text>(ToUtf8(kana), 500);
+    Renderer::Capture();
+    flood.GetNode().Destroy();
+    RunFrames();
+  }
+
   Text& text = Box(root, {800, 400}).Add<Text>("", 100);
 };
 
@@ -198,13 +208,26 @@ TEST_F(TextTest, AGrowingTextShowsItsOwnLettersAtOnceWhenTheyWereMadeAhead) {
 TEST_F(TextTest, LooksTheSameAfterTheAtlasHasFilledUpAndStartedAfresh) {
   text.SetText("Nook");
   const Bitmap before = Renderer::Capture();
-  std::u32string kana;
-  for (char32_t code = U'ぁ'; code <= U'ヶ'; ++code) kana += code;
-  auto& flood = Box(root, {10, 10}).Add<Text>(ToUtf8(kana), 500);
-  Renderer::Capture();
-  flood.GetNode().Destroy();
-  RunFrames();
+  FillAtlas();
   EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
+}
+
+// Where a glyph's picture lands in the atlas changes how a few of its edge pixels round, so letters made
+// ahead must leave the others' pictures where they would have been.
+TEST_F(TextTest, LettersMadeAheadLeaveOtherTextLookingAsItWouldWithoutThem) {
+  auto& banner = Box(root, {800, 400}).Add<Text>("Great mix!", 100);
+  banner.outline = {Color::Black(), 10};
+  banner.GetNode().SetActive(false);
+  text.GetNode().SetLocalScale(0.37f);
+  text.GetRect().SetSize({2000, 1000});
+  const auto shown = [&](bool madeAhead) {
+    FillAtlas();
+    if (madeAhead) banner.MakeGlyphsAhead(0.2f, 1.12f);
+    text.SetText("The quick brown fox jumps over 0123456789");
+    return Renderer::Capture().pixels;
+  };
+  const auto plain = shown(false);
+  EXPECT_TRUE(shown(true) == plain);
 }
 
 TEST_F(TextTest, AShownTextTakesItsMissingLettersFromFallbacksWhileThereAreAny) {
