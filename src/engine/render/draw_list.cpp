@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <limits>
 #include <numeric>
 
 #include "engine/core/lists.h"
@@ -41,15 +42,39 @@ class SortedOrder {
     if (std::ranges::equal(entries, places, {}, &Scope::Entry::place)) return backToFront;
     places.clear();
     for (const Scope::Entry& entry : entries) places.push_back(entry.place);
-    backToFront.resize(places.size());
-    std::iota(backToFront.begin(), backToFront.end(), 0);
-    std::ranges::stable_sort(backToFront, {}, [this](uint32_t position) { return places[position]; });
+    if (!SortAsNumbers()) {
+      backToFront.resize(places.size());
+      std::iota(backToFront.begin(), backToFront.end(), 0);
+      std::ranges::stable_sort(backToFront, {}, [this](uint32_t position) { return places[position]; });
+    }
     return backToFront;
   }
 
  private:
+  // A number holds a place above its position, so a plain sort of numbers gives the order, with much less
+  // work than a stable sort of positions. False when a place or a position does not fit: thousands of
+  // sorting layers, or a million entries.
+  bool SortAsNumbers() {
+    constexpr int kPositionBits = 20;
+    constexpr int64_t kLeastPlace = std::numeric_limits<int32_t>::min();  // On the first layer.
+    constexpr uint64_t kPlacesThatFit = uint64_t{1} << (64 - kPositionBits);
+    if (places.size() > size_t{1} << kPositionBits) return false;
+    numbers.clear();
+    for (uint32_t position = 0; position < places.size(); ++position) {
+      const auto place = static_cast<uint64_t>(places[position] - kLeastPlace);
+      if (place >= kPlacesThatFit) return false;
+      numbers.push_back(place << kPositionBits | position);
+    }
+    std::ranges::sort(numbers);
+    backToFront.clear();
+    for (const uint64_t number : numbers)
+      backToFront.push_back(static_cast<uint32_t>(number & ((uint64_t{1} << kPositionBits) - 1)));
+    return true;
+  }
+
   std::vector<int64_t> places;  // In the order of the walk.
   std::vector<uint32_t> backToFront;
+  std::vector<uint64_t> numbers;  // Only for its room.
 };
 
 // What a walk keeps for the next one; drawing and picking keep their own, as their lists differ.
