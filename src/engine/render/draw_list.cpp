@@ -40,8 +40,9 @@ class SortedOrder {
   // Positions among the entries, back to front: by place, then by position.
   const std::vector<uint32_t>& Of(const std::vector<Scope::Entry>& entries) {
     if (std::ranges::equal(entries, places, {}, &Scope::Entry::place)) return backToFront;
-    places.clear();
-    for (const Scope::Entry& entry : entries) places.push_back(entry.place);
+    // Lists of numbers are filled in room made at once, which costs much less than a step at a time.
+    places.resize(entries.size());
+    std::ranges::transform(entries, places.begin(), &Scope::Entry::place);
     if (!SortAsNumbers()) {
       backToFront.resize(places.size());
       std::iota(backToFront.begin(), backToFront.end(), 0);
@@ -59,16 +60,17 @@ class SortedOrder {
     constexpr int64_t kLeastPlace = std::numeric_limits<int32_t>::min();  // On the first layer.
     constexpr uint64_t kPlacesThatFit = uint64_t{1} << (64 - kPositionBits);
     if (places.size() > size_t{1} << kPositionBits) return false;
-    numbers.clear();
+    numbers.resize(places.size());
     for (uint32_t position = 0; position < places.size(); ++position) {
       const auto place = static_cast<uint64_t>(places[position] - kLeastPlace);
       if (place >= kPlacesThatFit) return false;
-      numbers.push_back(place << kPositionBits | position);
+      numbers[position] = place << kPositionBits | position;
     }
     std::ranges::sort(numbers);
-    backToFront.clear();
-    for (const uint64_t number : numbers)
-      backToFront.push_back(static_cast<uint32_t>(number & ((uint64_t{1} << kPositionBits) - 1)));
+    backToFront.resize(numbers.size());
+    std::ranges::transform(numbers, backToFront.begin(), [](uint64_t number) {
+      return static_cast<uint32_t>(number & ((uint64_t{1} << kPositionBits) - 1));
+    });
     return true;
   }
 
