@@ -26,15 +26,20 @@ void Zigzag(Vec2 from, Vec2 to, Vec2 across, Random random, std::vector<Vec2>& p
   points.push_back(to);
 }
 
+// Sends the ribbon's quads in one call. Every arc draws through this one list, which stays in the cache and
+// allocates nothing once it has grown; drawing happens on the main thread alone.
 void DrawRibbon(Painter& painter, const Sprite& beam, const std::vector<Vec2>& points, Vec2 halfWidth) {
+  static std::vector<Vertex> corners;
   const Vec2 low = beam.uv.At({0.5f, 0});
   const Vec2 high = beam.uv.At({0.5f, 1});
+  corners.clear();
   for (size_t i = 1; i < points.size(); ++i) {
-    painter.Quad(beam.texture.get(), {{{points[i - 1] - halfWidth, low},
-                                       {points[i] - halfWidth, low},
-                                       {points[i] + halfWidth, high},
-                                       {points[i - 1] + halfWidth, high}}});
+    corners.insert(corners.end(), {{points[i - 1] - halfWidth, low},
+                                   {points[i] - halfWidth, low},
+                                   {points[i] + halfWidth, high},
+                                   {points[i - 1] + halfWidth, high}});
   }
+  painter.Quads(beam.texture.get(), corners);
 }
 
 }  // namespace

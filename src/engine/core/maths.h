@@ -53,8 +53,12 @@ inline Vec2 Normalized(Vec2 vector) {
   return length > 0 ? vector / length : Vec2{};
 }
 
+// One call gives both, bit for bit as the cosine and the sine apart would, with less work: a particle system
+// asks for one for each turned particle that it draws.
 inline Vec2 DirectionOf(float degrees) {
-  return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
+  Vec2 direction;
+  ::sincosf(ToRadians(degrees), &direction.y, &direction.x);
+  return direction;
 }
 inline float AngleOf(Vec2 direction) { return ToDegrees(std::atan2(direction.y, direction.x)); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <limits>
 #include <numeric>
 
 #include "engine/core/lists.h"
@@ -39,17 +40,43 @@ class SortedOrder {
   // Positions among the entries, back to front: by place, then by position.
   const std::vector<uint32_t>& Of(const std::vector<Scope::Entry>& entries) {
     if (std::ranges::equal(entries, places, {}, &Scope::Entry::place)) return backToFront;
-    places.clear();
-    for (const Scope::Entry& entry : entries) places.push_back(entry.place);
-    backToFront.resize(places.size());
-    std::iota(backToFront.begin(), backToFront.end(), 0);
-    std::ranges::stable_sort(backToFront, {}, [this](uint32_t position) { return places[position]; });
+    // Lists of numbers are filled in room made at once, which costs much less than a step at a time.
+    places.resize(entries.size());
+    std::ranges::transform(entries, places.begin(), &Scope::Entry::place);
+    if (!SortAsNumbers()) {
+      backToFront.resize(places.size());
+      std::iota(backToFront.begin(), backToFront.end(), 0);
+      std::ranges::stable_sort(backToFront, {}, [this](uint32_t position) { return places[position]; });
+    }
     return backToFront;
   }
 
  private:
+  // A number holds a place above its position, so a plain sort of numbers gives the order, with much less
+  // work than a stable sort of positions. False when a place or a position does not fit: thousands of
+  // sorting layers, or a million entries.
+  bool SortAsNumbers() {
+    constexpr int kPositionBits = 20;
+    constexpr int64_t kLeastPlace = std::numeric_limits<int32_t>::min();  // On the first layer.
+    constexpr uint64_t kPlacesThatFit = uint64_t{1} << (64 - kPositionBits);
+    if (places.size() > size_t{1} << kPositionBits) return false;
+    numbers.resize(places.size());
+    for (uint32_t position = 0; position < places.size(); ++position) {
+      const auto place = static_cast<uint64_t>(places[position] - kLeastPlace);
+      if (place >= kPlacesThatFit) return false;
+      numbers[position] = place << kPositionBits | position;
+    }
+    std::ranges::sort(numbers);
+    backToFront.resize(numbers.size());
+    std::ranges::transform(numbers, backToFront.begin(), [](uint64_t number) {
+      return static_cast<uint32_t>(number & ((uint64_t{1} << kPositionBits) - 1));
+    });
+    return true;
+  }
+
   std::vector<int64_t> places;  // In the order of the walk.
   std::vector<uint32_t> backToFront;
+  std::vector<uint64_t> numbers;  // Only for its room.
 };
 
 // What a walk keeps for the next one; drawing and picking keep their own, as their lists differ.

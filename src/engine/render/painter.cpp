@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 
@@ -142,7 +143,10 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
   if (IsOffScreen(bounds, into, base)) return;
   batch.material.texture = texture;
   Batch::Command& command = batch.CurrentCommand();
-  for (const int corner : indices) batch.indices.push_back(static_cast<uint32_t>(base + corner));
+  const size_t first = batch.indices.size();
+  batch.indices.resize(first + indices.size());
+  std::ranges::transform(indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(first),
+                         [base](int corner) { return static_cast<uint32_t>(base + corner); });
   Extend(command, indices.size(), seeThrough);
   const auto corner = [&](size_t i) -> auto& { return into[base + indices[i]]; };
   if (!command.shownSmall) command.shownSmall = ShowsSmall(corner(0), corner(1), corner(2));

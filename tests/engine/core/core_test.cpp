@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <thread>
 
 #include "engine/core/cached_cast.h"
@@ -19,6 +20,18 @@ TEST(Numbers, HalvesRoundToEvenAndOnlyAWholeNumberParses) {
   for (const char* text : {"", "1,5", "1x", "+-1", "nan", "inf", "1e99"})
     EXPECT_FALSE(ParseFloat(text)) << text;
   EXPECT_FALSE(ParseInt("2147483648"));
+}
+
+// What is drawn must not depend on whether the sine and the cosine are found together, on any processor.
+TEST(Numbers, ADirectionIsTheCosineAndTheSineOfItsAngle) {
+  for (int step = -400000; step <= 400000; ++step) {
+    const float degrees = static_cast<float>(step) / 512 + static_cast<float>(step % 7) * 1e-3f;
+    const Vec2 direction = DirectionOf(degrees);
+    ASSERT_EQ(std::bit_cast<uint32_t>(direction.x), std::bit_cast<uint32_t>(std::cos(ToRadians(degrees))))
+        << degrees;
+    ASSERT_EQ(std::bit_cast<uint32_t>(direction.y), std::bit_cast<uint32_t>(std::sin(ToRadians(degrees))))
+        << degrees;
+  }
 }
 
 struct Base {
