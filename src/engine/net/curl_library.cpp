@@ -1,53 +1,33 @@
 #include "engine/net/curl_library.h"
 
-#include <dlfcn.h>
-#include <fmt/format.h>
-
-#include <memory>
-
-#include "engine/core/log.h"
+#include "engine/platform/shared_library.h"
 
 namespace tilenook {
 namespace {
 
-std::unique_ptr<CurlLibrary> Load() {
-  // Its symbols stay out of the global scope, and it stays loaded until the end.
-  void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
-  bool found = library != nullptr;
-  const auto find = [&]<typename Function>(Function& function, const char* name) {
-    function = found ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-    found = function != nullptr;
-  };
-  auto curl = std::make_unique<CurlLibrary>();
-  find(curl->easyInit, "curl_easy_init");
-  find(curl->easySetopt, "curl_easy_setopt");
-  find(curl->easyGetinfo, "curl_easy_getinfo");
-  find(curl->easyStrerror, "curl_easy_strerror");
-  find(curl->easyCleanup, "curl_easy_cleanup");
-  find(curl->multiInit, "curl_multi_init");
-  find(curl->multiAddHandle, "curl_multi_add_handle");
-  find(curl->multiRemoveHandle, "curl_multi_remove_handle");
-  find(curl->multiPerform, "curl_multi_perform");
-  find(curl->multiInfoRead, "curl_multi_info_read");
-  find(curl->multiPoll, "curl_multi_poll");
-  find(curl->slistAppend, "curl_slist_append");
-  find(curl->slistFreeAll, "curl_slist_free_all");
-  find(curl->url, "curl_url");
-  find(curl->urlSet, "curl_url_set");
-  find(curl->urlGet, "curl_url_get");
-  find(curl->urlCleanup, "curl_url_cleanup");
-  find(curl->free, "curl_free");
-  if (found) return curl;
-  const char* why = dlerror();
-  Log::Error(fmt::format("The network library cannot be loaded: {}", why ? why : "a function is missing"));
-  return nullptr;
+void FindAll(SharedLibrary& library, CurlLibrary& curl) {
+  library.Find(curl.easyInit, "curl_easy_init");
+  library.Find(curl.easySetopt, "curl_easy_setopt");
+  library.Find(curl.easyGetinfo, "curl_easy_getinfo");
+  library.Find(curl.easyStrerror, "curl_easy_strerror");
+  library.Find(curl.easyCleanup, "curl_easy_cleanup");
+  library.Find(curl.multiInit, "curl_multi_init");
+  library.Find(curl.multiAddHandle, "curl_multi_add_handle");
+  library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+  library.Find(curl.multiPerform, "curl_multi_perform");
+  library.Find(curl.multiInfoRead, "curl_multi_info_read");
+  library.Find(curl.multiPoll, "curl_multi_poll");
+  library.Find(curl.slistAppend, "curl_slist_append");
+  library.Find(curl.slistFreeAll, "curl_slist_free_all");
+  library.Find(curl.url, "curl_url");
+  library.Find(curl.urlSet, "curl_url_set");
+  library.Find(curl.urlGet, "curl_url_get");
+  library.Find(curl.urlCleanup, "curl_url_cleanup");
+  library.Find(curl.free, "curl_free");
 }
 
 }  // namespace
 
-const CurlLibrary* Curl() {
-  static const std::unique_ptr<CurlLibrary> curl = Load();
-  return curl.get();
-}
+const CurlLibrary* Curl() { return FunctionsOf<CurlLibrary>("libcurl.so.4", FindAll); }
 
 }  // namespace tilenook

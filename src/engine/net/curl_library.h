@@ -4,9 +4,8 @@
 
 namespace tilenook {
 
-// The network library's functions. It is loaded only when a first transfer needs it: as shipped the game asks
-// no server, and the library brings some thirty others to every start, each of which lengthens the symbol
-// look-ups of all that is loaded after it, the graphics driver among them.
+// The network library's functions. As shipped the game asks no server, and the library would bring some
+// thirty others to every start, so it is loaded only when a first transfer needs it (`SharedLibrary`).
 struct CurlLibrary {
   decltype(&curl_easy_init) easyInit;
   decltype(&curl_easy_setopt) easySetopt;

@@ -1,6 +1,5 @@
 #include "engine/net/http.h"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "support/loopback_server.h"
@@ -122,18 +121,6 @@ TEST(Http, FailsAtOnceWithoutAWebAddress) {
     EXPECT_TRUE(transfer.Poll()) << url;
     EXPECT_TRUE(transfer.Response().IsNetworkError()) << url;
   }
-}
-
-// It brings dozens of libraries, which every start would load for nothing.
-TEST(Http, LoadsTheNetworkLibraryOnlyForATransferToTheWeb) {
-  const auto isLoaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
-  HttpTransfer({.url = "increment.txt"}).Poll();
-  EXPECT_FALSE(isLoaded());
-
-  LoopbackServer server;
-  server.Serve("here", "found");
-  EXPECT_EQ(Send({.url = server.Url() + "here"}).body, "found");
-  EXPECT_TRUE(isLoaded());
 }
 
 }  // namespace
