@@ -13,9 +13,12 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 
 # What only the engine talks to.
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 freetype2 harfbuzz fribidi box2d libcrypto libcurl libzip)
+  sdl2 SDL2_mixer vorbisfile glesv2 freetype2 harfbuzz fribidi box2d libcrypto libzip)
+# Loaded only when first used (engine/platform/shared_library.h), so only their headers.
+pkg_check_modules(LOADED_LATER REQUIRED SDL2_image libcurl)
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::PLATFORM png Threads::Threads)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::PLATFORM png Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(engine_libraries SYSTEM INTERFACE ${LOADED_LATER_INCLUDE_DIRS})
 
 pkg_check_modules(SAVE_FILE REQUIRED IMPORTED_TARGET liblz4 libcrypto)
 add_library(game_libraries INTERFACE)

@@ -1,7 +1,5 @@
 #include "engine/net/http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -9,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/strings.h"
+#include "engine/net/curl_library.h"
 
 namespace tilenook {
 namespace {
@@ -33,22 +32,24 @@ std::deque<HttpTransfer*>& Waiting() {
   return *queue;
 }
 
-// One for every connection, so that a wait between frames watches them all.
+// One for every connection, so that a wait between frames watches them all. Only once a transfer has loaded
+// the library, as for the two below.
 CURLM* Multi() {
-  static CURLM* const multi = curl_multi_init();
+  static CURLM* const multi = Curl()->multiInit();
   return multi;
 }
 
 bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 std::string PartOf(const std::string& url, CURLUPart part) {
-  CURLU* handle = curl_url();
+  const CurlLibrary& curl = *Curl();
+  CURLU* handle = curl.url();
   char* text = nullptr;
-  if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
-    curl_url_get(handle, part, &text, CURLU_DEFAULT_PORT);
+  if (curl.urlSet(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    curl.urlGet(handle, part, &text, CURLU_DEFAULT_PORT);
   std::string result = text ? text : "";
-  curl_free(text);
-  curl_url_cleanup(handle);
+  curl.free(text);
+  curl.urlCleanup(handle);
   return result;
 }
 
@@ -64,20 +65,21 @@ bool Fits(size_t maxBytes) {
 
 }  // namespace
 
+// Made only once the library is loaded.
 struct HttpTransfer::Connection {
   Connection(const HttpRequest& request, HttpTransfer& owner) : maxBytes(request.maxBytes) {
     Describe(request);
     Restrict(request);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &owner);
-    curl_multi_add_handle(Multi(), easy);
+    curl.easySetopt(easy, CURLOPT_PRIVATE, &owner);
+    curl.multiAddHandle(Multi(), easy);
     ++runningCount;
     bytesInFlight += maxBytes;
   }
 
   ~Connection() {
-    curl_multi_remove_handle(Multi(), easy);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    curl.multiRemoveHandle(Multi(), easy);
+    curl.easyCleanup(easy);
+    curl.slistFreeAll(headers);
     --runningCount;
     bytesInFlight -= maxBytes;
   }
@@ -86,35 +88,35 @@ struct HttpTransfer::Connection {
   Connection& operator=(const Connection&) = delete;
 
   void Describe(const HttpRequest& request) {
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl.easySetopt(easy, CURLOPT_URL, request.url.c_str());
     if (request.method != "GET") {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
-      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+      curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+      curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+      curl.easySetopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
-    for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    for (const std::string& header : request.headers) headers = curl.slistAppend(headers, header.c_str());
+    curl.easySetopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl.easySetopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
   }
 
   void Restrict(const HttpRequest& request) const {
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // Redirects are followed by hand, once each has been checked.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
 
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, patienceSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kSlowestBytesPerSecond);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
+    curl.easySetopt(easy, CURLOPT_LOW_SPEED_TIME, patienceSeconds);
+    curl.easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, kSlowestBytesPerSecond);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
     // Without this, giving up waits for a name look-up that hangs.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // A connection that is used again waits for the delayed acknowledgement of a server that sends its
     // headers and its body apart, a frame or more for each package.
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl.easySetopt(easy, CURLOPT_FORBID_REUSE, 1L);
   }
 
   static size_t Receive(char* data, size_t /*one*/, size_t count, void* self) {
@@ -127,11 +129,12 @@ struct HttpTransfer::Connection {
   // Empty when the answer is no redirect.
   std::string RedirectUrl() const {
     const char* url = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &url);
+    curl.easyGetinfo(easy, CURLINFO_REDIRECT_URL, &url);
     return url ? url : "";
   }
 
-  CURL* easy = curl_easy_init();
+  const CurlLibrary& curl = *Curl();
+  CURL* easy = curl.easyInit();
   curl_slist* headers = nullptr;
   size_t maxBytes;
   std::string received;
@@ -139,12 +142,15 @@ struct HttpTransfer::Connection {
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) : request(request) {
   // curl would take a bare "name/path" for a host to look up.
-  if (IsWebAddress(request.url)) {
-    Waiting().push_back(this);
-    StartWaiting();
-  } else {
+  if (!IsWebAddress(request.url)) {
     response.error = "No server address is set";
     finished = true;
+  } else if (!Curl()) {
+    response.error = "The network library cannot be loaded";
+    finished = true;
+  } else {
+    Waiting().push_back(this);
+    StartWaiting();
   }
 }
 
@@ -166,13 +172,14 @@ void HttpTransfer::StartWaiting() {
 
 bool HttpTransfer::MoveAll() {
   StartWaiting();
+  const CurlLibrary& curl = *Curl();
   int count = 0;
-  if (curl_multi_perform(Multi(), &count) != CURLM_OK) return false;
+  if (curl.multiPerform(Multi(), &count) != CURLM_OK) return false;
   // Every answer that is whole ends its transfer, not only the poller's, and lets the next one start.
-  while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+  while (const CURLMsg* message = curl.multiInfoRead(Multi(), &count)) {
     if (message->msg != CURLMSG_DONE) continue;
     HttpTransfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->Finish(message->data.result);
   }
   return true;
@@ -192,7 +199,7 @@ void HttpTransfer::WaitFor(double seconds) {
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
     if (runningCount == 0 || left <= 0 || !MoveAll()) break;
-    curl_multi_poll(Multi(), nullptr, 0, static_cast<int>(left), nullptr);
+    Curl()->multiPoll(Multi(), nullptr, 0, static_cast<int>(left), nullptr);
   }
   std::this_thread::sleep_until(due);
 }
@@ -202,14 +209,14 @@ void HttpTransfer::Finish(int curlResult) {
     const std::string redirect = connection->RedirectUrl();
     if (!redirect.empty()) return Redirect(redirect);
     long status = 0;
-    curl_easy_getinfo(connection->easy, CURLINFO_RESPONSE_CODE, &status);
+    connection->curl.easyGetinfo(connection->easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     response.body = std::move(connection->received);
     if (!response.IsSuccess()) response.error = "HTTP status " + std::to_string(status);
   } else if (curlResult == CURLE_WRITE_ERROR) {
     response.error = "The answer is too large";
   } else {
-    response.error = curl_easy_strerror(static_cast<CURLcode>(curlResult));
+    response.error = connection->curl.easyStrerror(static_cast<CURLcode>(curlResult));
   }
   End();
 }
@@ -245,7 +252,7 @@ void HttpTransfer::End() {
 float HttpTransfer::Progress() const {
   if (!connection) return finished ? 1 : 0;
   curl_off_t total = 0;
-  curl_easy_getinfo(connection->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  connection->curl.easyGetinfo(connection->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   return total > 0 ? static_cast<float>(connection->received.size()) / static_cast<float>(total) : 0;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <optional>
@@ -10,6 +9,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/device.h"
 #include "engine/platform/heap.h"
+#include "engine/platform/image_library.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 
@@ -52,7 +52,8 @@ bool HasDisplay() {
 
 // The game runs just as well without one.
 void SetIcon() {
-  SDL_Surface* icon = IMG_Load((Device::DataFolder() + "/icon.svg").c_str());
+  const ImageLibrary* images = Images();
+  SDL_Surface* icon = images ? images->load((Device::DataFolder() + "/icon.svg").c_str()) : nullptr;
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);

@@ -1,11 +1,12 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/platform/image_library.h"
 
 namespace tilenook {
 namespace {
@@ -23,7 +24,8 @@ std::string Encode(const Bitmap& bitmap, Save save) {
   // Even noise fits: neither format grows a picture by much.
   std::string bytes(bitmap.pixels.size() * 5 + 4096, '\0');
   SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  const bool saved = surface && save(surface.get(), stream) == 0;
+  const ImageLibrary* images = Images();
+  const bool saved = surface && images && save(*images, surface.get(), stream) == 0;
   bytes.resize(SDL_RWtell(stream));
   SDL_RWclose(stream);
   if (!saved) throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
@@ -34,7 +36,9 @@ std::string Encode(const Bitmap& bitmap, Save save) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+  const ImageLibrary* images = Images();
+  if (!images) return std::nullopt;
+  Surface surface(images->loadRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                   SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -49,12 +53,14 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 }
 
 std::string Bitmap::EncodePng() const {
-  return Encode(*this, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+  return Encode(*this, [](const ImageLibrary& images, SDL_Surface* surface, SDL_RWops* out) {
+    return images.savePngRw(surface, out, 0);
+  });
 }
 
 std::string Bitmap::EncodeJpg() const {
-  return Encode(*this, [](SDL_Surface* surface, SDL_RWops* out) {
-    return IMG_SaveJPG_RW(surface, out, 0, kJpgQuality);
+  return Encode(*this, [](const ImageLibrary& images, SDL_Surface* surface, SDL_RWops* out) {
+    return images.saveJpgRw(surface, out, 0, kJpgQuality);
   });
 }
 

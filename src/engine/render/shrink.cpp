@@ -30,11 +30,16 @@ Shrinker::Shrinker(int width, int height, int newWidth, int newHeight, StripTake
       sums(static_cast<size_t>(width) * 4),
       strip(newWidth, std::min(kStripRows, newHeight)) {
   const float columnsPerColumn = static_cast<float>(width) / static_cast<float>(newWidth);
+  std::vector<std::vector<std::pair<int, float>>> columns;
   for (int x = 0; x < newWidth; ++x) {
     const float from = static_cast<float>(x) * columnsPerColumn;
-    auto& shares = columns.emplace_back();
-    for (const auto [column, overlap] : Overlaps(from, from + columnsPerColumn, width))
-      shares.push_back({column, overlap / columnsPerColumn});
+    columns.push_back(Overlaps(from, from + columnsPerColumn, width));
+    sharesPerColumn = std::max(sharesPerColumn, static_cast<int>(columns.back().size()));
+  }
+  shares.reserve(static_cast<size_t>(newWidth) * sharesPerColumn);
+  for (const auto& overlaps : columns) {
+    for (const auto [column, overlap] : overlaps) shares.push_back({column * 4, overlap / columnsPerColumn});
+    shares.resize(shares.size() + sharesPerColumn - overlaps.size(), {0, 0.0f});
   }
 }
 
@@ -66,17 +71,32 @@ void Shrinker::AddToSums(const Pixel* row, float weight) {
   for (size_t i = 0; i < sums.size(); ++i) sums[i] += weight * static_cast<float>(channels[i]);
 }
 
+// A count known here lets the compiler unroll the loop over the shares.
+template <int kShares>
+void Shrinker::Narrow(Pixel* out) const {
+  const int count = kShares > 0 ? kShares : sharesPerColumn;
+  const int width = strip.width;
+  const float* sumsAt = sums.data();
+  const Share* share = shares.data();
+  for (int x = 0; x < width; ++x) {
+    float sum[4] = {};
+    for (int i = 0; i < count; ++i, ++share) {
+      const float* old = sumsAt + share->from;
+      for (int channel = 0; channel < 4; ++channel) sum[channel] += share->weight * old[channel];
+    }
+    out[x] = {ToByte(sum[0]), ToByte(sum[1]), ToByte(sum[2]), ToByte(sum[3])};
+  }
+}
+
 void Shrinker::FinishRow() {
   if (!std::exchange(gathering, false)) std::ranges::fill(sums, 0.0f);
   const int stripTop = rowsOut / kStripRows * kStripRows;
   Pixel* out = &strip.At(0, rowsOut - stripTop);
-  for (int x = 0; x < strip.width; ++x) {
-    float sum[4] = {};
-    for (const Share& share : columns[x]) {
-      const float* old = &sums[static_cast<size_t>(share.from) * 4];
-      for (int channel = 0; channel < 4; ++channel) sum[channel] += share.weight * old[channel];
-    }
-    out[x] = {ToByte(sum[0]), ToByte(sum[1]), ToByte(sum[2]), ToByte(sum[3])};
+  // From half the size up, a new column takes two or three old ones.
+  switch (sharesPerColumn) {
+    case 2: Narrow<2>(out); break;
+    case 3: Narrow<3>(out); break;
+    default: Narrow<0>(out); break;
   }
   if (++rowsOut - stripTop < strip.height) return;
   take(stripTop, strip);

@@ -17,17 +17,22 @@ class Shrinker {
 
  private:
   struct Share {
-    int from;
+    int from;  // the first of the old column's four sums
     float weight;
   };
 
   void AddRow(const Pixel* row);
   void AddToSums(const Pixel* row, float weight);
   void FinishRow();
+  template <int kShares>
+  void Narrow(Pixel* out) const;
 
   int height;
   float rowsPerRow;
-  std::vector<std::vector<Share>> columns;  // For each new column, what the old ones give.
+  // What the old columns give to each new one, as many for each: those that take fewer have shares of weight
+  // zero, which leave the sum as it was, so that the loop over them has a fixed length.
+  int sharesPerColumn = 0;
+  std::vector<Share> shares;
   StripTaker take;
   int rowsIn = 0;
   int rowsOut = 0;

@@ -49,6 +49,14 @@ TEST(Shrinker, EachNewPixelIsTheMeanOfTheAreaItCovers) {
 
   const Bitmap rows = Shrunk(picture, 3, 2, 1);
   EXPECT_EQ(rows.At(1, 1), picture.At(1, 1));
+
+  // Five columns into three: the middle one takes three old ones, the others only two.
+  Bitmap ramp(5, 1);
+  for (int x = 0; x < 5; ++x) ramp.At(x, 0) = {static_cast<uint8_t>(10 * (x + 1)), 0, 0, 255};
+  const Bitmap narrowed = Shrunk(ramp, 3, 1, 32);
+  EXPECT_EQ(narrowed.At(0, 0).r, 14);  // 10 * 0.6 + 20 * 0.4
+  EXPECT_EQ(narrowed.At(1, 0).r, 30);  // 20 * 0.2 + 30 * 0.6 + 40 * 0.2
+  EXPECT_EQ(narrowed.At(2, 0).r, 46);  // 40 * 0.4 + 50 * 0.6
 }
 
 TEST(Halved, TakesTheMeanOfFourAndKeepsAtLeastAPixel) {
