@@ -17,7 +17,7 @@ std::string PathOf(std::string_view key) { return "Board/" + std::string(key); }
 
 void Content::Register(const std::vector<Template>& templates) {
   for (const Template& entry : templates) {
-    Templates::Register(Template{PathOf(entry.name), entry.build});
+    Templates::Register(Template{PathOf(entry.name), entry.build, entry.spares});
     names.push_back(entry.name);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "board/field/content_animator.h"
 #include "board/field/content_sound.h"
+#include "board/kit/content.h"
 #include "content/content_kit.h"
 #include "content/effects/collection_effect.h"
 #include "content/effects/effect_kit.h"
@@ -220,16 +221,16 @@ void DressFlight(CollectionEffect& flight, const Clip& onAwake) {
 
 std::vector<Template> EffectTemplates() {
   return {
-      {"ChipBurst", BuildChipBurst},
-      {"LineExplosionEffect", BuildLineExplosion},
+      {"ChipBurst", BuildChipBurst, Content::kSparesForEveryCell},
+      {"LineExplosionEffect", BuildLineExplosion, Content::kSparesForAColour},
       {"CrossExplosion", [](Node& node) { BuildCrossExplosion(node, BuildDrill, 1); }},
       {"CrossBigExplosion", [](Node& node) { BuildCrossExplosion(node, BuildThreeDrills, 2); }},
-      {"BombExplosion", BuildBombExplosion},
+      {"BombExplosion", BuildBombExplosion, Content::kSparesForAColour},
       {"BigExplosion", BuildBigExplosion},
       {"BatteryDischarge", BuildBatteryDischarge},
       {"BatteryOverload", BuildOverload},
-      {"Lightning", BuildLightning},
-      {"CollectionEffect", BuildCollection},
+      {"Lightning", BuildLightning, Content::kSparesForAColour},
+      {"CollectionEffect", BuildCollection, Content::kSparesForEveryCell},
   };
 }
 
