@@ -23,6 +23,7 @@ void DestroyTopLevel(bool evenIfKept) {
     if (evenIfKept || !node->IsKeptAcrossScenes()) node->Destroy();
   }
   Lifecycle::FinishFrame();
+  Lifecycle::FreeRemains();
 }
 
 void Activate(int index) {
