@@ -27,7 +27,7 @@ Lists& GetLists() {
 // Destroyed objects are freed oldest first, a share of them a frame: a bomb mix destroys dozens of chips at
 // once, and freeing all of them would make its dearest frame dearer still. Their Refs read as gone at once.
 constexpr size_t kFreedAFrame = 8;
-constexpr size_t kShareFreedAFrame = 4;  // of those left, so that a steady stream of them cannot pile up
+constexpr size_t kShareFreedAFrame = 16;  // of those left, so that a steady stream of them cannot pile up
 
 // The usual number of components in a tree that wakes or sleeps together, such as an effect. Growing the
 // list of those affected one by one cost more than the rest of switching a small tree.
