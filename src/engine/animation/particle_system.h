@@ -10,6 +10,8 @@
 
 namespace tilenook {
 
+class Random;
+
 // Each particle draws its own value between the two. One number is that value for all.
 struct Between {
   Between(float value) : min(value), max(value) {}
@@ -124,8 +126,9 @@ class ParticleSystem : public Drawable {
   void OnDisable() override;
   void Move(float seconds);
   int CountBirths(float seconds, float distance);
-  void Emit(Vec2 origin);
-  uint16_t LookOf(SpriteRef picture, Color color);
+  void EmitAll(int births, Vec2 from, Vec2 to);
+  void Emit(Random& random, const Affine& turned, Vec2 origin);
+  uint16_t LookOf(const SpriteRef& picture, Color color);
   void DropUnusedLooks();
 
   std::vector<SpriteRef> sprites;
