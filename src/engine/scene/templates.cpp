@@ -1,7 +1,8 @@
 #include "engine/scene/templates.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/strings.h"
@@ -17,7 +18,8 @@ struct Entry {
   Ref<Node> shelf;  // the spares, oldest first, while the scene keeps them
 };
 
-using Entries = std::map<std::string, Entry, std::less<>>;
+// Found by a hash, as the board instantiates effects by the hundred and their names share a long beginning.
+using Entries = std::unordered_map<std::string, Entry, StringHash, std::equal_to<>>;
 Entries entries;
 // The node that holds every shelf, asleep, and the entries that have one.
 Ref<Node> store;
@@ -57,6 +59,7 @@ bool Exists(std::string_view name) { return entries.contains(name); }
 std::vector<std::string> Names() {
   std::vector<std::string> names;
   for (const auto& entry : entries) names.push_back(entry.first);
+  std::ranges::sort(names);
   return names;
 }
 
