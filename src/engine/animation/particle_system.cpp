@@ -55,17 +55,27 @@ Vec2 RollOffset(Random& random, const ParticleSpec& spec, Vec2 outwards) {
 ParticleSystem::ParticleSystem(ParticleSpec spec) : spec(std::move(spec)) {
   additive = this->spec.additive;
   followsCanvas = true;
+  // While the effect is built, which for a board's effects is long before they play, as is the room for the
+  // first burst and for every look that it can have.
+  LoadSprites();
+  particles.reserve(static_cast<size_t>(std::max(this->spec.burst, 0)));
+  looks.reserve(std::max<size_t>(sprites.size(), 1) * std::max<size_t>(this->spec.colors.size(), 1));
 }
 
 void ParticleSystem::Play() {
-  sprites.clear();
-  for (const std::string& path : spec.sprites) sprites.push_back(Resources::LoadSprite(path));
+  if (spritePaths != spec.sprites) LoadSprites();
   emitting = true;
   elapsed = -spec.delay;
   nextBurst = 0;
   owed = 0;
   // Effects are usually placed after they are made, so the first frame tells where this one begins.
   lastPosition.reset();
+}
+
+void ParticleSystem::LoadSprites() {
+  spritePaths = spec.sprites;
+  sprites.clear();
+  for (const std::string& path : spec.sprites) sprites.push_back(Resources::LoadSprite(path));
 }
 
 void ParticleSystem::OnEnable() {

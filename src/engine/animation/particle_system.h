@@ -130,8 +130,10 @@ class ParticleSystem : public Drawable {
   void Emit(Random& random, const Affine& turned, Vec2 origin);
   uint16_t LookOf(const SpriteRef& picture, Color color);
   void DropUnusedLooks();
+  void LoadSprites();
 
   std::vector<SpriteRef> sprites;
+  std::vector<std::string> spritePaths;  // of those sprites
   std::optional<Vec2> lastPosition;
   float elapsed = 0;
   float nextBurst = 0;
