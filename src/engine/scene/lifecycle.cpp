@@ -15,7 +15,7 @@ struct Lists {
   bool listedOneSlept = false;  // Since the lists were last pruned.
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
-  // Destroyed, but callers further up the stack may still read them until the frame ends, and freed later.
+  // Destroyed, but callers further up the stack may still read them until the frame ends.
   std::vector<std::unique_ptr<Object>> remains;
 };
 
@@ -23,11 +23,6 @@ Lists& GetLists() {
   static auto* lists = new Lists;
   return *lists;
 }
-
-// Destroyed objects are freed oldest first, a share of them a frame: a bomb mix destroys dozens of chips at
-// once, and freeing all of them would make its dearest frame dearer still. Their Refs read as gone at once.
-constexpr size_t kFreedAFrame = 8;
-constexpr size_t kShareFreedAFrame = 16;  // of those left, so that a steady stream of them cannot pile up
 
 // The usual number of components in a tree that wakes or sleeps together, such as an effect. Growing the
 // list of those affected one by one cost more than the rest of switching a small tree.
@@ -235,12 +230,8 @@ void Lifecycle::FinishFrame() {
       });
     }
   }
-  const size_t freed =
-      std::min(lists.remains.size(), std::max(kFreedAFrame, lists.remains.size() / kShareFreedAFrame));
-  lists.remains.erase(lists.remains.begin(), lists.remains.begin() + static_cast<std::ptrdiff_t>(freed));
+  lists.remains.clear();
 }
-
-void Lifecycle::FreeRemains() { GetLists().remains.clear(); }
 
 void Lifecycle::NotifyPause(bool paused) {
   for (const auto& component : ComponentsUnder(SceneRoot(), Search::Active)) {

@@ -34,8 +34,6 @@ class Lifecycle {
   static void RunUpdateHooks();
   static void RunLateUpdateHooks();
   static void FinishFrame();
-  // Frees every destroyed object at once, as a scene change does.
-  static void FreeRemains();
 
   static void NotifyPause(bool paused);
   static void NotifyQuit();

@@ -23,7 +23,6 @@ void DestroyTopLevel(bool evenIfKept) {
     if (evenIfKept || !node->IsKeptAcrossScenes()) node->Destroy();
   }
   Lifecycle::FinishFrame();
-  Lifecycle::FreeRemains();
 }
 
 void Activate(int index) {

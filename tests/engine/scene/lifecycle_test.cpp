@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "support/expect_errors.h"
@@ -152,41 +149,6 @@ TEST(Lifecycle, EachFrameHookReachesWhatOverridesItInTheOrderOfEnabling) {
   TakeTrace();
   RunFrames();
   EXPECT_EQ(TakeTrace(), "updateC updateA lateB ");
-}
-
-int livingObjects = 0;
-
-class Counted : public Component {
- public:
-  Counted() { ++livingObjects; }
-  ~Counted() override { --livingObjects; }
-};
-
-std::vector<Ref<Node>> DestroyedCounted(int count) {
-  std::vector<Ref<Node>> nodes;
-  for (int i = 0; i < count; ++i) {
-    Node& node = Node::Create("Counted");
-    node.Add<Counted>();
-    nodes.emplace_back(node);
-  }
-  for (const Ref<Node>& node : nodes) node->Destroy();
-  RunFrames();
-  return nodes;
-}
-
-TEST(Lifecycle, ManyDestroyedAtOnceReadAsGoneAtOnceAndAreFreedOverTheNextFrames) {
-  const std::vector<Ref<Node>> nodes = DestroyedCounted(40);
-  EXPECT_TRUE(std::ranges::none_of(nodes, [](const Ref<Node>& node) { return bool(node); }));
-  EXPECT_GT(livingObjects, 0);
-  EXPECT_LT(livingObjects, 40);
-  RunFrames(10);
-  EXPECT_EQ(livingObjects, 0);
-
-  DestroyedCounted(40);
-  Scene::Register(1, "Next", [](Node& /*scene*/) {});
-  Scene::Load(1);
-  RunFrames();
-  EXPECT_EQ(livingObjects, 0);
 }
 
 TEST(Scene, ALoadIsHeldUntilAllowedAndSparesKeptNodes) {
