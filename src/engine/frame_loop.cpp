@@ -10,6 +10,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
@@ -56,6 +57,7 @@ void Tick(double seconds, const Action& draw) {
   TextureMemory::AdvanceDecoding();
   Scheduler::UpdateEndOfFrame();
   Lifecycle::FinishFrame();
+  Templates::ReplaceSpare();
 }
 
 void Pause(bool paused) {

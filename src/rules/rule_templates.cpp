@@ -115,7 +115,7 @@ void RegisterRuleTemplates() {
       {"MatchClickRule", BuildTapRule},
       {"MatchThreeSwapRule", BuildSwapRule},
       {"BombBonus", BuildBombBonus},
-      {"ScoreEffect", ScoreEffect::Build},
+      {"ScoreEffect", ScoreEffect::Build, Content::kSparesForEveryCell},
   });
   RegisterGoalTemplates();
   RegisterBoosterTemplates();

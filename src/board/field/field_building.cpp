@@ -13,6 +13,7 @@
 #include "engine/core/lists.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sorting.h"
+#include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "rules/goals/i_level_goal.h"
 #include "rules/level_rule.h"
@@ -114,6 +115,8 @@ Routine FieldAssistant::CreateField() {
     extension.Setup(info);
   }
   for (const Ref<ILevelGoal>& goal : SessionInfo::current->goals) goal->ForceUpdateCounters();
+  // The effects of a move that clears the board are built now, rather than in the frame that shows them.
+  Templates::KeepSpares();
 }
 
 void FieldAssistant::ListHelpEntries() {

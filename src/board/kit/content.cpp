@@ -13,11 +13,26 @@ std::vector<Node*> prefabs;
 // The board's names stay apart from those of windows and other templates.
 std::string PathOf(std::string_view key) { return "Board/" + std::string(key); }
 
+struct Known {
+  Node* prefab;
+  std::string path;
+};
+
+// Asked twice for each effect that a chip leaves behind. A prefab lasts for the whole run.
+const Known* Find(std::string_view key) {
+  static auto& known = *new std::unordered_map<std::string, Known, StringHash, std::equal_to<>>;
+  if (const auto found = known.find(key); found != known.end()) return &found->second;
+  std::string path = PathOf(key);
+  if (!Templates::Exists(path)) return nullptr;
+  Node* prefab = &Templates::Specimen(path);
+  return &known.emplace(key, Known{prefab, std::move(path)}).first->second;
+}
+
 }  // namespace
 
 void Content::Register(const std::vector<Template>& templates) {
   for (const Template& entry : templates) {
-    Templates::Register(Template{PathOf(entry.name), entry.build});
+    Templates::Register(Template{PathOf(entry.name), entry.build, entry.spares});
     names.push_back(entry.name);
   }
 }
@@ -29,12 +44,8 @@ const std::vector<Node*>& Content::Prefabs() {
 }
 
 Node* Content::GetPrefab(std::string_view key) {
-  // Asked twice for each effect that a chip leaves behind. A prefab lasts for the whole run.
-  static auto& known = *new std::unordered_map<std::string, Node*, StringHash, std::equal_to<>>;
-  if (const auto found = known.find(key); found != known.end()) return found->second;
-  const std::string path = PathOf(key);
-  if (!Templates::Exists(path)) return nullptr;
-  return known.emplace(key, &Templates::Specimen(path)).first->second;
+  const Known* known = Find(key);
+  return known ? known->prefab : nullptr;
 }
 
 Node* Content::GetItem(std::string_view key) {
@@ -51,11 +62,11 @@ Node* Content::GetItem(std::string_view key, Vec2 position, float rotation) {
 }
 
 Node& Content::EmitNode(std::string_view name) {
-  Node* prefab = GetPrefab(name);
-  if (!prefab) {
+  const Known* known = Find(name);
+  if (!known) {
     throw std::invalid_argument("This is a wrong name. Content manager dosn't contain anything like this.");
   }
-  Node& copy = Templates::Instantiate(PathOf(name), nullptr, [prefab](Node& node) {
+  Node& copy = Templates::Instantiate(known->path, nullptr, [prefab = known->prefab](Node& node) {
     node.name = prefab->name;
     node.Require<ILiveContent>().original = prefab;
   });

@@ -13,6 +13,13 @@ namespace tilenook {
 // answers questions, gets no hooks and lasts for the whole run, so a plain pointer to it may be kept.
 class Content {
  public:
+  // Spares for the board's busiest frame (see Template): a mix may clear every cell of a 9 x 9 board, or turn
+  // a colour's share of its chips into power-ups that go off together; the two power-ups that it mixes go off
+  // together too.
+  static constexpr int kSparesForEveryCell = 81;
+  static constexpr int kSparesForAColour = 24;
+  static constexpr int kSparesForAMix = 2;
+
   // Appends to the ordered list. Each area does so from its one list function: see board_templates.h.
   static void Register(const std::vector<Template>& templates);
 

@@ -2,6 +2,7 @@
 
 #include "board/field/content_animator.h"
 #include "board/field/content_sound.h"
+#include "board/kit/content.h"
 #include "content/content_kit.h"
 #include "content/effects/collection_effect.h"
 #include "content/effects/effect_kit.h"
@@ -220,16 +221,18 @@ void DressFlight(CollectionEffect& flight, const Clip& onAwake) {
 
 std::vector<Template> EffectTemplates() {
   return {
-      {"ChipBurst", BuildChipBurst},
-      {"LineExplosionEffect", BuildLineExplosion},
-      {"CrossExplosion", [](Node& node) { BuildCrossExplosion(node, BuildDrill, 1); }},
-      {"CrossBigExplosion", [](Node& node) { BuildCrossExplosion(node, BuildThreeDrills, 2); }},
-      {"BombExplosion", BuildBombExplosion},
-      {"BigExplosion", BuildBigExplosion},
-      {"BatteryDischarge", BuildBatteryDischarge},
-      {"BatteryOverload", BuildOverload},
-      {"Lightning", BuildLightning},
-      {"CollectionEffect", BuildCollection},
+      {"ChipBurst", BuildChipBurst, Content::kSparesForEveryCell},
+      {"LineExplosionEffect", BuildLineExplosion, Content::kSparesForAColour},
+      {"CrossExplosion", [](Node& node) { BuildCrossExplosion(node, BuildDrill, 1); },
+       Content::kSparesForAMix},
+      {"CrossBigExplosion", [](Node& node) { BuildCrossExplosion(node, BuildThreeDrills, 2); },
+       Content::kSparesForAMix},
+      {"BombExplosion", BuildBombExplosion, Content::kSparesForAColour},
+      {"BigExplosion", BuildBigExplosion, Content::kSparesForAMix},
+      {"BatteryDischarge", BuildBatteryDischarge, Content::kSparesForAMix},
+      {"BatteryOverload", BuildOverload, Content::kSparesForAMix},
+      {"Lightning", BuildLightning, Content::kSparesForAColour},
+      {"CollectionEffect", BuildCollection, Content::kSparesForEveryCell},
   };
 }
 

@@ -44,7 +44,14 @@ void DrawRibbon(Painter& painter, const Sprite& beam, const std::vector<Vec2>& p
 
 }  // namespace
 
-LightningArc::LightningArc() : beam(Resources::LoadSprite("M3/effects/beam")), seed(GetId().index) {}
+LightningArc::LightningArc() : beam(Resources::LoadSprite("M3/effects/beam")) {}
+
+void LightningArc::OnCreate() {
+  // Each arc flickers in a pattern of its own, in the order in which the game makes them appear: the slot of
+  // its object would depend on what was built before it, such as the board's spares.
+  static uint64_t arcsMade = 0;
+  seed = ++arcsMade;
+}
 
 void LightningArc::Draw(Painter& painter) {
   const Vec2 from = GetNode().GetInParents<StrikeEffect>()->startPosition;

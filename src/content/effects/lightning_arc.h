@@ -15,8 +15,10 @@ class LightningArc final : public Drawable {
   void Draw(Painter& painter) override;
 
  private:
+  void OnCreate() override;
+
   SpriteRef beam;
-  uint64_t seed;
+  uint64_t seed = 0;
   std::vector<Vec2> points;  // kept from frame to frame, so that drawing allocates nothing
 };
 

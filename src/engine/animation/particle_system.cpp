@@ -30,7 +30,7 @@ void DrawPlaces(Painter& painter, const Sprite* picture) {
   places.clear();
 }
 
-float Roll(Between range) { return Random::Cosmetic().Range(range.min, range.max); }
+float Roll(Random& random, Between range) { return random.Range(range.min, range.max); }
 
 float OverLife(const std::vector<float>& stops, float life) {
   if (stops.empty()) return 1;
@@ -40,12 +40,12 @@ float OverLife(const std::vector<float>& stops, float life) {
   return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
 }
 
-Vec2 RollOffset(const ParticleSpec& spec, Vec2 outwards) {
+Vec2 RollOffset(Random& random, const ParticleSpec& spec, Vec2 outwards) {
   switch (spec.shape) {
     case EmitterShape::Point: return {};
-    case EmitterShape::Disc: return spec.area * outwards * (std::sqrt(Roll({0, 1})) / 2);
+    case EmitterShape::Disc: return spec.area * outwards * (std::sqrt(Roll(random, {0, 1})) / 2);
     case EmitterShape::Ring: return spec.area * outwards / 2.0f;
-    case EmitterShape::Box: return spec.area * Vec2{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})};
+    case EmitterShape::Box: return spec.area * Vec2{Roll(random, {-0.5f, 0.5f}), Roll(random, {-0.5f, 0.5f})};
   }
   return {};
 }
@@ -55,17 +55,27 @@ Vec2 RollOffset(const ParticleSpec& spec, Vec2 outwards) {
 ParticleSystem::ParticleSystem(ParticleSpec spec) : spec(std::move(spec)) {
   additive = this->spec.additive;
   followsCanvas = true;
+  // While the effect is built, which for a board's effects is long before they play, as is the room for the
+  // first burst and for every look that it can have.
+  LoadSprites();
+  particles.reserve(static_cast<size_t>(std::max(this->spec.burst, 0)));
+  looks.reserve(std::max<size_t>(sprites.size(), 1) * std::max<size_t>(this->spec.colors.size(), 1));
 }
 
 void ParticleSystem::Play() {
-  sprites.clear();
-  for (const std::string& path : spec.sprites) sprites.push_back(Resources::LoadSprite(path));
+  if (spritePaths != spec.sprites) LoadSprites();
   emitting = true;
   elapsed = -spec.delay;
   nextBurst = 0;
   owed = 0;
   // Effects are usually placed after they are made, so the first frame tells where this one begins.
   lastPosition.reset();
+}
+
+void ParticleSystem::LoadSprites() {
+  spritePaths = spec.sprites;
+  sprites.clear();
+  for (const std::string& path : spec.sprites) sprites.push_back(Resources::LoadSprite(path));
 }
 
 void ParticleSystem::OnEnable() {
@@ -88,10 +98,7 @@ void ParticleSystem::OnLateUpdate() {
   // Room for a burst at once, rather than a step at a time.
   const size_t wanted = particles.size() + static_cast<size_t>(std::max(births, 0));
   if (particles.capacity() < wanted) particles.reserve(std::max(wanted, 2 * particles.capacity()));
-  // Spread along the way, so that a fast emitter leaves a line and not clumps.
-  for (int i = 1; i <= births; ++i) {
-    Emit(spec.worldSpace ? Lerp(from, to, static_cast<float>(i) / static_cast<float>(births)) : Vec2());
-  }
+  EmitAll(births, from, to);
 }
 
 void ParticleSystem::Move(float seconds) {
@@ -120,33 +127,43 @@ int ParticleSystem::CountBirths(float seconds, float distance) {
   return births;
 }
 
-void ParticleSystem::Emit(Vec2 origin) {
+void ParticleSystem::EmitAll(int births, Vec2 from, Vec2 to) {
+  if (births <= 0) return;
+  // A burst is born at once, all turned as the node is.
   Random& random = Random::Cosmetic();
   const Affine turned = Affine::From({}, GetNode().Rotation(), Vec2(scale));
-  const Vec2 heading = DirectionOf(spec.direction + Roll({-spec.spread / 2, spec.spread / 2}));
-  const Vec2 outwards = spec.spread >= 360 ? heading : DirectionOf(Roll({0, 360}));
+  // Spread along the way, so that a fast emitter leaves a line and not clumps.
+  for (int i = 1; i <= births; ++i) {
+    Emit(random, turned,
+         spec.worldSpace ? Lerp(from, to, static_cast<float>(i) / static_cast<float>(births)) : Vec2());
+  }
+}
+
+void ParticleSystem::Emit(Random& random, const Affine& turned, Vec2 origin) {
+  const Vec2 heading = DirectionOf(spec.direction + Roll(random, {-spec.spread / 2, spec.spread / 2}));
+  const Vec2 outwards = spec.spread >= 360 ? heading : DirectionOf(Roll(random, {0, 360}));
   // The order of the rolls decides how every effect looks.
-  const SpriteRef picture = sprite || sprites.empty() ? sprite : random.Pick(sprites);
+  const SpriteRef& picture = sprite || sprites.empty() ? sprite : random.Pick(sprites);
   const Color color = spec.colors.empty() ? Color() : random.Pick(spec.colors);
   particles.push_back({
-      .position = origin + turned.Vector(RollOffset(spec, outwards)),
-      .velocity = turned.Vector(heading) * Roll(spec.speed),
-      .size = Roll(spec.size) * scale,
-      .rotation = Roll(spec.rotation),
-      .spin = Roll(spec.spin),
-      .tumble = Roll(spec.tumble),
-      .lifetime = std::max(Roll(spec.lifetime), 0.001f),
+      .position = origin + turned.Vector(RollOffset(random, spec, outwards)),
+      .velocity = turned.Vector(heading) * Roll(random, spec.speed),
+      .size = Roll(random, spec.size) * scale,
+      .rotation = Roll(random, spec.rotation),
+      .spin = Roll(random, spec.spin),
+      .tumble = Roll(random, spec.tumble),
+      .lifetime = std::max(Roll(random, spec.lifetime), 0.001f),
       .look = LookOf(picture, color),
   });
 }
 
-uint16_t ParticleSystem::LookOf(SpriteRef picture, Color color) {
+uint16_t ParticleSystem::LookOf(const SpriteRef& picture, Color color) {
   if (particles.empty()) looks.clear();
   for (size_t index = 0; index < looks.size(); ++index) {
     if (looks[index].sprite == picture && looks[index].color == color) return static_cast<uint16_t>(index);
   }
   if (looks.size() == kMaxLooks) DropUnusedLooks();
-  looks.push_back({std::move(picture), color});
+  looks.push_back({picture, color});
   return static_cast<uint16_t>(looks.size() - 1);
 }
 

@@ -10,6 +10,8 @@
 
 namespace tilenook {
 
+class Random;
+
 // Each particle draws its own value between the two. One number is that value for all.
 struct Between {
   Between(float value) : min(value), max(value) {}
@@ -124,11 +126,14 @@ class ParticleSystem : public Drawable {
   void OnDisable() override;
   void Move(float seconds);
   int CountBirths(float seconds, float distance);
-  void Emit(Vec2 origin);
-  uint16_t LookOf(SpriteRef picture, Color color);
+  void EmitAll(int births, Vec2 from, Vec2 to);
+  void Emit(Random& random, const Affine& turned, Vec2 origin);
+  uint16_t LookOf(const SpriteRef& picture, Color color);
   void DropUnusedLooks();
+  void LoadSprites();
 
   std::vector<SpriteRef> sprites;
+  std::vector<std::string> spritePaths;  // of those sprites
   std::optional<Vec2> lastPosition;
   float elapsed = 0;
   float nextBurst = 0;

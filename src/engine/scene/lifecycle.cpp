@@ -71,6 +71,13 @@ void Lifecycle::Build(Node& node, const Builder& build) {
   Refresh(node);
 }
 
+Node& Lifecycle::Adopt(Node& node, Node& parent, const Builder& adjust) {
+  node.dormant = true;
+  node.SetParent(parent);
+  Build(node, adjust);
+  return node;
+}
+
 void Lifecycle::BuildScene(const Builder& build) {
   Node& holder = SpecimenRoot().AddChild("Scene", build);
   std::vector<Ref<Component>> affected;

@@ -15,6 +15,8 @@ class Lifecycle {
 
   // Runs the builder with the node asleep, then wakes the finished tree.
   static void Build(Node& node, const Builder& build);
+  // Likewise for a tree built asleep elsewhere, which first moves under the parent.
+  static Node& Adopt(Node& node, Node& parent, const Builder& adjust);
   // Likewise, but the children that the builder makes become top-level nodes before they wake.
   static void BuildScene(const Builder& build);
 

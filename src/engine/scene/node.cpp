@@ -62,15 +62,17 @@ void Node::SetParent(Node* newParent, Keep keep) {
   if (&target == parent || isDying) return;
   if (target.IsUnder(*this)) throw std::logic_error(name + " cannot be placed under itself");
 
-  const Vec2 position = Position();
-  const float rotation = Rotation();
-  const Vec2 scale = Scale();
+  // Effects are moved by the hundred: only a move that keeps the world placement needs it.
+  const bool keepsWorld = keep == Keep::World;
+  const Vec2 position = keepsWorld ? Position() : Vec2();
+  const float rotation = keepsWorld ? Rotation() : 0;
+  const Vec2 scale = keepsWorld ? Scale() : Vec2();
   RemoveFirst(parent->children, this);
   parent = &target;
   target.children.push_back(this);
   MarkWorldStale();
   if (rect) rect->OnReparented(keep);
-  if (keep == Keep::World) {
+  if (keepsWorld) {
     SetPosition(position);
     SetRotation(rotation);
     SetLocalScale({SafeRatio(scale.x, target.Scale().x), SafeRatio(scale.y, target.Scale().y)});

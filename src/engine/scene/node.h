@@ -135,17 +135,21 @@ class alignas(64) Node final : public Object {
     return component || !parent ? component : parent->GetInParents<T>();
   }
 
+  // Both search in the order of Visit. An effect asks them of its tree when it plays.
   template <typename T>
-  T* GetInChildren(Search search = Search::Active) {
-    T* first = nullptr;
-    Visit([&](Node& node) { first = first ? first : node.Get<T>(); }, search);
-    return first;
+  T* GetInChildren(Search search = Search::Active) const {
+    if (T* found = Get<T>()) return found;
+    for (const Node* child : children) {
+      T* found = child->activeSelf || search == Search::All ? child->GetInChildren<T>(search) : nullptr;
+      if (found) return found;
+    }
+    return nullptr;
   }
 
   template <typename T>
-  std::vector<T*> GetAllInChildren(Search search = Search::Active) {
+  std::vector<T*> GetAllInChildren(Search search = Search::Active) const {
     std::vector<T*> all;
-    Visit([&](Node& node) { node.AppendComponents(all); }, search);
+    AppendInChildren(all, search);
     return all;
   }
 
@@ -161,9 +165,12 @@ class alignas(64) Node final : public Object {
   explicit Node(std::string name) : name(std::move(name)) {}
 
   template <typename T>
-  void AppendComponents(std::vector<T*>& all) const {
+  void AppendInChildren(std::vector<T*>& all, Search search) const {
     for (Component* component : components) {
       if (T* match = CachedCast<T>(*component)) all.push_back(match);
+    }
+    for (const Node* child : children) {
+      if (child->activeSelf || search == Search::All) child->AppendInChildren(all, search);
     }
   }
 

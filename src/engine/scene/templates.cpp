@@ -1,7 +1,9 @@
 #include "engine/scene/templates.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/scene/lifecycle.h"
@@ -12,9 +14,16 @@ namespace {
 struct Entry {
   Builder build;
   Ref<Node> specimen;
+  int spares = 0;
+  Ref<Node> shelf;  // the spares, oldest first, while the scene keeps them
 };
 
-std::map<std::string, Entry, std::less<>> entries;
+// Found by a hash, as the board instantiates effects by the hundred and their names share a long beginning.
+using Entries = std::unordered_map<std::string, Entry, StringHash, std::equal_to<>>;
+Entries entries;
+// The node that holds every shelf, asleep, and the entries that have one.
+Ref<Node> store;
+std::vector<Entries::value_type*> stocked;
 
 Entry& Require(std::string_view name) {
   const auto found = entries.find(name);
@@ -22,10 +31,21 @@ Entry& Require(std::string_view name) {
   return found->second;
 }
 
+std::string CopyName(std::string_view name) { return std::string(LastSegment(name)) + "(Clone)"; }
+
+void Stock(const std::string& name, Entry& entry) { entry.shelf->AddChild(CopyName(name), entry.build); }
+
+Node* TakeSpare(const Entry& entry, const Node& parent) {
+  // A spare was built without the rectangle that an interface node gives its children.
+  if (!entry.shelf || entry.shelf->ChildCount() == 0 || parent.FindRect()) return nullptr;
+  return &entry.shelf->Child(0);
+}
+
 }  // namespace
 
 void Register(Template entry) {
-  if (!entries.try_emplace(entry.name, Entry{.build = std::move(entry.build)}).second) {
+  if (!entries.try_emplace(entry.name, Entry{.build = std::move(entry.build), .spares = entry.spares})
+           .second) {
     throw std::invalid_argument("There are two templates named " + entry.name);
   }
 }
@@ -39,13 +59,15 @@ bool Exists(std::string_view name) { return entries.contains(name); }
 std::vector<std::string> Names() {
   std::vector<std::string> names;
   for (const auto& entry : entries) names.push_back(entry.first);
+  std::ranges::sort(names);
   return names;
 }
 
 Node& Instantiate(std::string_view name, Node* parent, const Builder& adjust) {
   const Entry& entry = Require(name);
   Node& holder = parent ? *parent : Lifecycle::SceneRoot();
-  return holder.AddChild(std::string(LastSegment(name)) + "(Clone)", [&](Node& copy) {
+  if (Node* spare = TakeSpare(entry, holder)) return Lifecycle::Adopt(*spare, holder, adjust);
+  return holder.AddChild(CopyName(name), [&](Node& copy) {
     entry.build(copy);
     if (adjust) adjust(copy);
   });
@@ -57,6 +79,27 @@ Node& Specimen(std::string_view name) {
     entry.specimen = Lifecycle::SpecimenRoot().AddChild(std::string(LastSegment(name)), entry.build);
   }
   return *entry.specimen;
+}
+
+void KeepSpares() {
+  if (store) return;
+  store = Node::Create("Spares", [](Node& node) { node.SetActive(false); });
+  stocked.clear();
+  for (auto& named : entries) {
+    auto& [name, entry] = named;
+    if (entry.spares == 0) continue;
+    entry.shelf = store->AddChild(name);
+    for (int i = 0; i < entry.spares; ++i) Stock(name, entry);
+    stocked.push_back(&named);
+  }
+}
+
+void ReplaceSpare() {
+  if (!store) return;
+  for (auto* named : stocked) {
+    auto& [name, entry] = *named;
+    if (entry.shelf->ChildCount() < entry.spares) return Stock(name, entry);
+  }
 }
 
 }  // namespace tilenook::Templates

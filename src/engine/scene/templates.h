@@ -13,6 +13,9 @@ namespace tilenook {
 struct Template {
   std::string name;
   Builder build;
+  // How many copies the busiest frame may ask for at once, which a scene that keeps spares has built ahead.
+  // Only for a builder that makes the same copy whenever it runs.
+  int spares = 0;
 };
 
 namespace Templates {
@@ -29,6 +32,15 @@ Node& Instantiate(std::string_view name, Node* parent = nullptr, const Builder& 
 
 // The one copy that answers questions about a template. It is outside the scene and gets no hooks.
 Node& Specimen(std::string_view name);
+
+// Builds every template's spares at once: copies that sleep out of sight until Instantiate hands one out as
+// a new copy, under a parent that is not an interface node. Each is handed out once, and a Ref to it lives
+// and dies with that copy. They go with the scene, so that the frame in which dozens of copies appear builds
+// none of them.
+void KeepSpares();
+// Builds one spare in place of one handed out, if the scene keeps spares. The frame loop calls it once a
+// frame.
+void ReplaceSpare();
 
 }  // namespace Templates
 }  // namespace tilenook
