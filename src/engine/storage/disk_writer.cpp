@@ -6,6 +6,12 @@
 #include "engine/core/main_thread_queue.h"
 
 namespace tilenook {
+namespace {
+
+// What the writes in hand may hold together; one larger waits until the others have landed.
+constexpr size_t kMostBytesWaiting = 16 << 20;
+
+}  // namespace
 
 DiskWriter::~DiskWriter() {
   {
@@ -16,17 +22,19 @@ DiskWriter::~DiskWriter() {
   if (thread.joinable()) thread.join();
 }
 
-void DiskWriter::Add(std::string path, std::string bytes, Done done, bool keepPrevious) {
+void DiskWriter::Add(std::string path, std::string bytes, Done done, WriteMode mode) {
   {
-    const std::scoped_lock lock(mutex);
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return bytesWaiting == 0 || bytesWaiting + bytes.size() <= kMostBytesWaiting; });
+    bytesWaiting += bytes.size();
     const bool lastIsWaiting = jobs.size() > (busy ? 1 : 0);
     if (lastIsWaiting && jobs.back().path == path) {
+      bytesWaiting -= jobs.back().bytes.size();
       jobs.back().bytes = std::move(bytes);
       jobs.back().dones.push_back(std::move(done));
       return;
     }
-    jobs.push_back(
-        {.path = std::move(path), .bytes = std::move(bytes), .dones = {}, .keepPrevious = keepPrevious});
+    jobs.push_back({.path = std::move(path), .bytes = std::move(bytes), .dones = {}, .mode = mode});
     jobs.back().dones.push_back(std::move(done));
     if (!thread.joinable()) thread = std::thread(&DiskWriter::Run, this);
   }
@@ -59,8 +67,9 @@ void DiskWriter::Run() {
 void DiskWriter::Land(Job& job, std::unique_lock<std::mutex>& lock) {
   busy = true;
   lock.unlock();
-  const int error = write(job.path, job.bytes, job.keepPrevious);
+  const int error = write(job.path, job.bytes, job.mode);
   lock.lock();
+  bytesWaiting -= job.bytes.size();
   const bool callsBack = finished.empty();
   for (Done& done : job.dones) finished.emplace_back(std::move(done), error);
   jobs.pop_front();

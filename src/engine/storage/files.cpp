@@ -54,26 +54,22 @@ void KeepAsPrevious(const std::string& path) {
   Reach(path, WriteStep::Kept);
 }
 
-int Write(const std::string& path, std::string_view bytes, bool keepPrevious, bool sync) {
+int Write(const std::string& path, std::string_view bytes, WriteMode mode) {
   const fs::path folder = fs::path(path).parent_path();
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
   const std::string temporary = path + ".tmp";
-  const bool written = WriteToDisk(temporary, bytes, sync);
+  const bool written = WriteToDisk(temporary, bytes, mode.waitsForDisk);
   if (written) Reach(path, WriteStep::Written);
-  if (written && keepPrevious) KeepAsPrevious(path);
+  if (written && mode.keepPrevious) KeepAsPrevious(path);
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno != 0 ? errno : EIO;
     unlink(temporary.c_str());
     return error;
   }
-  if (sync) SyncFolder(folder);
+  if (mode.waitsForDisk) SyncFolder(folder);
   return 0;
-}
-
-int WriteWhole(const std::string& path, std::string_view bytes, bool keepPrevious) {
-  return Write(path, bytes, keepPrevious, true);
 }
 
 bool Report(const std::string& path, int error) {
@@ -83,7 +79,7 @@ bool Report(const std::string& path, int error) {
 }
 
 DiskWriter& Writer() {
-  static DiskWriter writer(WriteWhole);
+  static DiskWriter writer(Write);
   return writer;
 }
 
@@ -116,23 +112,21 @@ std::string PreviousOf(const std::string& path) { return path + ".previous"; }
 
 bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep) {
   Writer().WaitFor(path);
-  return Report(path, WriteWhole(path, bytes, keep == Keep::Previous));
-}
-
-bool WriteChecked(const std::string& path, std::string_view bytes) {
-  Writer().WaitFor(path);
-  return Report(path, Write(path, bytes, false, false));
+  return Report(path, Write(path, bytes, {.keepPrevious = keep == Keep::Previous}));
 }
 
 void WriteInBackground(const std::string& path, std::string bytes, std::function<void(bool written)> done,
                        Keep keep) {
-  Writer().Add(
-      path, std::move(bytes),
-      [path, done = std::move(done)](int error) {
-        const bool written = Report(path, error);
-        if (done) done(written);
-      },
-      keep == Keep::Previous);
+  Writer().Add(path, std::move(bytes),
+               [path, done = std::move(done)](int error) {
+                 const bool written = Report(path, error);
+                 if (done) done(written);
+               },
+               {.keepPrevious = keep == Keep::Previous});
+}
+
+void WriteCheckedInBackground(const std::string& path, std::string bytes) {
+  Writer().Add(path, std::move(bytes), [path](int error) { Report(path, error); }, {.waitsForDisk = false});
 }
 
 void FinishWriting() { Writer().Finish(); }

@@ -26,15 +26,15 @@ enum class Keep { Nothing, Previous };
 // Creates missing folders. A failure is logged as an error, keeps the old file and gives false. With
 // Keep::Previous the file that is replaced becomes PreviousOf(path), atomically too.
 bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep = Keep::Nothing);
-// For a file that its reader checks, as a package is checked against its hash: the same while the process
-// dies, but it does not wait for the disk, so a machine that dies may leave the file damaged.
-bool WriteChecked(const std::string& path, std::string_view bytes);
 
 // The same on the disk writer's thread, so that the frame does not wait for the disk. Writes land in the
 // order they were asked for, and one that a newer write of the same file overtakes in the queue is
 // skipped. `done` runs on the main thread at the start of a later frame, or in FinishWriting.
 void WriteInBackground(const std::string& path, std::string bytes,
                        std::function<void(bool written)> done = {}, Keep keep = Keep::Nothing);
+// For a file that its reader checks, as a package is checked against its hash: the same while the process
+// dies, but it does not wait for the disk, so a machine that dies may leave the file damaged.
+void WriteCheckedInBackground(const std::string& path, std::string bytes);
 
 // Waits until every write has landed and called back. Quitting and pausing do so.
 void FinishWriting();

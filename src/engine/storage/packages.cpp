@@ -73,9 +73,10 @@ PackageRef OpenDownloaded(std::string_view address, std::string_view hash, const
                           size_t maxBytes) {
   if (!response.IsSuccess()) return Refuse(address, response.error);
   PackageRef package = Open(address, hash, response.body, maxBytes);
-  // A copy that a power cut damaged fails its hash and is fetched again, so the frame need not wait for the
-  // disk, once for each of what may be thousands of packages.
-  if (package && !hash.empty()) Files::WriteChecked(FileOf(address, hash), response.body);
+  // A copy that a power cut damaged fails its hash and is fetched again, so the disk need not keep it at
+  // once, and the frame does not wait for it, once for each of what may be thousands of packages. What the
+  // package made stored comes after it, on the same thread.
+  if (package && !hash.empty()) Files::WriteCheckedInBackground(FileOf(address, hash), response.body);
   return package;
 }
 

@@ -87,6 +87,8 @@ TEST_F(PackagesTest, ACachedCopyThatHasGoneBadIsDownloadedAgain) {
   LoopbackServer server;
   server.Serve("rooms", first);
   ASSERT_TRUE(Load(server.Url() + "rooms", firstHash));
+  // The copy is kept in the background, and only what goes through Files waits for it.
+  Files::FinishWriting();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Device::HomeFolder())) {
     if (entry.is_regular_file()) std::filesystem::resize_file(entry.path(), 20);
   }

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "engine/frame_loop.h"
 #include "engine/platform/device.h"
+#include "engine/storage/disk_writer.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_io.h"
@@ -67,6 +70,31 @@ TEST(Files, WritesInTheBackgroundLandInOrderAndAnswerOnTheMainThread) {
   }
   EXPECT_THAT(answers, testing::ElementsAre(std::pair{"4", false}));
   EXPECT_EQ(Files::Read(path), "3");
+}
+
+// A disk that takes its time until it is let go.
+std::atomic<bool> diskIsSlow;
+int SlowWrite(const std::string& /*path*/, std::string_view /*bytes*/, WriteMode /*mode*/) {
+  while (diskIsSlow) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 0;
+}
+
+TEST(DiskWriter, AWriteWaitsForTheDiskRatherThanHoldMoreThanABound) {
+  constexpr size_t kMegabyte = 1 << 20;
+  diskIsSlow = true;
+  DiskWriter writer(SlowWrite);
+  // Larger than the bound, it is taken alone.
+  writer.Add("large", std::string(20 * kMegabyte, 'l'), [](int /*error*/) {});
+  std::atomic<bool> taken = false;
+  std::thread next([&] {
+    writer.Add("next", std::string(kMegabyte, 'n'), [](int /*error*/) {});
+    taken = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(taken);
+  diskIsSlow = false;
+  next.join();
+  writer.Finish();
 }
 
 TEST(Files, AWriteCanKeepTheFileItReplacesAndAnythingCanBeSetAside) {
