@@ -1,13 +1,14 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "board/kit/behaviour_assistant.h"
 #include "engine/audio/music_track.h"
+#include "engine/core/strings.h"
 
 namespace tilenook {
 
@@ -40,7 +41,8 @@ class AudioAssistant final : public BehaviourAssistant<AudioAssistant> {
   Routine CrossFade(std::string to);
   void SetMusicLevel(float share);
 
-  std::map<std::string, Sound, std::less<>> sounds;
+  // Found by hash, as a blast asks for a sound for each of the dozens of chips it clears.
+  std::unordered_map<std::string, Sound, StringHash, std::equal_to<>> sounds;
   std::unique_ptr<MusicTrack> music;
   float musicLevel = 0;
   float sfxVolume = 1;

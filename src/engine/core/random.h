@@ -17,9 +17,14 @@ class Random {
   static Random& Cosmetic();
   static void SeedAll(uint64_t seed);
 
-  int Range(int min, int maxExclusive);  // min when the range is empty
-  float Range(float min, float max);
-  float Value();  // at least 0, below 1
+  // Defined here, as a burst of particles draws some ten of them for each.
+  int Range(int min, int maxExclusive) {  // min when the range is empty
+    if (maxExclusive <= min) return min;
+    const auto count = static_cast<uint64_t>(int64_t{maxExclusive} - min);
+    return static_cast<int>(min + static_cast<int64_t>(Next() % count));
+  }
+  float Range(float min, float max) { return min + (max - min) * Value(); }
+  float Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }  // at least 0, below 1
 
   // One element of a list that is not empty.
   template <typename List>
@@ -33,7 +38,13 @@ class Random {
   }
 
  private:
-  uint64_t Next();
+  // SplitMix64.
+  uint64_t Next() {
+    uint64_t bits = state += 0x9e3779b97f4a7c15;
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+    return bits ^ (bits >> 31);
+  }
 
   uint64_t state;
 };
