@@ -104,12 +104,18 @@ void ParticleSystem::OnLateUpdate() {
 void ParticleSystem::Move(float seconds) {
   if (particles.empty()) return;
   const float kept = std::exp(-spec.drag * seconds);
-  for (Particle& particle : particles) {
-    particle.age += seconds;
-    particle.velocity = (particle.velocity - Vec2(0, spec.gravity * scale * seconds)) * kept;
-    particle.position += particle.velocity * seconds;
+  const Vec2 fall(0, spec.gravity * scale * seconds);
+  // One pass moves the particles that live on and closes the gaps that those that die leave.
+  auto living = particles.begin();
+  for (auto particle = particles.begin(); particle != particles.end(); ++particle) {
+    particle->age += seconds;
+    if (particle->age >= particle->lifetime) continue;
+    particle->velocity = (particle->velocity - fall) * kept;
+    particle->position += particle->velocity * seconds;
+    if (living != particle) *living = *particle;
+    ++living;
   }
-  std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  particles.erase(living, particles.end());
 }
 
 int ParticleSystem::CountBirths(float seconds, float distance) {

@@ -68,9 +68,9 @@ Routine::promise_type& Routine::Promise() const { return *frame; }
 
 Routine::Awaiter Routine::operator co_await() const { return {*this}; }
 
-bool Routine::Step() const {
+bool Routine::Step(bool waitIsOver) const {
   const Routine keptAlive = *this;
-  const bool running = keptAlive.Advance();
+  const bool running = keptAlive.Advance(waitIsOver);
   keptAlive.RethrowFailure();
   return running;
 }
@@ -91,14 +91,15 @@ bool Routine::WaitsForEndOfFrame() const {
 }
 
 bool Routine::Pause::Holds() const {
-  return (clock || atEndOfFrame) && Changes()[slot] == changes && (self == ObjectId{} || self.IsAlive());
+  return (clock || isOver || atEndOfFrame) && Changes()[slot] == changes &&
+         (self == ObjectId{} || self.IsAlive());
 }
 
 Routine::Pause Routine::Paused() const {
   if (!IsRunning()) return {};
   promise_type& promise = Promise();
   const Wait& wait = promise.wait;
-  if (promise.executing || promise.awaited.frame || wait.isOver || !(wait.clock || wait.atEndOfFrame))
+  if (promise.executing || promise.awaited.frame || !(wait.clock || wait.isOver || wait.atEndOfFrame))
     return {};
   promise.paused = true;
   return {.self = promise.self,
@@ -106,6 +107,7 @@ Routine::Pause Routine::Paused() const {
           .changes = Changes()[promise.slot],
           .clock = wait.clock,
           .end = wait.end,
+          .isOver = wait.isOver && !wait.clock ? &wait.isOver : nullptr,
           .atEndOfFrame = wait.atEndOfFrame};
 }
 
@@ -114,7 +116,7 @@ const std::any* Routine::YieldedValue() const {
   return Promise().awaited.frame ? Promise().awaited.YieldedValue() : &Promise().yielded;
 }
 
-bool Routine::Advance() const {
+bool Routine::Advance(bool waitIsOver) const {
   if (!IsRunning()) return false;
   promise_type& promise = Promise();
   if (promise.executing) return true;
@@ -122,7 +124,7 @@ bool Routine::Advance() const {
   EndPauses(promise);
   promise.executing = true;
   promise.yielded.reset();
-  if (!IsStillWaiting() && IsRunning()) {
+  if ((waitIsOver || !IsStillWaiting()) && IsRunning()) {
     promise.wait = {};
     promise.awaited = {};
     Handle::from_promise(promise).resume();

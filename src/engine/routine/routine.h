@@ -48,8 +48,9 @@ class [[nodiscard]] Routine {
   ~Routine();
 
   // Runs to the next suspension, unless the current wait goes on. False once the routine has ended.
-  // Passes on what the routine throws. The routine may stop or replace itself meanwhile.
-  bool Step() const;
+  // Passes on what the routine throws. The routine may stop or replace itself meanwhile. With `waitIsOver`,
+  // a caller that has just found the wait over goes on without its being asked again.
+  bool Step(bool waitIsOver = false) const;
 
   // Ends the routine and those it awaits. One that is running goes on to its next suspension.
   void Stop() const;
@@ -57,23 +58,24 @@ class [[nodiscard]] Routine {
   bool IsRunning() const;
   bool WaitsForEndOfFrame() const;
 
-  // What the routine waits for, where that is the end of the frame or a clock, taken after a step so that the
-  // scheduler can tell when it is due without reading the routine's frame. It holds until the routine is
-  // stepped or stopped again or the object it is a member of ends, and Holds() does not read the frame
-  // either.
+  // What the routine waits for, taken after a step so that the scheduler can tell when it is due without
+  // stepping the routine: the end of the frame, a clock, or the routine's own condition, which the scheduler
+  // then asks in its place. It holds until the routine is stepped or stopped again or the object it is a
+  // member of ends, and Holds() does not read the frame.
   struct Pause {
     ObjectId self;
     uint32_t slot = 0;
     uint32_t changes = 0;
     double (*clock)() = nullptr;
     double end = 0;
+    const std::function<bool()>* isOver = nullptr;  // in the routine's frame, which the pause keeps as it is
     bool atEndOfFrame = false;
 
     bool Holds() const;
-    // Whether a step before the end of the frame would find the wait over.
+    // Whether a step before the end of the frame would find the clock's wait over.
     bool IsDue() const { return !atEndOfFrame && clock() >= end; }
   };
-  // One that never holds while the routine runs, awaits another routine or waits for anything else.
+  // One that never holds while the routine runs, awaits another routine or waits for a frame.
   Pause Paused() const;
 
   // The value that the last Step ended on with co_yield, if it is a T.
@@ -92,7 +94,7 @@ class [[nodiscard]] Routine {
 
   promise_type& Promise() const;
   const std::any* YieldedValue() const;
-  bool Advance() const;
+  bool Advance(bool waitIsOver = false) const;
   bool IsStillWaiting() const;
   void RethrowFailure() const;
 

@@ -38,20 +38,34 @@ uint32_t& EntriesOwnedBy(ObjectId owner) {
   return owned[owner.index];
 }
 
-void Step(Entry& entry) {
+void Step(Entry& entry, bool waitIsOver = false) {
   if (!entry.owner.IsAlive()) entry.routine.Stop();
   entry.lastFrame = Time::FrameCount();
-  RunGuarded([&] { entry.routine.Step(); });
+  RunGuarded([&] { entry.routine.Step(waitIsOver); });
   entry.pause = entry.routine.Paused();
 }
 
 // Whether the routine still waits as the entry's last step left it, with nothing since that could end it.
 bool IsPaused(const Entry& entry) { return entry.owner.IsAlive() && entry.pause.Holds(); }
 
-// A routine that waits for the end of the frame is left until then; stepping one whose clock has not reached
-// its end would do nothing.
-bool IsDue(const Entry& entry) {
-  return IsPaused(entry) ? entry.pause.IsDue() : !entry.routine.WaitsForEndOfFrame();
+// Asks a paused routine's condition once, in the routine's place. One that throws ends the routine, as it
+// would in a step.
+bool IsConditionMet(Entry& entry) {
+  bool met = false;
+  if (!RunGuarded([&] { met = (*entry.pause.isOver)(); })) entry.routine.Stop();
+  return met;
+}
+
+// Steps the routine unless it only goes on waiting. One that waits for the end of the frame is left until
+// then, and one whose clock has not reached its end or whose condition is not met would do nothing.
+void StepWhenDue(Entry& entry) {
+  if (!IsPaused(entry)) {
+    if (!entry.routine.WaitsForEndOfFrame()) Step(entry);
+  } else if (!entry.pause.isOver) {
+    if (entry.pause.IsDue()) Step(entry);
+  } else if (IsConditionMet(entry)) {
+    Step(entry, true);
+  }
 }
 
 bool WaitsForEndOfFrame(const Entry& entry) {
@@ -81,7 +95,7 @@ void Update() {
   const int64_t frame = Time::FrameCount();
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
     Entry& entry = entries[i];
-    if (entry.lastFrame != frame && IsDue(entry)) Step(entry);
+    if (entry.lastFrame != frame) StepWhenDue(entry);
   }
 }
 

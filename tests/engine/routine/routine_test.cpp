@@ -58,6 +58,17 @@ TEST(Routine, FirstStepRunsInsideTheCallAndWaitsLastTheirTime) {
   }
 }
 
+// The scheduler asks a waiting routine's condition in its place, which must not ask it twice when it is met.
+TEST(Routine, AConditionIsAskedOnceAFrameAlsoInTheFrameThatMeetsIt) {
+  Actor& actor = MakeActor();
+  int asked = 0;
+  const RoutineHandle handle =
+      actor.StartRoutine(actor.Steps({}, WaitUntil([&asked] { return ++asked == 4; })));
+  RunFrames(5);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(asked, 4);  // at the start, and in each frame up to the one that met it
+}
+
 TEST(Routine, MayEndItselfOrItsOwnerMidStep) {
   const std::function<void(Actor&)> endings[] = {
       [](Actor& actor) { actor.GetNode().DestroyNow(); },     [](Actor& actor) { actor.GetNode().Destroy(); },
