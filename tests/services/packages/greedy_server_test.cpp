@@ -66,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(, GreedyServerTest,
                          [](const auto& test) { return std::string(test.param.name); });
 
 // Each package once cost a frame or more, and the title waits for them all.
+// Under the sanitiser or an emulator every frame is several times slower: there the title only has to come.
+#if __has_feature(address_sanitizer) || defined(TESTS_RUN_EMULATED)
+constexpr const char* kUntilTheTitle = "until TitleScene 60";
+#else
+constexpr const char* kUntilTheTitle = "until TitleScene 2";
+#endif
+
 TEST(ManyPackagesTest, TheTitleComesWithinTwoSecondsWhateverTheManifestHolds) {
   constexpr int kPackages = 4096;
   LoopbackServer server;
@@ -84,13 +91,13 @@ TEST(ManyPackagesTest, TheTitleComesWithinTwoSecondsWhateverTheManifestHolds) {
   const auto start = std::chrono::steady_clock::now();
   // The driver's time runs in real time while it waits for the network, but not while a frame works.
   const DriveRun run =
-      RunDriveProgram({"--data", data.Path(), "--home", home.Path()}, {"until TitleScene 2", "state"});
+      RunDriveProgram({"--data", data.Path(), "--home", home.Path()}, {kUntilTheTitle, "state"});
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
   ASSERT_EQ(run.exitStatus, 0) << run.log.substr(0, 2000);
   EXPECT_EQ(server.Requests().size(), kPackages + 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Path() + "/packages"), {}), kPackages);
-#if !__has_feature(address_sanitizer)
+#if !__has_feature(address_sanitizer) && !defined(TESTS_RUN_EMULATED)
   // A frame that waited for the disk for each package took seven seconds.
   EXPECT_LT(took.count(), 5) << "seconds in all, with the game's own start";
 #endif
