@@ -132,21 +132,23 @@ void Shrinker::FinishRow() {
 }
 
 Bitmap Halved(const Bitmap& bitmap) {
+  using Sums = uint16_t __attribute__((vector_size(8)));
   Bitmap half(std::max(1, bitmap.width / 2), std::max(1, bitmap.height / 2));
+  // Only a side of one pixel takes the same pixel twice.
+  const int across = bitmap.width > 1 ? 1 : 0;
+  const int down = bitmap.height > 1 ? bitmap.width : 0;
+  const auto sumsOf = [](const Pixel* pixel) {
+    Bytes bytes;
+    std::memcpy(&bytes, pixel, sizeof bytes);
+    return __builtin_convertvector(bytes, Sums);
+  };
   for (int y = 0; y < half.height; ++y) {
-    const int top = std::min(2 * y, bitmap.height - 1);
-    const int bottom = std::min(2 * y + 1, bitmap.height - 1);
-    for (int x = 0; x < half.width; ++x) {
-      const int left = std::min(2 * x, bitmap.width - 1);
-      const int right = std::min(2 * x + 1, bitmap.width - 1);
-      const std::array corners = {bitmap.At(left, top), bitmap.At(right, top), bitmap.At(left, bottom),
-                                  bitmap.At(right, bottom)};
-      const auto mean = [&](uint8_t Pixel::* channel) {
-        int sum = 2;
-        for (const Pixel& corner : corners) sum += corner.*channel;
-        return static_cast<uint8_t>(sum / 4);
-      };
-      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    const Pixel* top = &bitmap.pixels[static_cast<size_t>(2 * y) * bitmap.width];
+    Pixel* out = &half.At(0, y);
+    for (int x = 0; x < half.width; ++x, top += 2) {
+      const Sums sum = sumsOf(top) + sumsOf(top + across) + sumsOf(top + down) + sumsOf(top + down + across);
+      const Bytes mean = __builtin_convertvector((sum + 2) / 4, Bytes);
+      std::memcpy(out + x, &mean, sizeof mean);
     }
   }
   return half;
