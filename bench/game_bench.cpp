@@ -1,7 +1,9 @@
 // The whole game in one sitting, with sound: the start, 120 levels played by taps, and the furnished rooms.
+// With --start-only it ends at the title, for bench/start_instructions to count under callgrind.
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <valgrind/callgrind.h>
 
 #include <cstdlib>
 
@@ -41,8 +43,10 @@ void RunDrawnFrame() {
 
 void MeasureStart(Driver& driver) {
   while (Scene::CurrentName() != "TitleScene" || Core::Instance().isLoadingScene) driver.Step();
+  CALLGRIND_DUMP_STATS;  // the main thread's profile of the start
   Report::AtMost("Start to the title, every frame drawn: processor seconds", ProcessSeconds(), 0.4);
   Report::Detail("of the main thread", ThreadSeconds());
+  Report::Detail("thousands of page faults", PageFaults() / 1e3);
   Report::AtMost("Start to the title: frames", Time::Now() / kFrameSeconds, 6);
 }
 
@@ -125,7 +129,7 @@ void MeasureRooms(Driver& driver) {
 }  // namespace
 }  // namespace tilenook
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tilenook;
   Log::SetConsoleLevel(LogLevel::Error);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -134,6 +138,11 @@ int main() {
   frameRunner = [](double /*seconds*/) { RunDrawnFrame(); };
   Driver driver({.clock = DateTime(2030, 1, 8), .fps = kPlayingFps});
   MeasureStart(driver);
+  if (argc > 1 && std::string_view(argv[1]) == "--start-only") {
+    // At once, so that the other threads' profiles end at the title too.
+    std::fflush(stdout);
+    std::_Exit(Report::ExitStatus());
+  }
   MeasurePlaythrough(driver);
   MeasureRooms(driver);
   // After every room has been drawn.

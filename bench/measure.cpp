@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,12 @@ double Percentile(std::vector<double> values, int percent) {
 
 double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+}
 
 void Report::AtMost(std::string_view what, double value, double limit) {
   Judge(what, value, "at most", limit, value <= limit);

@@ -20,6 +20,8 @@ double MillisecondsOf(const Action& work, double (*clock)());
 double Percentile(std::vector<double> values, int percent);
 
 double ResidentMegabytes();
+// Of the whole process so far, minor and major.
+double PageFaults();
 double PeakResidentMegabytes();
 
 // Prints figures beside their limits.

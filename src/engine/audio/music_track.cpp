@@ -9,7 +9,7 @@ namespace tilenook {
 
 MusicTrack::MusicTrack(std::string_view path) {
   if (!SoundDevice::IsOpen()) return;
-  stream = OggStream::Open(Resources::FindText(path).value_or(""));
+  stream = OggStream::Open(Resources::FindMapped(path).value_or(SharedBytes()));
   if (stream) {
     SoundDevice::AddStream(*stream);
   } else {

@@ -21,24 +21,24 @@ void AddSample(int16_t& sum, float sample) {
 
 }  // namespace
 
-OggStream::OggStream(std::string bytes) : bytes(std::move(bytes)), file(std::make_unique<OggVorbis_File>()) {}
+OggStream::OggStream(SharedBytes bytes) : bytes(std::move(bytes)), file(std::make_unique<OggVorbis_File>()) {}
 
 OggStream::~OggStream() { ov_clear(file.get()); }
 
-std::unique_ptr<OggStream> OggStream::Open(std::string bytes) {
+std::unique_ptr<OggStream> OggStream::Open(SharedBytes bytes) {
   const ov_callbacks fromMemory{
       .read_func =
           [](void* buffer, size_t size, size_t count, void* source) {
             auto& self = *static_cast<OggStream*>(source);
             const size_t copied =
-                self.bytes.copy(static_cast<char*>(buffer), size * count, self.readPosition);
+                self.bytes.View().copy(static_cast<char*>(buffer), size * count, self.readPosition);
             self.readPosition += static_cast<int64_t>(copied);
             return copied / size;
           },
       .seek_func =
           [](void* source, ogg_int64_t offset, int whence) {
             auto& self = *static_cast<OggStream*>(source);
-            const int64_t end = std::ssize(self.bytes);
+            const int64_t end = std::ssize(self.bytes.View());
             const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.readPosition : end;
             self.readPosition = std::clamp<int64_t>(base + offset, 0, end);
             return 0;

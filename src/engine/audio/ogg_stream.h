@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "engine/storage/shared_bytes.h"
+
 struct OggVorbis_File;
 
 namespace tilenook {
@@ -17,7 +19,7 @@ class OggStream {
   static constexpr int kSampleRate = 44100;
 
   // Null when the bytes are damaged or have another sample rate.
-  static std::unique_ptr<OggStream> Open(std::string bytes);
+  static std::unique_ptr<OggStream> Open(SharedBytes bytes);
   ~OggStream();
 
   // Adds the next stretch to interleaved stereo samples, gliding to `volume` on the way.
@@ -26,9 +28,9 @@ class OggStream {
   std::atomic<float> volume = 0;
 
  private:
-  explicit OggStream(std::string bytes);
+  explicit OggStream(SharedBytes bytes);
 
-  std::string bytes;
+  SharedBytes bytes;
   int64_t readPosition = 0;
   std::unique_ptr<OggVorbis_File> file;
   float gain = 0;

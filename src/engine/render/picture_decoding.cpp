@@ -1,6 +1,7 @@
 #include "engine/render/picture_decoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +13,17 @@ namespace tilenook {
 namespace {
 
 constexpr float kDetailSteps = 20;
+constexpr uint32_t kAlphaBits = 0xff000000;
+
+// Times alpha / 255, rounded: red and blue side by side, each in sixteen bits, then green.
+uint32_t Premultiplied(uint32_t word) {
+  const uint32_t alpha = word >> 24;
+  uint32_t redBlue = (word & 0xff00ff) * alpha + 0x800080;
+  redBlue = (redBlue + (redBlue >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
+  uint32_t green = (word >> 8 & 0xff) * alpha + 0x80;
+  green = (green + (green >> 8)) >> 8 & 0xff;
+  return redBlue | green << 8 | alpha << 24;
+}
 
 }  // namespace
 
@@ -22,23 +34,33 @@ float ScreenDetail() {
 
 int Scaled(int size, float detail) { return std::max(1, RoundToInt(static_cast<float>(size) * detail)); }
 
-// Every pixel takes the same steps, which leave an opaque one as it was: the loop has no branch to slow it.
+// Four pixels at a time that are all opaque, as most of a page is, come out as they were, and all transparent
+// as zeros. Others take the same steps each, with no branch to slow the loop.
 bool Premultiply(Bitmap& bitmap) {
-  uint32_t alphas = 255;
-  for (Pixel& pixel : bitmap.pixels) {
-    uint32_t word = 0;
-    std::memcpy(&word, &pixel, sizeof word);
-    const uint32_t alpha = word >> 24;
-    alphas &= alpha;
-    // Red and blue side by side, each in sixteen bits: times alpha / 255, rounded.
-    uint32_t redBlue = (word & 0xff00ff) * alpha + 0x800080;
-    redBlue = (redBlue + (redBlue >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
-    uint32_t green = (word >> 8 & 0xff) * alpha + 0x80;
-    green = (green + (green >> 8)) >> 8 & 0xff;
-    word = redBlue | green << 8 | alpha << 24;
-    std::memcpy(&pixel, &word, sizeof word);
+  std::vector<Pixel>& pixels = bitmap.pixels;
+  uint32_t alphas = kAlphaBits;
+  size_t i = 0;
+  for (; i + 4 <= pixels.size(); i += 4) {
+    std::array<uint32_t, 4> words{};
+    std::memcpy(words.data(), &pixels[i], sizeof words);
+    const uint32_t all = words[0] & words[1] & words[2] & words[3] & kAlphaBits;
+    if (all == kAlphaBits) continue;
+    alphas &= all;
+    if (((words[0] | words[1] | words[2] | words[3]) & kAlphaBits) == 0) {
+      words = {};
+    } else {
+      for (uint32_t& word : words) word = Premultiplied(word);
+    }
+    std::memcpy(&pixels[i], words.data(), sizeof words);
   }
-  return alphas == 255;
+  for (; i < pixels.size(); ++i) {
+    uint32_t word = 0;
+    std::memcpy(&word, &pixels[i], sizeof word);
+    alphas &= word;
+    word = Premultiplied(word);
+    std::memcpy(&pixels[i], &word, sizeof word);
+  }
+  return (alphas & kAlphaBits) == kAlphaBits;
 }
 
 PictureDecoding::PictureDecoding(std::string bytes, int width, int height, float detail, StripTaker take)

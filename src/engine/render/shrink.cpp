@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace tilenook {
 namespace {
@@ -19,7 +20,26 @@ std::vector<std::pair<int, float>> Overlaps(float from, float to, int size) {
   return overlaps;
 }
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); }
+using Bytes = uint8_t __attribute__((vector_size(4)));
+using Words = int32_t __attribute__((vector_size(16)));
+
+template <typename Channels>
+Channels ChannelsOf(Pixel pixel) {
+  Bytes bytes;
+  std::memcpy(&bytes, &pixel, sizeof bytes);
+  return __builtin_convertvector(bytes, Channels);
+}
+
+// Each lane of a sum that is not negative, rounded to a byte as std::clamp(sum + 0.5f, 0.0f, 255.0f) would.
+template <typename Channels>
+Pixel PixelOf(Channels sum) {
+  Channels value = sum + 0.5f;
+  value = value > 255.0f ? 255.0f : value;
+  const Bytes bytes = __builtin_convertvector(__builtin_convertvector(value, Words), Bytes);
+  Pixel pixel;
+  std::memcpy(&pixel, &bytes, sizeof pixel);
+  return pixel;
+}
 
 }  // namespace
 
@@ -27,7 +47,7 @@ Shrinker::Shrinker(int width, int height, int newWidth, int newHeight, StripTake
     : height(newHeight),
       rowsPerRow(static_cast<float>(height) / static_cast<float>(newHeight)),
       take(std::move(take)),
-      sums(static_cast<size_t>(width) * 4),
+      sums(static_cast<size_t>(width)),
       strip(newWidth, std::min(kStripRows, newHeight)) {
   const float columnsPerColumn = static_cast<float>(width) / static_cast<float>(newWidth);
   std::vector<std::vector<std::pair<int, float>>> columns;
@@ -36,10 +56,14 @@ Shrinker::Shrinker(int width, int height, int newWidth, int newHeight, StripTake
     columns.push_back(Overlaps(from, from + columnsPerColumn, width));
     sharesPerColumn = std::max(sharesPerColumn, static_cast<int>(columns.back().size()));
   }
-  shares.reserve(static_cast<size_t>(newWidth) * sharesPerColumn);
-  for (const auto& overlaps : columns) {
-    for (const auto [column, overlap] : overlaps) shares.push_back({column * 4, overlap / columnsPerColumn});
-    shares.resize(shares.size() + sharesPerColumn - overlaps.size(), {0, 0.0f});
+  weights.resize(static_cast<size_t>(newWidth) * sharesPerColumn);
+  for (int x = 0; x < newWidth; ++x) {
+    // Near the right edge the neighbours start further left, so that all of them are in the picture.
+    const int first = std::min(columns[x].front().first, width - sharesPerColumn);
+    firstColumns.push_back(first);
+    Channels* weight = &weights[static_cast<size_t>(x) * sharesPerColumn];
+    for (const auto [column, overlap] : columns[x])
+      weight[column - first] = Channels{} + overlap / columnsPerColumn;
   }
 }
 
@@ -63,12 +87,13 @@ void Shrinker::AddRow(const Pixel* row) {
 // The first old row of a new one sets the sums, which comes to the same as adding it to zeros and spares
 // clearing them for each new row.
 void Shrinker::AddToSums(const Pixel* row, float weight) {
-  const auto* channels = reinterpret_cast<const uint8_t*>(row);
+  Channels* sum = sums.data();
+  const Pixel* end = row + sums.size();
   if (!std::exchange(gathering, true)) {
-    for (size_t i = 0; i < sums.size(); ++i) sums[i] = weight * static_cast<float>(channels[i]);
+    for (; row != end; ++row, ++sum) *sum = weight * ChannelsOf<Channels>(*row);
     return;
   }
-  for (size_t i = 0; i < sums.size(); ++i) sums[i] += weight * static_cast<float>(channels[i]);
+  for (; row != end; ++row, ++sum) *sum += weight * ChannelsOf<Channels>(*row);
 }
 
 // A count known here lets the compiler unroll the loop over the shares.
@@ -76,20 +101,21 @@ template <int kShares>
 void Shrinker::Narrow(Pixel* out) const {
   const int count = kShares > 0 ? kShares : sharesPerColumn;
   const int width = strip.width;
-  const float* sumsAt = sums.data();
-  const Share* share = shares.data();
-  for (int x = 0; x < width; ++x) {
-    float sum[4] = {};
-    for (int i = 0; i < count; ++i, ++share) {
-      const float* old = sumsAt + share->from;
-      for (int channel = 0; channel < 4; ++channel) sum[channel] += share->weight * old[channel];
-    }
-    out[x] = {ToByte(sum[0]), ToByte(sum[1]), ToByte(sum[2]), ToByte(sum[3])};
+  const int* first = firstColumns.data();
+  const Channels* sumsAt = sums.data();
+  const Channels* weight = weights.data();
+  // No weight nor sum is negative, so no product is a negative zero, and starting from the first product
+  // comes to the same as adding it to zeros.
+  for (int x = 0; x < width; ++x, weight += count) {
+    const Channels* old = sumsAt + first[x];
+    Channels sum = weight[0] * old[0];
+    for (int i = 1; i < count; ++i) sum += weight[i] * old[i];
+    out[x] = PixelOf(sum);
   }
 }
 
 void Shrinker::FinishRow() {
-  if (!std::exchange(gathering, false)) std::ranges::fill(sums, 0.0f);
+  if (!std::exchange(gathering, false)) std::ranges::fill(sums, Channels{});
   const int stripTop = rowsOut / kStripRows * kStripRows;
   Pixel* out = &strip.At(0, rowsOut - stripTop);
   // From half the size up, a new column takes two or three old ones.
@@ -106,21 +132,23 @@ void Shrinker::FinishRow() {
 }
 
 Bitmap Halved(const Bitmap& bitmap) {
+  using Sums = uint16_t __attribute__((vector_size(8)));
   Bitmap half(std::max(1, bitmap.width / 2), std::max(1, bitmap.height / 2));
+  // Only a side of one pixel takes the same pixel twice.
+  const int across = bitmap.width > 1 ? 1 : 0;
+  const int down = bitmap.height > 1 ? bitmap.width : 0;
+  const auto sumsOf = [](const Pixel* pixel) {
+    Bytes bytes;
+    std::memcpy(&bytes, pixel, sizeof bytes);
+    return __builtin_convertvector(bytes, Sums);
+  };
   for (int y = 0; y < half.height; ++y) {
-    const int top = std::min(2 * y, bitmap.height - 1);
-    const int bottom = std::min(2 * y + 1, bitmap.height - 1);
-    for (int x = 0; x < half.width; ++x) {
-      const int left = std::min(2 * x, bitmap.width - 1);
-      const int right = std::min(2 * x + 1, bitmap.width - 1);
-      const std::array corners = {bitmap.At(left, top), bitmap.At(right, top), bitmap.At(left, bottom),
-                                  bitmap.At(right, bottom)};
-      const auto mean = [&](uint8_t Pixel::* channel) {
-        int sum = 2;
-        for (const Pixel& corner : corners) sum += corner.*channel;
-        return static_cast<uint8_t>(sum / 4);
-      };
-      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    const Pixel* top = &bitmap.pixels[static_cast<size_t>(2 * y) * bitmap.width];
+    Pixel* out = &half.At(0, y);
+    for (int x = 0; x < half.width; ++x, top += 2) {
+      const Sums sum = sumsOf(top) + sumsOf(top + across) + sumsOf(top + down) + sumsOf(top + down + across);
+      const Bytes mean = __builtin_convertvector((sum + 2) / 4, Bytes);
+      std::memcpy(out + x, &mean, sizeof mean);
     }
   }
   return half;

@@ -16,10 +16,9 @@ class Shrinker {
   void Add(const Bitmap& strip);
 
  private:
-  struct Share {
-    int from;  // the first of the old column's four sums
-    float weight;
-  };
+  // A pixel's four channels side by side, so that one instruction works on all of them: each lane takes the
+  // same steps as a single float would, so the sums come out the same to the bit.
+  using Channels = float __attribute__((vector_size(16)));
 
   void AddRow(const Pixel* row);
   void AddToSums(const Pixel* row, float weight);
@@ -29,15 +28,17 @@ class Shrinker {
 
   int height;
   float rowsPerRow;
-  // What the old columns give to each new one, as many for each: those that take fewer have shares of weight
-  // zero, which leave the sum as it was, so that the loop over them has a fixed length.
+  // What the old columns give to each new one: as many neighbours for each, from the first, and the weight of
+  // each in every lane. Those that take fewer have shares of weight zero, which leave the sum as it was, so
+  // that the loop over them has a fixed length.
   int sharesPerColumn = 0;
-  std::vector<Share> shares;
+  std::vector<int> firstColumns;
+  std::vector<Channels> weights;
   StripTaker take;
   int rowsIn = 0;
   int rowsOut = 0;
-  std::vector<float> sums;  // Of the old rows in the new row being gathered, at the old width.
-  bool gathering = false;   // whether an old row has added to the sums since the last new row
+  std::vector<Channels> sums;  // Of the old rows in the new row being gathered, at the old width.
+  bool gathering = false;      // whether an old row has added to the sums since the last new row
   Bitmap strip;
 };
 

@@ -6,10 +6,17 @@
 
 namespace tilenook::TextureUploads {
 
+// New room holds nothing defined, so it is cleared, a strip at a time from one small buffer: one as large as
+// the picture would cost as many page faults again.
 void SetRoomForCoverage(int width, int height) {
-  const std::vector<uint8_t> clear(static_cast<size_t>(width) * height);
+  constexpr int kClearedRows = 64;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  const std::vector<uint8_t> clear(static_cast<size_t>(width) * std::min(kClearedRows, height));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+  for (int top = 0; top < height; top += kClearedRows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(kClearedRows, height - top), GL_RED,
+                    GL_UNSIGNED_BYTE, clear.data());
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -106,6 +108,23 @@ std::optional<std::string> Read(const std::string& path, size_t limit) {
   std::string bytes(size, '\0');
   if (!file || std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
   return bytes;
+}
+
+std::optional<SharedBytes> Map(const std::string& path) {
+  Writer().WaitFor(path);
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat status{};
+  const bool isFile = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+  const auto size = static_cast<size_t>(status.st_size);
+  void* address = isFile && size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0) : MAP_FAILED;
+  close(file);
+  if (!isFile) return std::nullopt;
+  if (size == 0) return SharedBytes();
+  if (address == MAP_FAILED) return std::nullopt;
+  std::shared_ptr<const void> mapping(address,
+                                      [size](const void* start) { munmap(const_cast<void*>(start), size); });
+  return SharedBytes(std::move(mapping), {static_cast<const char*>(address), size});
 }
 
 std::string PreviousOf(const std::string& path) { return path + ".previous"; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/shared_bytes.h"
+
 // Whole files as bytes. Nothing here throws. What a file is asked about, read, deleted or written now waits
 // for its writes in the background to land first.
 namespace tilenook::Files {
@@ -17,6 +19,10 @@ bool IsTaken(const std::string& path);
 
 // Nothing when the file is missing, cannot be read or holds more than `limit` bytes.
 std::optional<std::string> Read(const std::string& path, size_t limit = SIZE_MAX);
+// The same bytes mapped into memory, for a large file that is read in parts or little by little, as a font or
+// a piece of music: only the pages that are read are brought in, and none is copied. Only for files that are
+// replaced by renaming, as the game's writes are, or never: one cut short under it would fault when read.
+std::optional<SharedBytes> Map(const std::string& path);
 
 // What a write that keeps the previous file leaves it as.
 std::string PreviousOf(const std::string& path);

@@ -53,18 +53,20 @@ PackageRef Open(std::string_view address, std::string_view hash, std::string_vie
   }
 }
 
+// A package on the disk is mapped rather than read, as it is read once through for its hash and then only in
+// parts: that brings in a sixteenth of the pages one at a time.
 PackageRef OpenShipped(std::string_view address, std::string_view hash, size_t maxBytes) {
   const std::string file = FileOf(address, hash);
-  const auto bytes = Files::Read(file);
-  return bytes ? Open(address, hash, *bytes, maxBytes, file) : Refuse(address, "no such file");
+  const auto bytes = Files::Map(file);
+  return bytes ? Open(address, hash, bytes->View(), maxBytes, file) : Refuse(address, "no such file");
 }
 
 // A copy that has gone bad is removed, so that it is downloaded again.
 PackageRef OpenCached(std::string_view address, std::string_view hash, size_t maxBytes) {
   const std::string file = FileOf(address, hash);
-  const auto bytes = Files::Read(file);
+  const auto bytes = Files::Map(file);
   if (!bytes) return nullptr;
-  PackageRef package = Open(address, hash, *bytes, maxBytes, file);
+  PackageRef package = Open(address, hash, bytes->View(), maxBytes, file);
   if (!package) Files::Delete(file);
   return package;
 }

@@ -106,6 +106,12 @@ std::optional<std::string> FindText(std::string_view path) {
   return found == files.end() ? std::nullopt : Files::Read(found->second);
 }
 
+std::optional<SharedBytes> FindMapped(std::string_view path) {
+  const auto& files = CurrentIndex().files;
+  const auto found = files.find(path);
+  return found == files.end() ? std::nullopt : Files::Map(found->second);
+}
+
 std::string LoadText(std::string_view path) {
   auto text = FindText(path);
   if (!text) Log::Error(fmt::format("No resource \"{}\"", path));

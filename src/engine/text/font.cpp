@@ -38,7 +38,7 @@ struct Font::Faces {
     return static_cast<float>(units) / static_cast<float>(outlines->units_per_EM);
   }
 
-  std::string bytes;
+  SharedBytes bytes;
   FT_Face outlines = nullptr;
   hb_font_t* shaper = nullptr;
 };
@@ -46,10 +46,10 @@ struct Font::Faces {
 Font::Font(std::string name, std::unique_ptr<Faces> faces) : name(std::move(name)), faces(std::move(faces)) {}
 Font::~Font() = default;
 
-FontRef Font::FromBytes(std::string name, std::string bytes) {
+FontRef Font::FromBytes(std::string name, SharedBytes bytes) {
   auto faces = std::make_unique<Faces>();
   faces->bytes = std::move(bytes);
-  const std::string& data = faces->bytes;
+  const std::string_view data = faces->bytes.View();
   const FT_Error error = FT_New_Memory_Face(FreeType(), reinterpret_cast<const FT_Byte*>(data.data()),
                                             Count(data), 0, &faces->outlines);
   if (error || !FT_IS_SCALABLE(faces->outlines)) return nullptr;
@@ -136,7 +136,7 @@ std::vector<FontRef> LoadShipped() {
   std::vector<FontRef> fonts;
   for (const char* file : kShippedFiles) {
     const std::string path = Device::DataFolder() + "/fonts/" + file;
-    if (FontRef font = Font::FromBytes(file, Files::Read(path).value_or(""))) {
+    if (FontRef font = Font::FromBytes(file, Files::Map(path).value_or(SharedBytes()))) {
       fonts.push_back(std::move(font));
     } else {
       Log::Error("Cannot read the font " + path);

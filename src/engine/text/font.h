@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/maths.h"
+#include "engine/storage/shared_bytes.h"
 
 namespace tilenook {
 
@@ -32,7 +33,7 @@ struct Coverage {
 class Font {
  public:
   // Null when the bytes are not a scalable font.
-  static FontRef FromBytes(std::string name, std::string bytes);
+  static FontRef FromBytes(std::string name, SharedBytes bytes);
   ~Font();
 
   const std::string& Name() const { return name; }

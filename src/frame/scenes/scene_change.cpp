@@ -46,9 +46,12 @@ void ExchangePictures(SceneID scene) {
   for (const std::string_view folder : folders) {
     for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);
   }
-  // Each family of obstacles has small pages of its own, decoded when the board first shows it.
-  for (const SpriteRef& sprite : Resources::LoadAllSprites("M3/obstacles"))
-    std::erase(pages, sprite->texture);
+  // Each family of obstacles has small pages of its own, decoded when the board first shows it. Another scene
+  // keeps no pages, and need not read the obstacles' atlas to leave them out.
+  if (!pages.empty()) {
+    for (const SpriteRef& sprite : Resources::LoadAllSprites("M3/obstacles"))
+      std::erase(pages, sprite->texture);
+  }
   TextureMemory::KeepOnly(pages);
 }
 

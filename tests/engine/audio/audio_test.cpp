@@ -44,7 +44,7 @@ TEST_F(AudioTest, WithoutADeviceMutesStillHoldAndUnknownPathsAreErrors) {
 }
 
 TEST(OggStream, LoopsAndRefusesDamagedFiles) {
-  EXPECT_EQ(OggStream::Open("OggS but no more"), nullptr);
+  EXPECT_EQ(OggStream::Open(std::string("OggS but no more")), nullptr);
   const auto stream = OggStream::Open(Resources::LoadText(kClick));
   ASSERT_NE(stream, nullptr);
   stream->volume = 1;

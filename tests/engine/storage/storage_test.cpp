@@ -119,6 +119,26 @@ TEST(Files, AWriteCanKeepTheFileItReplacesAndAnythingCanBeSetAside) {
   EXPECT_FALSE(Files::SetAside(path));
 }
 
+// A mapped file keeps the bytes it had when mapped, once written over as the game writes, and after its
+// last holder lets go of the mapping.
+TEST(Files, AMappedFileHoldsItsBytesWhileItIsReplaced) {
+  const std::string path = Device::HomeFolder() + "/mapped";
+  ASSERT_TRUE(Files::WriteAtomically(path, "first"));
+  std::optional<SharedBytes> mapped = Files::Map(path);
+  ASSERT_TRUE(mapped);
+  ASSERT_TRUE(Files::WriteAtomically(path, "second, longer"));
+  Files::WriteInBackground(path, "third");
+  const SharedBytes kept = *mapped;
+  mapped.reset();
+  EXPECT_EQ(kept.View(), "first");
+  EXPECT_EQ(Files::Map(path)->View(), "third");
+
+  ASSERT_TRUE(Files::WriteAtomically(path, ""));
+  EXPECT_EQ(Files::Map(path)->View(), "");
+  EXPECT_FALSE(Files::Map(path + ".missing"));
+  EXPECT_FALSE(Files::Map(Device::HomeFolder()));
+}
+
 TEST(Preferences, OutlastAPauseWithTheirTypes) {
   Preferences::SetInt("level", -7);
   Preferences::SetFloat("volume", 1);

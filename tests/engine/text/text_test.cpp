@@ -251,7 +251,7 @@ TEST_F(TextTest, AShownTextTakesItsMissingLettersFromFallbacksWhileThereAreAny) 
 }
 
 TEST(FontTest, DamagedBytesAreRefusedAndShippedFontsOutliveAReplacedFallbackList) {
-  EXPECT_EQ(Font::FromBytes("broken", "not a font"), nullptr);
+  EXPECT_EQ(Font::FromBytes("broken", std::string("not a font")), nullptr);
   const auto bytes = Files::Read(Device::DataFolder() + "/fonts/NotoSans-Bold.ttf");
   Fonts::SetFallbacks({nullptr, Font::FromBytes("extra", bytes.value_or(""))});
   EXPECT_EQ(Fonts::Fallbacks().size(), 1);
