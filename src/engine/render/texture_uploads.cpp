@@ -10,6 +10,9 @@ namespace tilenook::TextureUploads {
 // the picture would cost as many page faults again.
 void SetRoomForCoverage(int width, int height) {
   constexpr int kClearedRows = 64;
+  // Texture::Allocate readies every texture for reduced copies, for which the driver makes room for a whole
+  // chain, a third more memory. Coverage has none.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
   const std::vector<uint8_t> clear(static_cast<size_t>(width) * std::min(kClearedRows, height));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

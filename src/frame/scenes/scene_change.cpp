@@ -3,6 +3,7 @@
 #include "board/scene/session_assistant.h"
 #include "decor/prestige/prestige_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/heap.h"
 #include "engine/render/texture_memory.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
@@ -101,6 +102,9 @@ Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
   RunGuarded([&] { Invoke(change.onComplete); });
   DialogueChannels::DialogueEvent.Raise("scene_loaded");
   co_await LoadingScreenAtRest();
+  // Leaving the old scene and building this one, a level's board and its spares among it, leave free blocks
+  // between the new scene's, whose pages the system counts against the game until the heap gives them back.
+  Heap::ReturnFreePages();
 }
 
 // However the change ends, the next one must be possible.
