@@ -36,13 +36,16 @@ struct Material {
   int stencilValue = 0;
   bool fullResolution = false;  // Never brings in reduced copies, however small the picture is shown.
 
-  // The parameters compare as bits, which is much quicker. Bits that differ only in the sign of a zero at
-  // most cost a draw call more.
+  // The parameters compare as bits, which is much quicker, and a row at a time, which the compiler does in
+  // place rather than by a call. Bits that differ only in the sign of a zero at most cost a draw call more.
   bool operator==(const Material& other) const {
+    const auto sameRow = [&](size_t row) {
+      return std::memcmp(&parameters[row], &other.parameters[row], sizeof(parameters[row])) == 0;
+    };
     return texture == other.texture && shading == other.shading && secondTexture == other.secondTexture &&
            stencil == other.stencil && stencilValue == other.stencilValue &&
-           fullResolution == other.fullResolution && clip == other.clip &&
-           std::memcmp(&parameters, &other.parameters, sizeof(parameters)) == 0;
+           fullResolution == other.fullResolution && clip.has_value() == other.clip.has_value() &&
+           (!clip || *clip == *other.clip) && sameRow(0) && sameRow(1) && sameRow(2);
   }
 };
 
