@@ -28,14 +28,14 @@ bool SameBytes(const T& kept, const T& now) {
   return std::memcmp(&kept, &now, sizeof(T)) == 0;
 }
 
-// The corners of a sprite's cover, made afresh for each sprite: one list that keeps its room, as drawing
-// happens on the main thread alone.
-std::vector<Vertex> coverCorners;
-
 Rect BoundsOf(const std::array<Vec2, 4>& corners) {
   return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
           glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
 }
+
+// The patches of a cover or of a nine-slice, made afresh for each: one list that keeps its room, as drawing
+// happens on the main thread alone.
+std::vector<Painter::Patch> patches;
 
 std::array<float, 4> CornerAndSize(const Rect& rect) {
   return {rect.min.x, rect.min.y, rect.Width(), rect.Height()};
@@ -100,7 +100,8 @@ std::array<Vertex, 4> Painter::Corners(const Rect& rect, const Rect& uv, Color c
 }
 
 void Painter::Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color) {
-  Quad(texture, Corners(rect, uv, color));
+  const Patch patch{rect, uv};
+  Patches(texture, {&patch, 1}, color);
 }
 
 void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) { Quads(texture, corners); }
@@ -134,6 +135,24 @@ void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
   }
   into.Shrink(static_cast<size_t>(next - into.data()));
   JoinQuads(texture, into, base, seeThrough);
+}
+
+void Painter::Patches(Texture* texture, std::span<const Patch> shown, Color color) {
+  // As Quads would for their corners, which share one colour, premultiplied once.
+  const Rect visible = batch.material.clip.value_or(batch.view);
+  const auto bytes = Premultiplied(color * tint, additive);
+  BatchList<Batch::Vertex>& into = VertexList();
+  const size_t base = into.size();
+  Batch::Vertex* next = into.Grow(4 * shown.size());  // Room for all, given back at the end.
+  for (const Patch& patch : shown) {
+    const std::array<Vec2, 4> world = WorldCorners(toWorld, patch.rect);
+    if (!BoundsOf(world).Overlaps(visible)) continue;
+    const Rect& uv = patch.uv;
+    const std::array<Vec2, 4> uvs{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
+    for (size_t i = 0; i < world.size(); ++i) *next++ = {world[i], uvs[i], bytes};
+  }
+  into.Shrink(static_cast<size_t>(next - into.data()));
+  JoinQuads(texture, into, base, bytes[3] != 255);
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -247,12 +266,9 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
   const bool isOpaque = tint.a * color.a >= 1 && !additive && !sprite.coverWhenOpaque.empty();
   const std::vector<Rect>& parts = isOpaque ? sprite.coverWhenOpaque : sprite.cover;
   if (parts.empty() || !CoverHolds(sprite, rect)) return Quad(sprite.texture.get(), rect, sprite.uv, color);
-  coverCorners.clear();
-  for (const Rect& part : parts) {
-    const auto quad = Corners(rect.Part(part), sprite.uv.Part(part), color);
-    coverCorners.insert(coverCorners.end(), quad.begin(), quad.end());
-  }
-  Quads(sprite.texture.get(), coverCorners);
+  patches.clear();
+  for (const Rect& part : parts) patches.push_back({rect.Part(part), sprite.uv.Part(part)});
+  Patches(sprite.texture.get(), patches, color);
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places) {
@@ -319,12 +335,15 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPi
   const Border& border = sprite.border;
   const SliceAxis columns{rect.min.x, rect.max.x, sprite.size.x, border.left, border.right};
   const SliceAxis rows{rect.min.y, rect.max.y, sprite.size.y, border.bottom, border.top};
+  patches.clear();
   ForEachStrip(rows, unitsPerPixel, tiled, [&](const Strip& y) {
     ForEachStrip(columns, unitsPerPixel, tiled, [&](const Strip& x) {
-      Quad(sprite.texture.get(), {{x.from, y.from}, {x.to, y.to}},
-           {sprite.uv.At({x.spriteFrom, y.spriteFrom}), sprite.uv.At({x.spriteTo, y.spriteTo})});
+      patches.push_back(
+          {{{x.from, y.from}, {x.to, y.to}},
+           {sprite.uv.At({x.spriteFrom, y.spriteFrom}), sprite.uv.At({x.spriteTo, y.spriteTo})}});
     });
   });
+  Patches(sprite.texture.get(), patches);
 }
 
 void Painter::PatternMesh(const Sprite& pattern, float span, const Sprite& pieces,

@@ -63,6 +63,13 @@ class Painter {
   void Quad(Texture* texture, const std::array<Vertex, 4>& corners);
   // Four corners for each quad: the same as a Quad for each, with less work.
   void Quads(Texture* texture, std::span<const Vertex> corners);
+  // A rectangle in this space and the part of the texture that it shows.
+  struct Patch {
+    Rect rect;
+    Rect uv;
+  };
+  // The same as a Quad for each, in one colour, with less work.
+  void Patches(Texture* texture, std::span<const Patch> shown, Color color = {});
   // Three indices for each triangle. With `kept`, the vertices are those of the frame before unless it was
   // told to forget them.
   void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
