@@ -290,10 +290,16 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const 
   const size_t base = into.size();
   Batch::Vertex* next = into.Grow(corners.size() * places.size());  // Room for all, given back at the end.
   bool seeThrough = false;
+  // Neighbours often share a colour; comparing its bits is quicker, and premultiplies no differently.
+  Color lastColor = places.empty() ? Color() : places.front().color;
+  auto color = Premultiplied(lastColor * tint, additive);
   for (const Place& place : places) {
     const std::array<Vec2, 4> world = WorldCorners(place.transform, rect);
     if (!BoundsOf(world).Overlaps(visible)) continue;
-    const auto color = Premultiplied(place.color * tint, additive);
+    if (!SameBytes(place.color, lastColor)) {
+      lastColor = place.color;
+      color = Premultiplied(lastColor * tint, additive);
+    }
     for (size_t i = 0; i < corners.size(); ++i) *next++ = {world[i], corners[i].uv, color};
     seeThrough |= color[3] != 255;
   }
