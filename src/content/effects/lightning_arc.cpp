@@ -32,12 +32,13 @@ void DrawRibbon(Painter& painter, const Sprite& beam, const std::vector<Vec2>& p
   static std::vector<Vertex> corners;
   const Vec2 low = beam.uv.At({0.5f, 0});
   const Vec2 high = beam.uv.At({0.5f, 1});
-  corners.clear();
+  corners.resize(4 * (points.size() - 1));  // Written in place, which costs less than a quad at a time.
+  Vertex* next = corners.data();
   for (size_t i = 1; i < points.size(); ++i) {
-    corners.insert(corners.end(), {{points[i - 1] - halfWidth, low},
-                                   {points[i] - halfWidth, low},
-                                   {points[i] + halfWidth, high},
-                                   {points[i - 1] + halfWidth, high}});
+    *next++ = {points[i - 1] - halfWidth, low};
+    *next++ = {points[i] - halfWidth, low};
+    *next++ = {points[i] + halfWidth, high};
+    *next++ = {points[i - 1] + halfWidth, high};
   }
   painter.Quads(beam.texture.get(), corners);
 }

@@ -12,6 +12,9 @@ namespace {
 struct Track {
   std::string path;
   std::function<void(Node&, float time)> pose;
+  bool onlyPoses = false;  // which leaves the tree as it was
+  // The track before has the same path and only poses, so this one poses the node that that one found.
+  bool posesTheSameNode = false;
   bool hasWarned = false;
 };
 
@@ -67,7 +70,7 @@ Clip::Data& Clip::Edit() {
 }
 
 template <typename T, typename Setter>
-Clip& Clip::AddTrack(std::string path, Keyframes<T> keys, Setter set) {
+Clip& Clip::AddTrack(std::string path, Keyframes<T> keys, Setter set, Setting setting) {
   const auto earlier = [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; };
   if (keys.empty() || !std::is_sorted(keys.begin(), keys.end(), earlier)) {
     throw std::invalid_argument("A track of the clip " + Name() + " has no keys, or keys out of order");
@@ -76,58 +79,70 @@ Clip& Clip::AddTrack(std::string path, Keyframes<T> keys, Setter set) {
   auto pose = [keys = std::move(keys), set = std::move(set)](Node& node, float time) {
     set(node, ValueAt(keys, time));
   };
-  Edit().tracks.push_back({std::move(path), std::move(pose)});
+  std::vector<Track>& tracks = Edit().tracks;
+  const bool posesTheSameNode = !tracks.empty() && tracks.back().onlyPoses && tracks.back().path == path;
+  tracks.push_back({std::move(path), std::move(pose), setting == Setting::Poses, posesTheSameNode});
   return *this;
 }
 
 Clip& Clip::Position(std::string path, Keyframes<Vec2> keys) {
-  return AddTrack(std::move(path), std::move(keys), Place);
+  return AddTrack(std::move(path), std::move(keys), Place, Setting::Poses);
 }
 
 Clip& Clip::X(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys),
-               [](Node& node, float x) { Place(node, {x, PlaceOf(node).y}); });
+  return AddTrack(
+      std::move(path), std::move(keys), [](Node& node, float x) { Place(node, {x, PlaceOf(node).y}); },
+      Setting::Poses);
 }
 
 Clip& Clip::Y(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys),
-               [](Node& node, float y) { Place(node, {PlaceOf(node).x, y}); });
+  return AddTrack(
+      std::move(path), std::move(keys), [](Node& node, float y) { Place(node, {PlaceOf(node).x, y}); },
+      Setting::Poses);
 }
 
 Clip& Clip::Scale(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys), [](Node& node, float scale) { node.SetLocalScale(scale); });
+  return AddTrack(
+      std::move(path), std::move(keys), [](Node& node, float scale) { node.SetLocalScale(scale); },
+      Setting::Poses);
 }
 
 Clip& Clip::ScaleXY(std::string path, Keyframes<Vec2> keys) {
-  return AddTrack(std::move(path), std::move(keys),
-                  [](Node& node, Vec2 scale) { node.SetLocalScale(scale); });
+  return AddTrack(
+      std::move(path), std::move(keys), [](Node& node, Vec2 scale) { node.SetLocalScale(scale); },
+      Setting::Poses);
 }
 
 Clip& Clip::Rotation(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys),
-               [](Node& node, float degrees) { node.SetLocalRotation(degrees); });
+  return AddTrack(
+      std::move(path), std::move(keys), [](Node& node, float degrees) { node.SetLocalRotation(degrees); },
+      Setting::Poses);
 }
 
 Clip& Clip::Size(std::string path, Keyframes<Vec2> keys) {
-  return AddTrack(std::move(path), std::move(keys),
-                  [](Node& node, Vec2 size) { node.GetRect().SetSizeDelta(size); });
+  return AddTrack(
+      std::move(path), std::move(keys), [](Node& node, Vec2 size) { node.GetRect().SetSizeDelta(size); },
+      Setting::Poses);
 }
 
 Clip& Clip::Alpha(std::string path, Keyframes<float> keys) {
-  return Value(std::move(path), std::move(keys),
-               [](Node& node, float alpha) { FaderOf(node).SetAlpha(Clamp01(alpha)); });
+  return AddTrack(
+      std::move(path), std::move(keys),
+      [](Node& node, float alpha) { FaderOf(node).SetAlpha(Clamp01(alpha)); }, Setting::Poses);
 }
 
 Clip& Clip::Active(std::string path, Keyframes<bool> keys) {
-  return AddTrack(std::move(path), std::move(keys), [](Node& node, bool active) { node.SetActive(active); });
+  return AddTrack(
+      std::move(path), std::move(keys), [](Node& node, bool active) { node.SetActive(active); },
+      Setting::MayChangeTheTree);
 }
 
 Clip& Clip::Picture(std::string path, Keyframes<std::string> keys) {
-  return AddTrack(std::move(path), std::move(keys), ShowPicture);
+  return AddTrack(std::move(path), std::move(keys), ShowPicture, Setting::MayChangeTheTree);
 }
 
 Clip& Clip::Value(std::string path, Keyframes<float> keys, std::function<void(Node&, float)> set) {
-  return AddTrack(std::move(path), std::move(keys), std::move(set));
+  return AddTrack(std::move(path), std::move(keys), std::move(set), Setting::MayChangeTheTree);
 }
 
 Clip& Clip::Call(float time, std::function<void(Node&)> action) {
@@ -156,8 +171,10 @@ void Clip::Sample(Node& root, float time) const {
   if (IsLooping() && time > Length()) time = std::fmod(time, Length());
   // A track that switches a node on runs hooks, which may replace this clip.
   const auto kept = data;
+  Node* node = nullptr;
   for (Track& track : kept->tracks) {
-    if (Node* node = track.path.empty() ? &root : root.Find(track.path)) {
+    if (!track.posesTheSameNode) node = track.path.empty() ? &root : root.Find(track.path);
+    if (node) {
       track.pose(*node, time);
     } else if (!std::exchange(track.hasWarned, true)) {
       Log::Warning("The clip " + kept->name + " finds no " + track.path + " under " + root.Path());

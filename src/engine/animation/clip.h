@@ -68,8 +68,12 @@ class Clip {
   struct Data;
 
   Data& Edit();
+  // What a track's setter does to the tree: it either only places, turns, sizes or fades its node, or it may
+  // run other code, as switching a node on runs hooks.
+  enum class Setting { Poses, MayChangeTheTree };
+
   template <typename T, typename Setter>
-  Clip& AddTrack(std::string path, Keyframes<T> keys, Setter set);
+  Clip& AddTrack(std::string path, Keyframes<T> keys, Setter set, Setting setting);
 
   std::shared_ptr<Data> data;
 };

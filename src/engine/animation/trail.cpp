@@ -21,7 +21,8 @@ std::vector<int> indices;
 }  // namespace
 
 void Trail::OnLateUpdate() {
-  for (Point& point : points) point.age += Time::Delta();
+  const float seconds = Time::Delta();
+  for (Point& point : points) point.age += seconds;
   std::erase_if(points, [this](const Point& point) { return point.age >= time; });
   const Vec2 head = GetNode().Position();
   if (points.empty() || glm::distance(points.back().position, head) >= kShortestStep)
@@ -32,11 +33,13 @@ void Trail::OnLateUpdate() {
 void Trail::Draw(Painter& painter) {
   const int last = Count(points) - 1;
   if (last < 1) return;
-  vertices.clear();
+  // A cut for each point and one for the cap, written into room made at once.
+  vertices.resize(2 * static_cast<size_t>(last + 2));
+  Vertex* next = vertices.data();
   const auto addCut = [&](Vec2 center, Vec2 ahead, float u, float alpha) {
     const Vec2 side(-ahead.y, ahead.x);
-    vertices.push_back({center - side, {u, 0}, Color().WithAlpha(alpha)});
-    vertices.push_back({center + side, {u, 1}, Color().WithAlpha(alpha)});
+    *next++ = {center - side, {u, 0}, Color().WithAlpha(alpha)};
+    *next++ = {center + side, {u, 1}, Color().WithAlpha(alpha)};
   };
   for (int i = 0; i <= last; ++i) {
     const float life = i == 0 ? 0 : 1 - points[i].age / time;

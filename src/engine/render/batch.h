@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -35,14 +36,50 @@ struct Material {
   int stencilValue = 0;
   bool fullResolution = false;  // Never brings in reduced copies, however small the picture is shown.
 
-  // The parameters compare as bits, which is much quicker. Bits that differ only in the sign of a zero at
-  // most cost a draw call more.
+  // The parameters compare as bits, which is much quicker, and a row at a time, which the compiler does in
+  // place rather than by a call. Bits that differ only in the sign of a zero at most cost a draw call more.
   bool operator==(const Material& other) const {
+    const auto sameRow = [&](size_t row) {
+      return std::memcmp(&parameters[row], &other.parameters[row], sizeof(parameters[row])) == 0;
+    };
     return texture == other.texture && shading == other.shading && secondTexture == other.secondTexture &&
            stencil == other.stencil && stencilValue == other.stencilValue &&
-           fullResolution == other.fullResolution && clip == other.clip &&
-           std::memcmp(&parameters, &other.parameters, sizeof(parameters)) == 0;
+           fullResolution == other.fullResolution && clip.has_value() == other.clip.has_value() &&
+           (!clip || *clip == *other.clip) && sameRow(0) && sameRow(1) && sameRow(2);
   }
+};
+
+// A list in a frame's batch. Growing it writes nothing in the room that it makes, which the painter fills
+// next, and it keeps that room from frame to frame: a busy frame grows each list a thousand times, and
+// clearing the room each time would cost more than filling it.
+template <typename T>
+class BatchList {
+ public:
+  size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  T* data() { return room.data(); }
+  const T* data() const { return room.data(); }
+  T* begin() { return data(); }
+  T* end() { return data() + count; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + count; }
+  T& operator[](size_t index) { return room[index]; }
+  const T& operator[](size_t index) const { return room[index]; }
+  bool operator==(const BatchList& other) const { return std::ranges::equal(*this, other); }
+
+  void clear() { count = 0; }
+  // Room for `more` at the end, to be written from the first, which it gives.
+  T* Grow(size_t more) {
+    if (count + more > room.size()) room.resize(std::max(count + more, 2 * room.size()));
+    count += more;
+    return data() + count - more;
+  }
+  // Drops what lies from `size` on.
+  void Shrink(size_t size) { count = std::min(size, count); }
+
+ private:
+  std::vector<T> room;  // As long as the list has ever been.
+  size_t count = 0;
 };
 
 // One frame as world-space triangles and the draw calls for them. Internal to the renderer.
@@ -74,12 +111,12 @@ struct Batch {
   float pixelsPerUnit = 1;
   Color background;
   Material material;
-  std::vector<Vertex> vertices;
+  BatchList<Vertex> vertices;
   // The indices of a pattern's commands count in these instead: few vertices, each with its place in the
   // pieces' sprite beside it, so that the common vertex needs no second set of coordinates.
-  std::vector<Vertex> patternVertices;
+  BatchList<Vertex> patternVertices;
   std::vector<Vec2> pieceUvs;
-  std::vector<uint32_t> indices;
+  BatchList<uint32_t> indices;
   std::vector<Command> commands;
 };
 

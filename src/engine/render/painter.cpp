@@ -28,14 +28,14 @@ bool SameBytes(const T& kept, const T& now) {
   return std::memcmp(&kept, &now, sizeof(T)) == 0;
 }
 
-// The corners of a sprite's cover, made afresh for each sprite: one list that keeps its room, as drawing
-// happens on the main thread alone.
-std::vector<Vertex> coverCorners;
-
 Rect BoundsOf(const std::array<Vec2, 4>& corners) {
   return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
           glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
 }
+
+// The patches of a cover or of a nine-slice, made afresh for each: one list that keeps its room, as drawing
+// happens on the main thread alone.
+std::vector<Painter::Patch> patches;
 
 std::array<float, 4> CornerAndSize(const Rect& rect) {
   return {rect.min.x, rect.min.y, rect.Width(), rect.Height()};
@@ -100,7 +100,8 @@ std::array<Vertex, 4> Painter::Corners(const Rect& rect, const Rect& uv, Color c
 }
 
 void Painter::Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color) {
-  Quad(texture, Corners(rect, uv, color));
+  const Patch patch{rect, uv};
+  Patches(texture, {&patch, 1}, color);
 }
 
 void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) { Quads(texture, corners); }
@@ -112,8 +113,9 @@ void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
   const Affine transform = toWorld;
   const Vec2 shift = offset;
   const Rect visible = batch.material.clip.value_or(batch.view);
-  std::vector<Batch::Vertex>& into = VertexList();
+  BatchList<Batch::Vertex>& into = VertexList();
   const size_t base = into.size();
+  Batch::Vertex* next = into.Grow(corners.size() / 4 * 4);  // Room for all, given back at the end.
   Color lastColor = corners[0].color;
   auto color = Premultiplied(lastColor * tint, additive);
   bool seeThrough = false;
@@ -128,52 +130,68 @@ void Painter::Quads(Texture* texture, std::span<const Vertex> corners) {
         color = Premultiplied(lastColor * tint, additive);
       }
       seeThrough |= color[3] != 255;
-      into.push_back({world[i], corner.uv, color});
+      *next++ = {world[i], corner.uv, color};
     }
   }
+  into.Shrink(static_cast<size_t>(next - into.data()));
   JoinQuads(texture, into, base, seeThrough);
+}
+
+void Painter::Patches(Texture* texture, std::span<const Patch> shown, Color color) {
+  // As Quads would for their corners, which share one colour, premultiplied once.
+  const Rect visible = batch.material.clip.value_or(batch.view);
+  const auto bytes = Premultiplied(color * tint, additive);
+  BatchList<Batch::Vertex>& into = VertexList();
+  const size_t base = into.size();
+  Batch::Vertex* next = into.Grow(4 * shown.size());  // Room for all, given back at the end.
+  for (const Patch& patch : shown) {
+    const std::array<Vec2, 4> world = WorldCorners(toWorld, patch.rect);
+    if (!BoundsOf(world).Overlaps(visible)) continue;
+    const Rect& uv = patch.uv;
+    const std::array<Vec2, 4> uvs{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
+    for (size_t i = 0; i < world.size(); ++i) *next++ = {world[i], uvs[i], bytes};
+  }
+  into.Shrink(static_cast<size_t>(next - into.data()));
+  JoinQuads(texture, into, base, bytes[3] != 255);
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                         KeptTriangles* kept) {
   if (vertices.empty() || indices.size() < 3) return;
-  std::vector<Batch::Vertex>& into = VertexList();
+  BatchList<Batch::Vertex>& into = VertexList();
   const size_t base = into.size();
   const auto [bounds, seeThrough] = kept ? AddVertices(vertices, into, *kept) : AddVertices(vertices, into);
   if (IsOffScreen(bounds, into, base)) return;
   batch.material.texture = texture;
   Batch::Command& command = batch.CurrentCommand();
-  const size_t first = batch.indices.size();
-  batch.indices.resize(first + indices.size());
-  std::ranges::transform(indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(first),
+  std::ranges::transform(indices, batch.indices.Grow(indices.size()),
                          [base](int corner) { return static_cast<uint32_t>(base + corner); });
   Extend(command, indices.size(), seeThrough);
   const auto corner = [&](size_t i) -> auto& { return into[base + indices[i]]; };
   if (!command.shownSmall) command.shownSmall = ShowsSmall(corner(0), corner(1), corner(2));
 }
 
-std::vector<Batch::Vertex>& Painter::VertexList() {
+BatchList<Batch::Vertex>& Painter::VertexList() {
   return batch.material.shading == Shading::Pattern ? batch.patternVertices : batch.vertices;
 }
 
-bool Painter::IsOffScreen(const Rect& bounds, std::vector<Batch::Vertex>& into, size_t base) {
+bool Painter::IsOffScreen(const Rect& bounds, BatchList<Batch::Vertex>& into, size_t base) {
   if (bounds.Overlaps(batch.material.clip.value_or(batch.view))) return false;
-  into.resize(base);
+  into.Shrink(base);
   return true;
 }
 
-void Painter::JoinQuads(Texture* texture, const std::vector<Batch::Vertex>& list, size_t base,
+void Painter::JoinQuads(Texture* texture, const BatchList<Batch::Vertex>& list, size_t base,
                         bool seeThrough) {
   if (list.size() == base) return;
   batch.material.texture = texture;
   Batch::Command& command = batch.CurrentCommand();
-  const size_t first = batch.indices.size();
-  batch.indices.resize(first + (list.size() - base) / 4 * kQuadIndices.size());
-  uint32_t* index = batch.indices.data() + first;
+  const size_t indices = (list.size() - base) / 4 * kQuadIndices.size();
+  uint32_t* index = batch.indices.Grow(indices);
   for (size_t corner = base; corner < list.size(); corner += 4) {
     for (const int offset : kQuadIndices) *index++ = static_cast<uint32_t>(corner + offset);
   }
-  Extend(command, batch.indices.size() - first, seeThrough);
+  Extend(command, indices, seeThrough);
   for (size_t corner = base; corner < list.size() && !command.shownSmall; corner += 4)
     command.shownSmall = ShowsSmall(list[corner], list[corner + 1], list[corner + 2]);
 }
@@ -192,8 +210,7 @@ bool Painter::ShowsSmall(const Batch::Vertex& a, const Batch::Vertex& b, const B
          IsShownSmall(size, detail, b, c, batch.pixelsPerUnit);
 }
 
-std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices,
-                                           std::vector<Batch::Vertex>& into) {
+std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, BatchList<Batch::Vertex>& into) {
   // Copies, which writing to the batch cannot change, so that they stay in registers.
   const Affine transform = toWorld;
   const Vec2 shift = offset;
@@ -205,6 +222,7 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices,
   Color lastColor = vertices[0].color;
   auto color = Premultiplied(lastColor * tint, additive);
   bool seeThrough = color[3] != 255;
+  Batch::Vertex* next = into.Grow(vertices.size());
   for (const Vertex& vertex : vertices) {
     const Vec2 position = transform.Point(vertex.position) + shift;
     if (!SameBytes(vertex.color, lastColor)) {
@@ -212,17 +230,17 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices,
       color = Premultiplied(lastColor * tint, additive);
       seeThrough |= color[3] != 255;
     }
-    into.emplace_back(position, vertex.uv, color);
+    *next++ = {position, vertex.uv, color};
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
   }
   return {bounds, seeThrough};
 }
 
-std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, std::vector<Batch::Vertex>& into,
+std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, BatchList<Batch::Vertex>& into,
                                            KeptTriangles& kept) {
   if (kept.held && SameBytes(kept.toWorld, toWorld) && SameBytes(kept.offset, offset) &&
       SameBytes(kept.tint, tint) && kept.additive == additive) {
-    into.insert(into.end(), kept.world.begin(), kept.world.end());
+    std::ranges::copy(kept.world, into.Grow(kept.world.size()));
     return {kept.bounds, kept.seeThrough};
   }
   const size_t base = into.size();
@@ -232,7 +250,7 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, std
   kept.offset = offset;
   kept.tint = tint;
   kept.additive = additive;
-  kept.world.assign(into.begin() + static_cast<std::ptrdiff_t>(base), into.end());
+  kept.world.assign(into.begin() + base, into.end());
   return {kept.bounds, kept.seeThrough};
 }
 
@@ -248,12 +266,9 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
   const bool isOpaque = tint.a * color.a >= 1 && !additive && !sprite.coverWhenOpaque.empty();
   const std::vector<Rect>& parts = isOpaque ? sprite.coverWhenOpaque : sprite.cover;
   if (parts.empty() || !CoverHolds(sprite, rect)) return Quad(sprite.texture.get(), rect, sprite.uv, color);
-  coverCorners.clear();
-  for (const Rect& part : parts) {
-    const auto quad = Corners(rect.Part(part), sprite.uv.Part(part), color);
-    coverCorners.insert(coverCorners.end(), quad.begin(), quad.end());
-  }
-  Quads(sprite.texture.get(), coverCorners);
+  patches.clear();
+  for (const Rect& part : parts) patches.push_back({rect.Part(part), sprite.uv.Part(part)});
+  Patches(sprite.texture.get(), patches, color);
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places) {
@@ -271,19 +286,24 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const 
   // that is out of view writes nothing.
   const std::array<Vertex, 4> corners = Corners(rect, sprite.uv);
   const Rect visible = batch.material.clip.value_or(batch.view);
-  std::vector<Batch::Vertex>& into = VertexList();
+  BatchList<Batch::Vertex>& into = VertexList();
   const size_t base = into.size();
-  into.resize(base + corners.size() * places.size());  // Room for all, given back at the end.
-  Batch::Vertex* next = into.data() + base;
+  Batch::Vertex* next = into.Grow(corners.size() * places.size());  // Room for all, given back at the end.
   bool seeThrough = false;
+  // Neighbours often share a colour; comparing its bits is quicker, and premultiplies no differently.
+  Color lastColor = places.empty() ? Color() : places.front().color;
+  auto color = Premultiplied(lastColor * tint, additive);
   for (const Place& place : places) {
     const std::array<Vec2, 4> world = WorldCorners(place.transform, rect);
     if (!BoundsOf(world).Overlaps(visible)) continue;
-    const auto color = Premultiplied(place.color * tint, additive);
+    if (!SameBytes(place.color, lastColor)) {
+      lastColor = place.color;
+      color = Premultiplied(lastColor * tint, additive);
+    }
     for (size_t i = 0; i < corners.size(); ++i) *next++ = {world[i], corners[i].uv, color};
     seeThrough |= color[3] != 255;
   }
-  into.resize(static_cast<size_t>(next - into.data()));
+  into.Shrink(static_cast<size_t>(next - into.data()));
   JoinQuads(sprite.texture.get(), into, base, seeThrough);
 }
 
@@ -321,12 +341,15 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPi
   const Border& border = sprite.border;
   const SliceAxis columns{rect.min.x, rect.max.x, sprite.size.x, border.left, border.right};
   const SliceAxis rows{rect.min.y, rect.max.y, sprite.size.y, border.bottom, border.top};
+  patches.clear();
   ForEachStrip(rows, unitsPerPixel, tiled, [&](const Strip& y) {
     ForEachStrip(columns, unitsPerPixel, tiled, [&](const Strip& x) {
-      Quad(sprite.texture.get(), {{x.from, y.from}, {x.to, y.to}},
-           {sprite.uv.At({x.spriteFrom, y.spriteFrom}), sprite.uv.At({x.spriteTo, y.spriteTo})});
+      patches.push_back(
+          {{{x.from, y.from}, {x.to, y.to}},
+           {sprite.uv.At({x.spriteFrom, y.spriteFrom}), sprite.uv.At({x.spriteTo, y.spriteTo})}});
     });
   });
+  Patches(sprite.texture.get(), patches);
 }
 
 void Painter::PatternMesh(const Sprite& pattern, float span, const Sprite& pieces,

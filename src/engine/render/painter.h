@@ -63,6 +63,13 @@ class Painter {
   void Quad(Texture* texture, const std::array<Vertex, 4>& corners);
   // Four corners for each quad: the same as a Quad for each, with less work.
   void Quads(Texture* texture, std::span<const Vertex> corners);
+  // A rectangle in this space and the part of the texture that it shows.
+  struct Patch {
+    Rect rect;
+    Rect uv;
+  };
+  // The same as a Quad for each, in one colour, with less work.
+  void Patches(Texture* texture, std::span<const Patch> shown, Color color = {});
   // Three indices for each triangle. With `kept`, the vertices are those of the frame before unless it was
   // told to forget them.
   void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -95,16 +102,16 @@ class Painter {
 
  private:
   // Adds the vertices in the world, and gives the rectangle around them and whether any is see-through.
-  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, std::vector<Batch::Vertex>& into);
-  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, std::vector<Batch::Vertex>& into,
+  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, BatchList<Batch::Vertex>& into);
+  std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, BatchList<Batch::Vertex>& into,
                                     KeptTriangles& kept);
   // The batch's list that the current material's triangles index.
-  std::vector<Batch::Vertex>& VertexList();
+  BatchList<Batch::Vertex>& VertexList();
   // Drops the vertices from `base` on when they lie outside the view or the clip.
-  bool IsOffScreen(const Rect& bounds, std::vector<Batch::Vertex>& into, size_t base);
+  bool IsOffScreen(const Rect& bounds, BatchList<Batch::Vertex>& into, size_t base);
   // Joins the quads whose vertices are those of `list` from `base` on, in order around each, to the current
   // command, in one go.
-  void JoinQuads(Texture* texture, const std::vector<Batch::Vertex>& list, size_t base, bool seeThrough);
+  void JoinQuads(Texture* texture, const BatchList<Batch::Vertex>& list, size_t base, bool seeThrough);
   // The command draws `indices` more, see-through ones too when `seeThrough`.
   static void Extend(Batch::Command& command, size_t indices, bool seeThrough);
   // Whether a triangle shows the material's texture at under half its resolution.

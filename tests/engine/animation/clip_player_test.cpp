@@ -14,6 +14,15 @@
 namespace tilenook {
 namespace {
 
+// When its node is switched on, gives its name to another node.
+class HandsOver : public Component {
+ public:
+  Node* heir = nullptr;
+
+ private:
+  void OnEnable() override { heir->name = std::exchange(GetNode().name, "Retired"); }
+};
+
 class ClipTest : public testing::Test {
  protected:
   static Clip Slide(std::string name, float from, float to) {
@@ -110,6 +119,21 @@ TEST_F(ClipTest, SkinsAndTracksReachSpritesImagesAndGroups) {
   EXPECT_EQ(body.sprite, Resources::LoadSprite(gem));
   EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
   EXPECT_EQ(image.Alpha(), 1);
+}
+
+// Tracks on one path that only pose share a search, but one that switches a node on runs hooks, which may
+// change the tree, so the next searches again.
+TEST_F(ClipTest, EachTrackPosesTheNodeThatItsPathLeadsToWhenItsTurnComes) {
+  Node& heir = node.AddChild("Heir");
+  icon.SetActive(false);
+  icon.Add<HandsOver>().heir = &heir;
+  node.Add<ClipPlayer>()
+      .Add(Clip("Hand over").Active("Icon", {{0, true}}).X("Icon", {{0, 5}}).Scale("Icon", {{0, 2}}))
+      .Play("Hand over");
+  EXPECT_TRUE(icon.IsActive());
+  EXPECT_EQ(X(), 0);
+  EXPECT_EQ(heir.LocalPosition().x, 5);
+  EXPECT_EQ(heir.LocalScale().x, 2);
 }
 
 TEST_F(ClipTest, AnimatorFollowsTriggersAndClipEnds) {
