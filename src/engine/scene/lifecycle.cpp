@@ -24,10 +24,45 @@ Lists& GetLists() {
   return *lists;
 }
 
-// The usual number of components in a tree that wakes or sleeps together, such as an effect. Growing the
-// list of those affected one by one cost more than the rest of switching a small tree.
+// The usual number of components in a tree that wakes or sleeps together, such as an effect, and the most
+// that a kept list holds room for.
 constexpr size_t kComponentsOfATree = 16;
+constexpr size_t kLargestKeptList = 256;
 
+// The components that one change of state affects. Lists keep their room for the next change, as a bomb mix
+// wakes and destroys a hundred small trees, and making room for each list cost more than the rest of
+// switching the tree. A hook may change another tree meanwhile, which then takes a list of its own.
+class ComponentList {
+ public:
+  ComponentList() {
+    auto& kept = Kept();
+    if (kept.empty()) {
+      list.reserve(kComponentsOfATree);
+      return;
+    }
+    list = std::move(kept.back());
+    kept.pop_back();
+  }
+  ~ComponentList() {
+    if (list.capacity() > kLargestKeptList) return;
+    list.clear();
+    Kept().push_back(std::move(list));
+  }
+  ComponentList(const ComponentList&) = delete;
+  ComponentList& operator=(const ComponentList&) = delete;
+
+  std::vector<Ref<Component>>& operator*() { return list; }
+
+ private:
+  static std::vector<std::vector<Ref<Component>>>& Kept() {
+    static auto* kept = new std::vector<std::vector<Ref<Component>>>;
+    return *kept;
+  }
+
+  std::vector<Ref<Component>> list;
+};
+
+// Parents first, as Node::Visit goes.
 void AppendComponentsUnder(const Node& node, Search search, std::vector<Ref<Component>>& found) {
   found.insert(found.end(), node.Components().begin(), node.Components().end());
   for (const Node* child : node.Children()) {
@@ -35,10 +70,8 @@ void AppendComponentsUnder(const Node& node, Search search, std::vector<Ref<Comp
   }
 }
 
-// Parents first, as Node::Visit goes.
 std::vector<Ref<Component>> ComponentsUnder(const Node& node, Search search) {
   std::vector<Ref<Component>> found;
-  found.reserve(kComponentsOfATree);
   AppendComponentsUnder(node, search, found);
   return found;
 }
@@ -91,10 +124,12 @@ void Lifecycle::BuildScene(const Builder& build) {
 }
 
 void Lifecycle::Refresh(Node& node) {
+  // Most calls change nothing, such as a move between two active parents.
+  if (ShouldBeActive(node) == node.activeInHierarchy) return;
   // The flags change first, so that every hook sees the whole tree in its new state.
-  std::vector<Ref<Component>> affected;
-  Propagate(node, affected);
-  RunDueHooks(affected);
+  ComponentList affected;
+  Propagate(node, *affected);
+  RunDueHooks(*affected);
 }
 
 void Lifecycle::RunDueHooks(const std::vector<Ref<Component>>& components) {
@@ -106,10 +141,13 @@ void Lifecycle::RunDueHooks(const std::vector<Ref<Component>>& components) {
   }
 }
 
+bool Lifecycle::ShouldBeActive(const Node& node) {
+  return node.activeSelf && !node.dormant && node.parent->activeInHierarchy;
+}
+
 void Lifecycle::Propagate(Node& node, std::vector<Ref<Component>>& affected) {
-  const bool active = node.activeSelf && !node.dormant && node.parent->activeInHierarchy;
+  const bool active = ShouldBeActive(node);
   if (std::exchange(node.activeInHierarchy, active) == active) return;
-  if (affected.empty()) affected.reserve(kComponentsOfATree);
   for (Component* component : node.components) {
     if (!active) component->StopAllRoutines();
     affected.emplace_back(component);
@@ -147,7 +185,9 @@ void Lifecycle::DestroyNow(Node& node) {
   if (node.isDying || !node.GetId().IsAlive()) return;
   node.isDying = node.destroyRequested = node.dormant = true;
   Refresh(node);
-  for (const auto& component : ComponentsUnder(node, Search::All)) {
+  ComponentList doomed;
+  AppendComponentsUnder(node, Search::All, *doomed);
+  for (const auto& component : *doomed) {
     if (component) RunDestroyHook(*component);
   }
   // A hook may have destroyed an ancestor, which then took this node along.
@@ -185,13 +225,14 @@ void Lifecycle::RetireTree(Node& node) {
 }
 
 void Lifecycle::RunStartHooks() {
-  // Components that these hooks make are started in the same pass.
-  while (!GetLists().starting.empty()) {
-    for (const auto& component : std::exchange(GetLists().starting, {})) {
-      if (!component || !component->isAwake || std::exchange(component->wasStarted, true)) continue;
-      RunGuarded([&] { component->OnStart(); });
-    }
+  // Components that these hooks make join the list and are started in the same pass. The list keeps its room.
+  std::vector<Ref<Component>>& starting = GetLists().starting;
+  for (size_t i = 0; i < starting.size(); ++i) {
+    Component* component = starting[i].Get();
+    if (!component || !component->isAwake || std::exchange(component->wasStarted, true)) continue;
+    RunGuarded([&] { component->OnStart(); });
   }
+  starting.clear();
 }
 
 void Lifecycle::RunUpdateHooks() { RunOnStarted(GetLists().updating, &Component::OnUpdate); }

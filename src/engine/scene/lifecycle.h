@@ -39,6 +39,7 @@ class Lifecycle {
   static void NotifyQuit();
 
  private:
+  static bool ShouldBeActive(const Node& node);
   static void Propagate(Node& node, std::vector<Ref<Component>>& affected);
   static void RunDueHooks(const std::vector<Ref<Component>>& components);
   static void RunCreateHook(Component& component);
