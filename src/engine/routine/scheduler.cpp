@@ -82,11 +82,13 @@ RoutineHandle Start(const Object& owner, Routine routine, Kind kind) {
 
 void StopAll(const Object& owner, Kind kind) {
   // Entries of an object that is gone may still own the slot's count until they are erased.
-  uint32_t left = EntriesOwnedBy(owner.GetId());
-  for (auto entry = Entries().begin(); left > 0 && entry != Entries().end(); ++entry) {
-    if (entry->owner.index != owner.GetId().index) continue;
+  const ObjectId id = owner.GetId();
+  uint32_t left = EntriesOwnedBy(id);
+  std::deque<Entry>& entries = Entries();
+  for (auto entry = entries.begin(); left > 0 && entry != entries.end(); ++entry) {
+    if (entry->owner.index != id.index) continue;
     --left;
-    if (entry->owner == owner.GetId() && entry->kind == kind) entry->routine.Stop();
+    if (entry->owner == id && entry->kind == kind) entry->routine.Stop();
   }
 }
 
