@@ -61,12 +61,12 @@ Node* Content::GetItem(std::string_view key, Vec2 position, float rotation) {
   return item;
 }
 
-Node& Content::EmitNode(std::string_view name) {
+Node& Content::EmitNode(std::string_view name, Node* parent) {
   const Known* known = Find(name);
   if (!known) {
     throw std::invalid_argument("This is a wrong name. Content manager dosn't contain anything like this.");
   }
-  Node& copy = Templates::Instantiate(known->path, nullptr, [prefab = known->prefab](Node& node) {
+  Node& copy = Templates::Instantiate(known->path, parent, [prefab = known->prefab](Node& node) {
     node.name = prefab->name;
     node.Require<ILiveContent>().original = prefab;
   });

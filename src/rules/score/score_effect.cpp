@@ -34,7 +34,7 @@ void ScoreEffect::ShowScore(Vec2 position, int score, ItemColor color, float sca
                             const ScoreEffect* reference) {
   if (score < 1) return;
   static const ScoreEffect* const mainReference = Content::GetPrefab<ScoreEffect>();
-  ScoreEffect& effect = Content::Emit(reference ? reference : mainReference);
+  ScoreEffect& effect = Content::Emit(reference ? reference : mainReference, FieldAssistant::ShownFolder());
   FieldAssistant::Adopt(effect.GetNode());
   effect.GetNode().SetPosition(position);
   const float weight = InverseLerp(1, kLargeScore, static_cast<float>(score));
