@@ -15,8 +15,11 @@ struct Lists {
   bool listedOneSlept = false;  // Since the lists were last pruned.
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
-  // Destroyed, but callers further up the stack may still read them until the frame ends.
+  // Destroyed, but callers further up the stack may still read them until the frame ends. They are freed at
+  // the end of the next frame, so that the frame of a bomb mix, which destroys dozens of chips, does not also
+  // free them; a frame later they hold no more memory than one frame's destroyed objects.
   std::vector<std::unique_ptr<Object>> remains;
+  std::vector<std::unique_ptr<Object>> remainsOfLastFrame;
 };
 
 Lists& GetLists() {
@@ -271,7 +274,13 @@ void Lifecycle::FinishFrame() {
       });
     }
   }
-  lists.remains.clear();
+  lists.remainsOfLastFrame.clear();
+  std::swap(lists.remainsOfLastFrame, lists.remains);
+}
+
+void Lifecycle::FreeDestroyed() {
+  GetLists().remainsOfLastFrame.clear();
+  GetLists().remains.clear();
 }
 
 void Lifecycle::NotifyPause(bool paused) {

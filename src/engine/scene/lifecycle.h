@@ -34,6 +34,9 @@ class Lifecycle {
   static void RunUpdateHooks();
   static void RunLateUpdateHooks();
   static void FinishFrame();
+  // Frees at once what the last frames destroyed, as a change of scene does: the old scene is gone before the
+  // new one is built.
+  static void FreeDestroyed();
 
   static void NotifyPause(bool paused);
   static void NotifyQuit();
