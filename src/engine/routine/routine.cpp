@@ -36,6 +36,7 @@ void EndPauses(Routine::promise_type& promise) {
 uint32_t detail::TakeRoutineSlot() {
   if (FreeSlots().empty()) {
     Changes().push_back(0);
+    detail::routineChanges = Changes().data();
     return static_cast<uint32_t>(Changes().size() - 1);
   }
   const uint32_t slot = FreeSlots().back();
@@ -90,11 +91,6 @@ bool Routine::WaitsForEndOfFrame() const {
   return frame && (Promise().wait.atEndOfFrame || Promise().awaited.WaitsForEndOfFrame());
 }
 
-bool Routine::Pause::Holds() const {
-  return (clock || isOver || atEndOfFrame) && Changes()[slot] == changes &&
-         (self == ObjectId{} || self.IsAlive());
-}
-
 Routine::Pause Routine::Paused() const {
   if (!IsRunning()) return {};
   promise_type& promise = Promise();
@@ -125,7 +121,7 @@ bool Routine::Advance(bool waitIsOver) const {
   promise.executing = true;
   promise.yielded.reset();
   if ((waitIsOver || !IsStillWaiting()) && IsRunning()) {
-    promise.wait = {};
+    promise.wait.Clear();
     promise.awaited = {};
     Handle::from_promise(promise).resume();
   }
