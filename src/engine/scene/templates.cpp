@@ -9,14 +9,16 @@
 #include "engine/scene/lifecycle.h"
 
 namespace tilenook::Templates {
-namespace {
 
 struct Entry {
+  const std::string* name = nullptr;  // the key it is found by
   Builder build;
   Ref<Node> specimen;
   int spares = 0;
   Ref<Node> shelf;  // the spares, oldest first, while the scene keeps them
 };
+
+namespace {
 
 // Found by a hash, as the board instantiates effects by the hundred and their names share a long beginning.
 using Entries = std::unordered_map<std::string, Entry, StringHash, std::equal_to<>>;
@@ -44,10 +46,10 @@ Node* TakeSpare(const Entry& entry, const Node& parent) {
 }  // namespace
 
 void Register(Template entry) {
-  if (!entries.try_emplace(entry.name, Entry{.build = std::move(entry.build), .spares = entry.spares})
-           .second) {
-    throw std::invalid_argument("There are two templates named " + entry.name);
-  }
+  const auto [added, isNew] =
+      entries.try_emplace(entry.name, Entry{.build = std::move(entry.build), .spares = entry.spares});
+  if (!isNew) throw std::invalid_argument("There are two templates named " + entry.name);
+  added->second.name = &added->first;
 }
 
 void Register(std::initializer_list<Template> list) {
@@ -64,10 +66,15 @@ std::vector<std::string> Names() {
 }
 
 Node& Instantiate(std::string_view name, Node* parent, const Builder& adjust) {
-  const Entry& entry = Require(name);
+  return Instantiate(Require(name), parent, adjust);
+}
+
+const Entry& Find(std::string_view name) { return Require(name); }
+
+Node& Instantiate(const Entry& entry, Node* parent, const Builder& adjust) {
   Node& holder = parent ? *parent : Lifecycle::SceneRoot();
   if (Node* spare = TakeSpare(entry, holder)) return Lifecycle::Adopt(*spare, holder, adjust);
-  return holder.AddChild(CopyName(name), [&](Node& copy) {
+  return holder.AddChild(CopyName(*entry.name), [&](Node& copy) {
     entry.build(copy);
     if (adjust) adjust(copy);
   });
