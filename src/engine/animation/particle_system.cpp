@@ -165,6 +165,11 @@ void ParticleSystem::Emit(Random& random, const Affine& turned, Vec2 origin) {
 
 uint16_t ParticleSystem::LookOf(const SpriteRef& picture, Color color) {
   if (particles.empty()) looks.clear();
+  // A burst's particles mostly look like the one before.
+  if (!particles.empty()) {
+    const uint16_t last = particles.back().look;
+    if (looks[last].sprite == picture && looks[last].color == color) return last;
+  }
   for (size_t index = 0; index < looks.size(); ++index) {
     if (looks[index].sprite == picture && looks[index].color == color) return static_cast<uint16_t>(index);
   }
