@@ -30,7 +30,13 @@ void DrawPlaces(Painter& painter, const Sprite* picture) {
   places.clear();
 }
 
-float Roll(Random& random, Between range) { return random.Range(range.min, range.max); }
+// A range of one value, as many settings are, still takes its turn of the stream, and gives what drawing one
+// would for a finite value.
+float Roll(Random& random, Between range) {
+  if (range.min != range.max) return random.Range(range.min, range.max);
+  random.Skip();
+  return range.min + 0.0f;
+}
 
 float OverLife(const std::vector<float>& stops, float life) {
   if (stops.empty()) return 1;
