@@ -166,7 +166,7 @@ void Lifecycle::RunCreateHook(Component& component) {
 
 void Lifecycle::Refresh(Component& component) {
   RunCreateHook(component);
-  const bool awake = component.IsActiveAndEnabled() && !component.isDying;
+  const bool awake = component.enabledSelf && component.ownerNode->activeInHierarchy && !component.isDying;
   if (std::exchange(component.isAwake, awake) == awake) return;
   if (!awake) {
     GetLists().listedOneSlept |= component.isListed;
@@ -174,7 +174,7 @@ void Lifecycle::Refresh(Component& component) {
     return;
   }
   if (!std::exchange(component.isListed, true)) List(component);
-  if (!component.wasStarted) GetLists().starting.emplace_back(component);
+  if (!component.wasStarted && component.hooks) GetLists().starting.emplace_back(component);
   RunGuarded([&] { component.OnEnable(); });
 }
 
