@@ -46,11 +46,18 @@ float OverLife(const std::vector<float>& stops, float life) {
   return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
 }
 
-Vec2 RollOffset(Random& random, const ParticleSpec& spec, Vec2 outwards) {
+// The way out from the centre: the heading, or else the direction of a roll of its own.
+Vec2 Outwards(const ParticleSpec& spec, Vec2 heading, float angle) {
+  return spec.spread >= 360 ? heading : DirectionOf(angle);
+}
+
+// Only a disc and a ring go outwards, so only they work out the direction.
+Vec2 RollOffset(Random& random, const ParticleSpec& spec, Vec2 heading, float outwardsAngle) {
   switch (spec.shape) {
     case EmitterShape::Point: return {};
-    case EmitterShape::Disc: return spec.area * outwards * (std::sqrt(Roll(random, {0, 1})) / 2);
-    case EmitterShape::Ring: return spec.area * outwards / 2.0f;
+    case EmitterShape::Disc:
+      return spec.area * Outwards(spec, heading, outwardsAngle) * (std::sqrt(Roll(random, {0, 1})) / 2);
+    case EmitterShape::Ring: return spec.area * Outwards(spec, heading, outwardsAngle) / 2.0f;
     case EmitterShape::Box: return spec.area * Vec2{Roll(random, {-0.5f, 0.5f}), Roll(random, {-0.5f, 0.5f})};
   }
   return {};
@@ -153,12 +160,12 @@ void ParticleSystem::EmitAll(int births, Vec2 from, Vec2 to) {
 
 void ParticleSystem::Emit(Random& random, const Affine& turned, Vec2 origin) {
   const Vec2 heading = DirectionOf(spec.direction + Roll(random, {-spec.spread / 2, spec.spread / 2}));
-  const Vec2 outwards = spec.spread >= 360 ? heading : DirectionOf(Roll(random, {0, 360}));
+  const float outwardsAngle = spec.spread >= 360 ? 0 : Roll(random, {0, 360});
   // The order of the rolls decides how every effect looks.
   const SpriteRef& picture = sprite || sprites.empty() ? sprite : random.Pick(sprites);
   const Color color = spec.colors.empty() ? Color() : random.Pick(spec.colors);
   particles.push_back({
-      .position = origin + turned.Vector(RollOffset(random, spec, outwards)),
+      .position = origin + turned.Vector(RollOffset(random, spec, heading, outwardsAngle)),
       .velocity = turned.Vector(heading) * Roll(random, spec.speed),
       .size = Roll(random, spec.size) * scale,
       .rotation = Roll(random, spec.rotation),
