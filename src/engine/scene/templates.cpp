@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/strings.h"
@@ -26,6 +27,9 @@ Entries entries;
 // The node that holds every shelf, asleep, and the entries that have one.
 Ref<Node> store;
 std::vector<Entries::value_type*> stocked;
+// Handed out in this frame. A frame that hands out more, such as a bomb mix's, builds no spare at its end.
+int handedOut = 0;
+constexpr int kBusyFrame = 8;
 
 Entry& Require(std::string_view name) {
   const auto found = entries.find(name);
@@ -40,6 +44,7 @@ void Stock(const std::string& name, Entry& entry) { entry.shelf->AddChild(CopyNa
 Node* TakeSpare(const Entry& entry, const Node& parent) {
   // A spare was built without the rectangle that an interface node gives its children.
   if (!entry.shelf || entry.shelf->ChildCount() == 0 || parent.FindRect()) return nullptr;
+  ++handedOut;
   return &entry.shelf->Child(0);
 }
 
@@ -102,7 +107,7 @@ void KeepSpares() {
 }
 
 void ReplaceSpare() {
-  if (!store) return;
+  if (std::exchange(handedOut, 0) > kBusyFrame || !store) return;
   for (auto* named : stocked) {
     auto& [name, entry] = *named;
     if (entry.shelf->ChildCount() < entry.spares) return Stock(name, entry);
