@@ -27,42 +27,38 @@ Lists& GetLists() {
   return *lists;
 }
 
-// The usual number of components in a tree that wakes or sleeps together, such as an effect, and the most
-// that a kept list holds room for.
-constexpr size_t kComponentsOfATree = 16;
+// The most components that a kept list holds room for.
 constexpr size_t kLargestKeptList = 256;
 
-// The components that one change of state affects. Lists keep their room for the next change, as a bomb mix
-// wakes and destroys a hundred small trees, and making room for each list cost more than the rest of
-// switching the tree. A hook may change another tree meanwhile, which then takes a list of its own.
+// The components that one change of state affects, in a list that keeps its room for the next change of the
+// same depth: a bomb mix wakes and destroys a hundred small trees, and making room for each list cost more
+// than the rest of switching the tree. A hook may change another tree meanwhile, which then takes the next
+// list.
 class ComponentList {
  public:
   ComponentList() {
-    auto& kept = Kept();
-    if (kept.empty()) {
-      list.reserve(kComponentsOfATree);
-      return;
-    }
-    list = std::move(kept.back());
-    kept.pop_back();
+    auto& lists = Lists();
+    if (depth == lists.size()) lists.push_back(std::make_unique<std::vector<Ref<Component>>>());
+    list = lists[depth++].get();
   }
   ~ComponentList() {
-    if (list.capacity() > kLargestKeptList) return;
-    list.clear();
-    Kept().push_back(std::move(list));
+    --depth;
+    if (list->capacity() > kLargestKeptList) *list = {};
+    list->clear();
   }
   ComponentList(const ComponentList&) = delete;
   ComponentList& operator=(const ComponentList&) = delete;
 
-  std::vector<Ref<Component>>& operator*() { return list; }
+  std::vector<Ref<Component>>& operator*() { return *list; }
 
  private:
-  static std::vector<std::vector<Ref<Component>>>& Kept() {
-    static auto* kept = new std::vector<std::vector<Ref<Component>>>;
-    return *kept;
+  static std::vector<std::unique_ptr<std::vector<Ref<Component>>>>& Lists() {
+    static auto* lists = new std::vector<std::unique_ptr<std::vector<Ref<Component>>>>;
+    return *lists;
   }
+  static inline size_t depth = 0;
 
-  std::vector<Ref<Component>> list;
+  std::vector<Ref<Component>>* list;
 };
 
 // Parents first, as Node::Visit goes.
