@@ -61,6 +61,19 @@ class ComponentList {
   std::vector<Ref<Component>>* list;
 };
 
+// Those destroyed meanwhile wait for the next call, and the list keeps its room, as a bomb mix destroys
+// dozens.
+template <typename T>
+void DestroyAll(std::vector<Ref<T>>& doomed) {
+  std::vector<Ref<T>> now;
+  now.swap(doomed);
+  for (const Ref<T>& object : now) {
+    if (object) Lifecycle::DestroyNow(*object);
+  }
+  now.clear();
+  if (doomed.empty()) doomed.swap(now);
+}
+
 // Parents first, as Node::Visit goes.
 void AppendComponentsUnder(const Node& node, Search search, std::vector<Ref<Component>>& found) {
   found.insert(found.end(), node.Components().begin(), node.Components().end());
@@ -253,12 +266,8 @@ void Lifecycle::List(Component& component) {
 void Lifecycle::FinishFrame() {
   Lists& lists = GetLists();
   while (!lists.doomedNodes.empty() || !lists.doomedComponents.empty()) {
-    for (const auto& component : std::exchange(lists.doomedComponents, {})) {
-      if (component) DestroyNow(*component);
-    }
-    for (const auto& node : std::exchange(lists.doomedNodes, {})) {
-      if (node) DestroyNow(*node);
-    }
+    DestroyAll(lists.doomedComponents);
+    DestroyAll(lists.doomedNodes);
   }
   // A component that is asleep at the end of a frame leaves both lists.
   if (std::exchange(lists.listedOneSlept, false)) {
