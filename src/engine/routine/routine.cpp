@@ -52,19 +52,6 @@ void detail::FreeRoutineSlot(uint32_t slot) {
 
 Routine::Routine(std::coroutine_handle<promise_type> handle) : frame(&handle.promise()) { frame->copies = 1; }
 
-Routine::Routine(const Routine& other) : frame(other.frame) {
-  if (frame) ++frame->copies;
-}
-
-Routine& Routine::operator=(Routine other) noexcept {
-  std::swap(frame, other.frame);
-  return *this;
-}
-
-Routine::~Routine() {
-  if (frame && --frame->copies == 0) Handle::from_promise(*frame).destroy();
-}
-
 Routine::promise_type& Routine::Promise() const { return *frame; }
 
 Routine::Awaiter Routine::operator co_await() const { return {*this}; }

@@ -175,6 +175,20 @@ struct Routine::promise_type {
   std::exception_ptr failure;
 };
 
+// Inline, as the scheduler copies and drops a routine several times for each step.
+inline Routine::Routine(const Routine& other) : frame(other.frame) {
+  if (frame) ++frame->copies;
+}
+
+inline Routine& Routine::operator=(Routine other) noexcept {
+  std::swap(frame, other.frame);
+  return *this;
+}
+
+inline Routine::~Routine() {
+  if (frame && --frame->copies == 0) Handle::from_promise(*frame).destroy();
+}
+
 struct Routine::Awaiter {
   Routine routine;
 
