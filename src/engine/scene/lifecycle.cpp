@@ -76,7 +76,7 @@ void DestroyAll(std::vector<Ref<T>>& doomed) {
 
 // Parents first, as Node::Visit goes.
 void AppendComponentsUnder(const Node& node, Search search, std::vector<Ref<Component>>& found) {
-  found.insert(found.end(), node.Components().begin(), node.Components().end());
+  for (Component* component : node.Components()) found.emplace_back(component);
   for (const Node* child : node.Children()) {
     if (search == Search::All || child->IsActive()) AppendComponentsUnder(*child, search, found);
   }
