@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,13 +16,14 @@ class ContentSound final : public Component {
  public:
   using Map = OrderedMap<std::string, std::string>;  // to the names of AudioAssistant
 
-  explicit ContentSound(Map clips, bool onlyDuringSession = false)
-      : clips(std::move(clips)), onlyDuringSession(onlyDuringSession) {}
+  explicit ContentSound(Map clips, bool onlyDuringSession = false);
 
   void Play(std::string_view name) const;
 
  private:
-  Map clips;
+  // Copies of a template share one map, as a board makes and frees its chips by the dozen and freeing the
+  // names of each cost more than the rest of freeing a chip's sounds.
+  std::shared_ptr<const Map> clips;
   bool onlyDuringSession;
 };
 

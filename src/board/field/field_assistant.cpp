@@ -49,6 +49,11 @@ void FieldAssistant::Adopt(Node& node) {
   if (main && main->sceneFolder) node.SetParent(*main->sceneFolder, Keep::World);
 }
 
+Node* FieldAssistant::ShownFolder() {
+  Node* folder = main ? main->sceneFolder.Get() : nullptr;
+  return folder && folder->IsActiveInHierarchy() ? folder : nullptr;
+}
+
 ISlotContent* FieldAssistant::Add(const ISlotContent& reference, Slot* slot, ItemColor color,
                                   bool forcePositionInSlot, bool replaceIfExist, bool disableTarget) {
   CountPowerUp(reference.Name());

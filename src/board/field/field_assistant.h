@@ -16,6 +16,9 @@ class FieldAssistant final : public BehaviourAssistant<FieldAssistant>, public H
  public:
   // Puts a node under the board's root, if there is one, without moving it.
   static void Adopt(Node& node);
+  // The board's root while it is shown, or else null. A copy made under it is as one made at the top of the
+  // scene and adopted, as the root lies where the top does, without the move.
+  static Node* ShownFolder();
 
   // Places a copy of a prefab or live content. Without a cell, a random one that suits it is taken; null
   // when there is none. The colour Unknown keeps that of the content it replaces. A replaced content counts

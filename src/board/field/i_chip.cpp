@@ -30,12 +30,12 @@ Vec2 HeadingHome(Vec2 offset) {
 
 void IChip::Explode(Vec2 center, float radius, float force) {
   const float strength = Project::main->explosion_multiplier * force;
-  for (const Ref<IChip>& chip : GetAll<IChip>()) {
-    if (!chip->IsActiveContent() || chip->slot->block) continue;
-    const Vec2 away = chip->GetNode().Position() - center;
+  ForEach<IChip>([&](IChip& chip) {
+    if (!chip.IsActiveContent() || chip.slot->block) return;
+    const Vec2 away = chip.GetNode().Position() - center;
     const float nearness = (radius - glm::length(away)) / radius;
-    if (nearness >= 0) chip->impuls += away * strength * nearness * nearness;
-  }
+    if (nearness >= 0) chip.impuls += away * strength * nearness * nearness;
+  });
 }
 
 void IChip::Initialize() {

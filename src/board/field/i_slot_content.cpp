@@ -2,6 +2,7 @@
 
 #include "board/field/content_animator.h"
 #include "board/field/content_sound.h"
+#include "board/field/field_assistant.h"
 #include "board/field/i_chip.h"
 #include "board/field/slot.h"
 #include "board/kit/content.h"
@@ -146,7 +147,7 @@ bool ISlotContent::HandToCollector() {
 
 void ISlotContent::PlayDestroyingEffect() {
   if (!Content::GetPrefab<IEffect>(destroyingEffect)) return;
-  auto& effect = Content::Emit<IEffect>(destroyingEffect);
+  auto& effect = Content::Emit<IEffect>(destroyingEffect, FieldAssistant::ShownFolder());
   effect.GetNode().SetPosition(GetNode().Position());
   if (Is<IColored>()) effect.Repaint(GetColor());
   OnCreateDestroyingEffect(effect);

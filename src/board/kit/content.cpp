@@ -15,17 +15,16 @@ std::string PathOf(std::string_view key) { return "Board/" + std::string(key); }
 
 struct Known {
   Node* prefab;
-  std::string path;
+  const Templates::Entry* entry;
 };
 
 // Asked twice for each effect that a chip leaves behind. A prefab lasts for the whole run.
 const Known* Find(std::string_view key) {
   static auto& known = *new std::unordered_map<std::string, Known, StringHash, std::equal_to<>>;
   if (const auto found = known.find(key); found != known.end()) return &found->second;
-  std::string path = PathOf(key);
+  const std::string path = PathOf(key);
   if (!Templates::Exists(path)) return nullptr;
-  Node* prefab = &Templates::Specimen(path);
-  return &known.emplace(key, Known{prefab, std::move(path)}).first->second;
+  return &known.emplace(key, Known{&Templates::Specimen(path), &Templates::Find(path)}).first->second;
 }
 
 }  // namespace
@@ -61,12 +60,12 @@ Node* Content::GetItem(std::string_view key, Vec2 position, float rotation) {
   return item;
 }
 
-Node& Content::EmitNode(std::string_view name) {
+Node& Content::EmitNode(std::string_view name, Node* parent) {
   const Known* known = Find(name);
   if (!known) {
     throw std::invalid_argument("This is a wrong name. Content manager dosn't contain anything like this.");
   }
-  Node& copy = Templates::Instantiate(known->path, nullptr, [prefab = known->prefab](Node& node) {
+  Node& copy = Templates::Instantiate(*known->entry, parent, [prefab = known->prefab](Node& node) {
     node.name = prefab->name;
     node.Require<ILiveContent>().original = prefab;
   });

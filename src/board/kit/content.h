@@ -54,22 +54,23 @@ class Content {
     return GetPrefab<T>(key) ? GetItem(key)->Get<T>() : nullptr;
   }
 
-  // A live copy at the top of the scene, named like its template. An unknown name throws.
+  // A live copy, named like its template, under the parent or else at the top of the scene. An unknown name
+  // throws.
   template <typename T = ILiveContent>
-  static T& Emit(std::string_view name) {
-    return EmitNode(name).Require<T>();
+  static T& Emit(std::string_view name, Node* parent = nullptr) {
+    return EmitNode(name, parent).Require<T>();
   }
   // The same from a prefab or a live copy of one. Null stands for the first template that has a T.
   template <std::derived_from<ILiveContent> T>
-  static T& Emit(const T* reference) {
+  static T& Emit(const T* reference, Node* parent = nullptr) {
     if (!reference) reference = GetPrefab<T>();
     if (!reference) throw std::invalid_argument("There is no template of the kind to emit");
-    return Emit<T>(TemplateName(*reference));
+    return Emit<T>(TemplateName(*reference), parent);
   }
 
  private:
   static const std::vector<Node*>& Prefabs();
-  static Node& EmitNode(std::string_view name);
+  static Node& EmitNode(std::string_view name, Node* parent);
   static const std::string& TemplateName(const ILiveContent& reference);
 };
 

@@ -14,10 +14,12 @@ constexpr float kShortestLife = 0.5f;
 void ParticleEffect::Launch() {
   if (sound) sound->Play("Destroying");
   float duration = kShortestLife;
-  for (ParticleSystem* particles : GetNode().GetAllInChildren<ParticleSystem>(Search::All)) {
-    if (!particles->IsEmitting()) particles->Play();
-    duration = std::max(duration, particles->TotalDuration());
-  }
+  GetNode().ForEachInChildren<ParticleSystem>(
+      [&](ParticleSystem& particles) {
+        if (!particles.IsEmitting()) particles.Play();
+        duration = std::max(duration, particles.TotalDuration());
+      },
+      Search::All);
   deathTime = Time::Now() + duration;
 }
 

@@ -8,7 +8,8 @@
 namespace tilenook {
 
 void SetSpriteColor::RepaintAll(Node& root, ItemColor itemColor) {
-  for (SetSpriteColor* part : root.GetAllInChildren<SetSpriteColor>(Search::All)) part->SetColor(itemColor);
+  root.ForEachInChildren<SetSpriteColor>([&](SetSpriteColor& part) { part.SetColor(itemColor); },
+                                         Search::All);
 }
 
 void SetSpriteColor::SetColor(ItemColor itemColor, bool changeAlpha) {

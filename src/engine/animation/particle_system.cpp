@@ -30,7 +30,13 @@ void DrawPlaces(Painter& painter, const Sprite* picture) {
   places.clear();
 }
 
-float Roll(Random& random, Between range) { return random.Range(range.min, range.max); }
+// A range of one value, as many settings are, still takes its turn of the stream, and gives what drawing one
+// would for a finite value.
+float Roll(Random& random, Between range) {
+  if (range.min != range.max) return random.Range(range.min, range.max);
+  random.Skip();
+  return range.min + 0.0f;
+}
 
 float OverLife(const std::vector<float>& stops, float life) {
   if (stops.empty()) return 1;
@@ -40,11 +46,18 @@ float OverLife(const std::vector<float>& stops, float life) {
   return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
 }
 
-Vec2 RollOffset(Random& random, const ParticleSpec& spec, Vec2 outwards) {
+// The way out from the centre: the heading, or else the direction of a roll of its own.
+Vec2 Outwards(const ParticleSpec& spec, Vec2 heading, float angle) {
+  return spec.spread >= 360 ? heading : DirectionOf(angle);
+}
+
+// Only a disc and a ring go outwards, so only they work out the direction.
+Vec2 RollOffset(Random& random, const ParticleSpec& spec, Vec2 heading, float outwardsAngle) {
   switch (spec.shape) {
     case EmitterShape::Point: return {};
-    case EmitterShape::Disc: return spec.area * outwards * (std::sqrt(Roll(random, {0, 1})) / 2);
-    case EmitterShape::Ring: return spec.area * outwards / 2.0f;
+    case EmitterShape::Disc:
+      return spec.area * Outwards(spec, heading, outwardsAngle) * (std::sqrt(Roll(random, {0, 1})) / 2);
+    case EmitterShape::Ring: return spec.area * Outwards(spec, heading, outwardsAngle) / 2.0f;
     case EmitterShape::Box: return spec.area * Vec2{Roll(random, {-0.5f, 0.5f}), Roll(random, {-0.5f, 0.5f})};
   }
   return {};
@@ -147,12 +160,12 @@ void ParticleSystem::EmitAll(int births, Vec2 from, Vec2 to) {
 
 void ParticleSystem::Emit(Random& random, const Affine& turned, Vec2 origin) {
   const Vec2 heading = DirectionOf(spec.direction + Roll(random, {-spec.spread / 2, spec.spread / 2}));
-  const Vec2 outwards = spec.spread >= 360 ? heading : DirectionOf(Roll(random, {0, 360}));
+  const float outwardsAngle = spec.spread >= 360 ? 0 : Roll(random, {0, 360});
   // The order of the rolls decides how every effect looks.
   const SpriteRef& picture = sprite || sprites.empty() ? sprite : random.Pick(sprites);
   const Color color = spec.colors.empty() ? Color() : random.Pick(spec.colors);
   particles.push_back({
-      .position = origin + turned.Vector(RollOffset(random, spec, outwards)),
+      .position = origin + turned.Vector(RollOffset(random, spec, heading, outwardsAngle)),
       .velocity = turned.Vector(heading) * Roll(random, spec.speed),
       .size = Roll(random, spec.size) * scale,
       .rotation = Roll(random, spec.rotation),
@@ -165,6 +178,11 @@ void ParticleSystem::Emit(Random& random, const Affine& turned, Vec2 origin) {
 
 uint16_t ParticleSystem::LookOf(const SpriteRef& picture, Color color) {
   if (particles.empty()) looks.clear();
+  // A burst's particles mostly look like the one before.
+  if (!particles.empty()) {
+    const uint16_t last = particles.back().look;
+    if (looks[last].sprite == picture && looks[last].color == color) return last;
+  }
   for (size_t index = 0; index < looks.size(); ++index) {
     if (looks[index].sprite == picture && looks[index].color == color) return static_cast<uint16_t>(index);
   }

@@ -19,11 +19,14 @@ T* CachedCast(From& object) {
     bool isKind = false;
     std::ptrdiff_t offset = 0;  // From `object` to its T.
   };
-  constexpr size_t kPrime = 509;
-  static std::array<Answer, kPrime> answers;
+  // A multiplicative hash of the class's identity picks the place, which costs less than a remainder.
+  constexpr int kPlaceBits = 9;
+  constexpr uint64_t kMultiplier = 0x9e3779b97f4a7c15;
+  static std::array<Answer, size_t{1} << kPlaceBits> answers;
 
   const std::type_info* type = &typeid(object);
-  Answer& answer = answers[reinterpret_cast<uintptr_t>(type) % kPrime];
+  const uint64_t identity = reinterpret_cast<uintptr_t>(type);
+  Answer& answer = answers[(identity * kMultiplier) >> (64 - kPlaceBits)];
   auto* bytes = reinterpret_cast<Byte*>(&object);
   if (answer.type != type) {
     T* match = dynamic_cast<T*>(&object);

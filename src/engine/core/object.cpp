@@ -51,7 +51,7 @@ void Object::operator delete(void* object, std::size_t size, std::align_val_t al
 
 void Object::Retire() {
   if (!objectId.IsAlive()) return;
-  ++Generations()[objectId.index];
+  ++detail::generations[objectId.index];  // the table's own, without asking for the list
   FreeSlots().push_back(objectId.index);
 }
 

@@ -25,6 +25,8 @@ class Random {
   }
   float Range(float min, float max) { return min + (max - min) * Value(); }
   float Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }  // at least 0, below 1
+  // Takes a number's turn without working it out, for a range of one value.
+  void Skip() { state += kGamma; }
 
   // One element of a list that is not empty.
   template <typename List>
@@ -39,8 +41,9 @@ class Random {
 
  private:
   // SplitMix64.
+  static constexpr uint64_t kGamma = 0x9e3779b97f4a7c15;
   uint64_t Next() {
-    uint64_t bits = state += 0x9e3779b97f4a7c15;
+    uint64_t bits = state += kGamma;
     bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
     bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
     return bits ^ (bits >> 31);

@@ -36,6 +36,7 @@ void EndPauses(Routine::promise_type& promise) {
 uint32_t detail::TakeRoutineSlot() {
   if (FreeSlots().empty()) {
     Changes().push_back(0);
+    detail::routineChanges = Changes().data();
     return static_cast<uint32_t>(Changes().size() - 1);
   }
   const uint32_t slot = FreeSlots().back();
@@ -50,19 +51,6 @@ void detail::FreeRoutineSlot(uint32_t slot) {
 }
 
 Routine::Routine(std::coroutine_handle<promise_type> handle) : frame(&handle.promise()) { frame->copies = 1; }
-
-Routine::Routine(const Routine& other) : frame(other.frame) {
-  if (frame) ++frame->copies;
-}
-
-Routine& Routine::operator=(Routine other) noexcept {
-  std::swap(frame, other.frame);
-  return *this;
-}
-
-Routine::~Routine() {
-  if (frame && --frame->copies == 0) Handle::from_promise(*frame).destroy();
-}
 
 Routine::promise_type& Routine::Promise() const { return *frame; }
 
@@ -88,11 +76,6 @@ bool Routine::IsRunning() const {
 
 bool Routine::WaitsForEndOfFrame() const {
   return frame && (Promise().wait.atEndOfFrame || Promise().awaited.WaitsForEndOfFrame());
-}
-
-bool Routine::Pause::Holds() const {
-  return (clock || isOver || atEndOfFrame) && Changes()[slot] == changes &&
-         (self == ObjectId{} || self.IsAlive());
 }
 
 Routine::Pause Routine::Paused() const {
@@ -125,7 +108,7 @@ bool Routine::Advance(bool waitIsOver) const {
   promise.executing = true;
   promise.yielded.reset();
   if ((waitIsOver || !IsStillWaiting()) && IsRunning()) {
-    promise.wait = {};
+    promise.wait.Clear();
     promise.awaited = {};
     Handle::from_promise(promise).resume();
   }

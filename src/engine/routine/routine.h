@@ -24,6 +24,13 @@ struct Wait {
   bool atEndOfFrame = false;
 
   bool IsOver() const { return clock ? clock() >= end : !isOver || isOver(); }
+  // As a new wait, which stands for one frame. Most waits have no condition, and then it moves none.
+  void Clear() {
+    if (isOver) isOver = nullptr;
+    clock = nullptr;
+    end = 0;
+    canSkip = atEndOfFrame = false;
+  }
   bool await_ready() const { return canSkip && IsOver(); }
   template <typename Promise>
   void await_suspend(std::coroutine_handle<Promise> handle) {
@@ -71,7 +78,7 @@ class [[nodiscard]] Routine {
     const std::function<bool()>* isOver = nullptr;  // in the routine's frame, which the pause keeps as it is
     bool atEndOfFrame = false;
 
-    bool Holds() const;
+    bool Holds() const;  // inline below, as the scheduler asks it of every entry a few times a frame
     // Whether a step before the end of the frame would find the clock's wait over.
     bool IsDue() const { return !atEndOfFrame && clock() >= end; }
   };
@@ -105,11 +112,20 @@ class [[nodiscard]] Routine {
 
 namespace detail {
 
-// Each routine's slot in the table of how often it was stepped or stopped since a pause.
+// Each routine's slot in the table of how often it was stepped or stopped since a pause, which routine.cpp
+// keeps. A plain pointer to the table, which moves whenever it grows, so that Pause::Holds needs no guard of
+// a static.
 uint32_t TakeRoutineSlot();
 void FreeRoutineSlot(uint32_t slot);
+inline constinit uint32_t* routineChanges = nullptr;
 
 }  // namespace detail
+
+// Only a pause taken of a routine reads the table, so the table has its slot.
+inline bool Routine::Pause::Holds() const {
+  return (clock || isOver || atEndOfFrame) && detail::routineChanges[slot] == changes &&
+         (self == ObjectId{} || self.IsAlive());
+}
 
 struct Routine::promise_type {
   promise_type() = default;
@@ -158,6 +174,20 @@ struct Routine::promise_type {
   std::any yielded;
   std::exception_ptr failure;
 };
+
+// Inline, as the scheduler copies and drops a routine several times for each step.
+inline Routine::Routine(const Routine& other) : frame(other.frame) {
+  if (frame) ++frame->copies;
+}
+
+inline Routine& Routine::operator=(Routine other) noexcept {
+  std::swap(frame, other.frame);
+  return *this;
+}
+
+inline Routine::~Routine() {
+  if (frame && --frame->copies == 0) Handle::from_promise(*frame).destroy();
+}
 
 struct Routine::Awaiter {
   Routine routine;

@@ -1,6 +1,5 @@
 #include "engine/routine/scheduler.h"
 
-#include <deque>
 #include <vector>
 
 #include "engine/core/frame_time.h"
@@ -18,9 +17,10 @@ struct Entry {
   Kind kind;
 };
 
-// A deque, because a step may start routines while its own entry is in use.
-std::deque<Entry>& Entries() {
-  static auto* entries = new std::deque<Entry>;
+// In the order in which they were started. A step may start routines, which may move the list, so a step
+// finds its entry again by its place.
+std::vector<Entry>& Entries() {
+  static auto* entries = new std::vector<Entry>;
   return *entries;
 }
 
@@ -38,11 +38,13 @@ uint32_t& EntriesOwnedBy(ObjectId owner) {
   return owned[owner.index];
 }
 
-void Step(Entry& entry, bool waitIsOver = false) {
+void Step(size_t place, bool waitIsOver = false) {
+  Entry& entry = Entries()[place];
   if (!entry.owner.IsAlive()) entry.routine.Stop();
   entry.lastFrame = Time::FrameCount();
-  RunGuarded([&] { entry.routine.Step(waitIsOver); });
-  entry.pause = entry.routine.Paused();
+  const Routine routine = entry.routine;
+  RunGuarded([&] { routine.Step(waitIsOver); });
+  Entries()[place].pause = routine.Paused();
 }
 
 // Whether the routine still waits as the entry's last step left it, with nothing since that could end it.
@@ -50,21 +52,23 @@ bool IsPaused(const Entry& entry) { return entry.owner.IsAlive() && entry.pause.
 
 // Asks a paused routine's condition once, in the routine's place. One that throws ends the routine, as it
 // would in a step.
-bool IsConditionMet(Entry& entry) {
+bool IsConditionMet(size_t place) {
+  const std::function<bool()>& isOver = *Entries()[place].pause.isOver;  // in the routine's frame
   bool met = false;
-  if (!RunGuarded([&] { met = (*entry.pause.isOver)(); })) entry.routine.Stop();
+  if (!RunGuarded([&] { met = isOver(); })) Entries()[place].routine.Stop();
   return met;
 }
 
 // Steps the routine unless it only goes on waiting. One that waits for the end of the frame is left until
 // then, and one whose clock has not reached its end or whose condition is not met would do nothing.
-void StepWhenDue(Entry& entry) {
+void StepWhenDue(size_t place) {
+  const Entry& entry = Entries()[place];
   if (!IsPaused(entry)) {
-    if (!entry.routine.WaitsForEndOfFrame()) Step(entry);
+    if (!entry.routine.WaitsForEndOfFrame()) Step(place);
   } else if (!entry.pause.isOver) {
-    if (entry.pause.IsDue()) Step(entry);
-  } else if (IsConditionMet(entry)) {
-    Step(entry, true);
+    if (entry.pause.IsDue()) Step(place);
+  } else if (IsConditionMet(place)) {
+    Step(place, true);
   }
 }
 
@@ -76,33 +80,35 @@ bool WaitsForEndOfFrame(const Entry& entry) {
 
 RoutineHandle Start(const Object& owner, Routine routine, Kind kind) {
   ++EntriesOwnedBy(owner.GetId());
-  Step(Entries().emplace_back(Entry{.owner = owner.GetId(), .routine = routine, .kind = kind}));
+  Entries().push_back(Entry{.owner = owner.GetId(), .routine = routine, .kind = kind});
+  Step(Entries().size() - 1);
   return RoutineHandle(std::move(routine));
 }
 
 void StopAll(const Object& owner, Kind kind) {
   // Entries of an object that is gone may still own the slot's count until they are erased.
-  uint32_t left = EntriesOwnedBy(owner.GetId());
-  for (auto entry = Entries().begin(); left > 0 && entry != Entries().end(); ++entry) {
-    if (entry->owner.index != owner.GetId().index) continue;
+  const ObjectId id = owner.GetId();
+  uint32_t left = EntriesOwnedBy(id);
+  std::vector<Entry>& entries = Entries();
+  for (auto entry = entries.begin(); left > 0 && entry != entries.end(); ++entry) {
+    if (entry->owner.index != id.index) continue;
     --left;
-    if (entry->owner == owner.GetId() && entry->kind == kind) entry->routine.Stop();
+    if (entry->owner == id && entry->kind == kind) entry->routine.Stop();
   }
 }
 
 void Update() {
-  std::deque<Entry>& entries = Entries();
+  const std::vector<Entry>& entries = Entries();
   const int64_t frame = Time::FrameCount();
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
-    Entry& entry = entries[i];
-    if (entry.lastFrame != frame) StepWhenDue(entry);
+    if (entries[i].lastFrame != frame) StepWhenDue(i);
   }
 }
 
 void UpdateEndOfFrame() {
-  std::deque<Entry>& entries = Entries();
+  std::vector<Entry>& entries = Entries();
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
-    if (WaitsForEndOfFrame(entries[i])) Step(entries[i]);
+    if (WaitsForEndOfFrame(entries[i])) Step(i);
   }
   // A paused routine is still running.
   std::erase_if(entries, [](const Entry& entry) {

@@ -67,8 +67,9 @@ class alignas(64) Component : public Object {
   friend class Node;
   friend class Lifecycle;
 
-  // The per-frame hooks that a class overrides; only those are called each frame.
-  enum Hooks : uint8_t { kUpdates = 1, kLateUpdates = 2 };
+  // The per-frame hooks that a class overrides, of which only those are called each frame, and whether it
+  // overrides the first-run hook: a component that has none of them has nothing to start.
+  enum Hooks : uint8_t { kUpdates = 1, kLateUpdates = 2, kStarts = 4 };
   using Hook = void (Component::*)();
 
   // Decided once per class, when one is added. Seen from here, a hook that T inherits is `&T::OnUpdate` of
@@ -82,7 +83,11 @@ class alignas(64) Component : public Object {
     constexpr bool inheritsLateUpdate = requires {
       { &T::OnLateUpdate } -> std::same_as<Hook>;
     };
-    return (inheritsUpdate ? 0 : kUpdates) | (inheritsLateUpdate ? 0 : kLateUpdates);
+    constexpr bool inheritsStart = requires {
+      { &T::OnStart } -> std::same_as<Hook>;
+    };
+    return (inheritsUpdate ? 0 : kUpdates) | (inheritsLateUpdate ? 0 : kLateUpdates) |
+           (inheritsStart ? 0 : kStarts);
   }
 
   Node* ownerNode = nullptr;

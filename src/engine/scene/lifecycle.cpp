@@ -15,8 +15,11 @@ struct Lists {
   bool listedOneSlept = false;  // Since the lists were last pruned.
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
-  // Destroyed, but callers further up the stack may still read them until the frame ends.
+  // Destroyed, but callers further up the stack may still read them until the frame ends. They are freed at
+  // the end of the next frame, so that the frame of a bomb mix, which destroys dozens of chips, does not also
+  // free them; a frame later they hold no more memory than one frame's destroyed objects.
   std::vector<std::unique_ptr<Object>> remains;
+  std::vector<std::unique_ptr<Object>> remainsOfLastFrame;
 };
 
 Lists& GetLists() {
@@ -24,21 +27,63 @@ Lists& GetLists() {
   return *lists;
 }
 
-// The usual number of components in a tree that wakes or sleeps together, such as an effect. Growing the
-// list of those affected one by one cost more than the rest of switching a small tree.
-constexpr size_t kComponentsOfATree = 16;
+// The most components that a kept list holds room for.
+constexpr size_t kLargestKeptList = 256;
 
+// The components that one change of state affects, in a list that keeps its room for the next change of the
+// same depth: a bomb mix wakes and destroys a hundred small trees, and making room for each list cost more
+// than the rest of switching the tree. A hook may change another tree meanwhile, which then takes the next
+// list.
+class ComponentList {
+ public:
+  ComponentList() {
+    auto& lists = Lists();
+    if (depth == lists.size()) lists.push_back(std::make_unique<std::vector<Ref<Component>>>());
+    list = lists[depth++].get();
+  }
+  ~ComponentList() {
+    --depth;
+    if (list->capacity() > kLargestKeptList) *list = {};
+    list->clear();
+  }
+  ComponentList(const ComponentList&) = delete;
+  ComponentList& operator=(const ComponentList&) = delete;
+
+  std::vector<Ref<Component>>& operator*() { return *list; }
+
+ private:
+  static std::vector<std::unique_ptr<std::vector<Ref<Component>>>>& Lists() {
+    static auto* lists = new std::vector<std::unique_ptr<std::vector<Ref<Component>>>>;
+    return *lists;
+  }
+  static inline size_t depth = 0;
+
+  std::vector<Ref<Component>>* list;
+};
+
+// Those destroyed meanwhile wait for the next call, and the list keeps its room, as a bomb mix destroys
+// dozens.
+template <typename T>
+void DestroyAll(std::vector<Ref<T>>& doomed) {
+  std::vector<Ref<T>> now;
+  now.swap(doomed);
+  for (const Ref<T>& object : now) {
+    if (object) Lifecycle::DestroyNow(*object);
+  }
+  now.clear();
+  if (doomed.empty()) doomed.swap(now);
+}
+
+// Parents first, as Node::Visit goes.
 void AppendComponentsUnder(const Node& node, Search search, std::vector<Ref<Component>>& found) {
-  found.insert(found.end(), node.Components().begin(), node.Components().end());
+  for (Component* component : node.Components()) found.emplace_back(component);
   for (const Node* child : node.Children()) {
     if (search == Search::All || child->IsActive()) AppendComponentsUnder(*child, search, found);
   }
 }
 
-// Parents first, as Node::Visit goes.
 std::vector<Ref<Component>> ComponentsUnder(const Node& node, Search search) {
   std::vector<Ref<Component>> found;
-  found.reserve(kComponentsOfATree);
   AppendComponentsUnder(node, search, found);
   return found;
 }
@@ -91,10 +136,12 @@ void Lifecycle::BuildScene(const Builder& build) {
 }
 
 void Lifecycle::Refresh(Node& node) {
+  // Most calls change nothing, such as a move between two active parents.
+  if (ShouldBeActive(node) == node.activeInHierarchy) return;
   // The flags change first, so that every hook sees the whole tree in its new state.
-  std::vector<Ref<Component>> affected;
-  Propagate(node, affected);
-  RunDueHooks(affected);
+  ComponentList affected;
+  Propagate(node, *affected);
+  RunDueHooks(*affected);
 }
 
 void Lifecycle::RunDueHooks(const std::vector<Ref<Component>>& components) {
@@ -106,10 +153,13 @@ void Lifecycle::RunDueHooks(const std::vector<Ref<Component>>& components) {
   }
 }
 
+bool Lifecycle::ShouldBeActive(const Node& node) {
+  return node.activeSelf && !node.dormant && node.parent->activeInHierarchy;
+}
+
 void Lifecycle::Propagate(Node& node, std::vector<Ref<Component>>& affected) {
-  const bool active = node.activeSelf && !node.dormant && node.parent->activeInHierarchy;
+  const bool active = ShouldBeActive(node);
   if (std::exchange(node.activeInHierarchy, active) == active) return;
-  if (affected.empty()) affected.reserve(kComponentsOfATree);
   for (Component* component : node.components) {
     if (!active) component->StopAllRoutines();
     affected.emplace_back(component);
@@ -125,7 +175,7 @@ void Lifecycle::RunCreateHook(Component& component) {
 
 void Lifecycle::Refresh(Component& component) {
   RunCreateHook(component);
-  const bool awake = component.IsActiveAndEnabled() && !component.isDying;
+  const bool awake = component.enabledSelf && component.ownerNode->activeInHierarchy && !component.isDying;
   if (std::exchange(component.isAwake, awake) == awake) return;
   if (!awake) {
     GetLists().listedOneSlept |= component.isListed;
@@ -133,7 +183,7 @@ void Lifecycle::Refresh(Component& component) {
     return;
   }
   if (!std::exchange(component.isListed, true)) List(component);
-  if (!component.wasStarted) GetLists().starting.emplace_back(component);
+  if (!component.wasStarted && component.hooks) GetLists().starting.emplace_back(component);
   RunGuarded([&] { component.OnEnable(); });
 }
 
@@ -147,7 +197,9 @@ void Lifecycle::DestroyNow(Node& node) {
   if (node.isDying || !node.GetId().IsAlive()) return;
   node.isDying = node.destroyRequested = node.dormant = true;
   Refresh(node);
-  for (const auto& component : ComponentsUnder(node, Search::All)) {
+  ComponentList doomed;
+  AppendComponentsUnder(node, Search::All, *doomed);
+  for (const auto& component : *doomed) {
     if (component) RunDestroyHook(*component);
   }
   // A hook may have destroyed an ancestor, which then took this node along.
@@ -185,13 +237,14 @@ void Lifecycle::RetireTree(Node& node) {
 }
 
 void Lifecycle::RunStartHooks() {
-  // Components that these hooks make are started in the same pass.
-  while (!GetLists().starting.empty()) {
-    for (const auto& component : std::exchange(GetLists().starting, {})) {
-      if (!component || !component->isAwake || std::exchange(component->wasStarted, true)) continue;
-      RunGuarded([&] { component->OnStart(); });
-    }
+  // Components that these hooks make join the list and are started in the same pass. The list keeps its room.
+  std::vector<Ref<Component>>& starting = GetLists().starting;
+  for (size_t i = 0; i < starting.size(); ++i) {
+    Component* component = starting[i].Get();
+    if (!component || !component->isAwake || std::exchange(component->wasStarted, true)) continue;
+    RunGuarded([&] { component->OnStart(); });
   }
+  starting.clear();
 }
 
 void Lifecycle::RunUpdateHooks() { RunOnStarted(GetLists().updating, &Component::OnUpdate); }
@@ -213,12 +266,8 @@ void Lifecycle::List(Component& component) {
 void Lifecycle::FinishFrame() {
   Lists& lists = GetLists();
   while (!lists.doomedNodes.empty() || !lists.doomedComponents.empty()) {
-    for (const auto& component : std::exchange(lists.doomedComponents, {})) {
-      if (component) DestroyNow(*component);
-    }
-    for (const auto& node : std::exchange(lists.doomedNodes, {})) {
-      if (node) DestroyNow(*node);
-    }
+    DestroyAll(lists.doomedComponents);
+    DestroyAll(lists.doomedNodes);
   }
   // A component that is asleep at the end of a frame leaves both lists.
   if (std::exchange(lists.listedOneSlept, false)) {
@@ -230,7 +279,13 @@ void Lifecycle::FinishFrame() {
       });
     }
   }
-  lists.remains.clear();
+  lists.remainsOfLastFrame.clear();
+  std::swap(lists.remainsOfLastFrame, lists.remains);
+}
+
+void Lifecycle::FreeDestroyed() {
+  GetLists().remainsOfLastFrame.clear();
+  GetLists().remains.clear();
 }
 
 void Lifecycle::NotifyPause(bool paused) {

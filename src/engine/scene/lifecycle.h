@@ -34,11 +34,15 @@ class Lifecycle {
   static void RunUpdateHooks();
   static void RunLateUpdateHooks();
   static void FinishFrame();
+  // Frees at once what the last frames destroyed, as a change of scene does: the old scene is gone before the
+  // new one is built.
+  static void FreeDestroyed();
 
   static void NotifyPause(bool paused);
   static void NotifyQuit();
 
  private:
+  static bool ShouldBeActive(const Node& node);
   static void Propagate(Node& node, std::vector<Ref<Component>>& affected);
   static void RunDueHooks(const std::vector<Ref<Component>>& components);
   static void RunCreateHook(Component& component);

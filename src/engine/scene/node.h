@@ -149,8 +149,19 @@ class alignas(64) Node final : public Object {
   template <typename T>
   std::vector<T*> GetAllInChildren(Search search = Search::Active) const {
     std::vector<T*> all;
-    AppendInChildren(all, search);
+    ForEachInChildren<T>([&](T& found) { all.push_back(&found); }, search);
     return all;
+  }
+
+  // The same without a list, for an effect that plays its parts: the visitor must not change the tree.
+  template <typename T, typename Visitor>
+  void ForEachInChildren(const Visitor& visitor, Search search = Search::Active) const {
+    for (Component* component : components) {
+      if (T* match = CachedCast<T>(*component)) visitor(*match);
+    }
+    for (const Node* child : children) {
+      if (child->activeSelf || search == Search::All) child->ForEachInChildren<T>(visitor, search);
+    }
   }
 
   const std::vector<Component*>& Components() const { return components; }
@@ -163,16 +174,6 @@ class alignas(64) Node final : public Object {
   friend class RectTransform;
 
   explicit Node(std::string name) : name(std::move(name)) {}
-
-  template <typename T>
-  void AppendInChildren(std::vector<T*>& all, Search search) const {
-    for (Component* component : components) {
-      if (T* match = CachedCast<T>(*component)) all.push_back(match);
-    }
-    for (const Node* child : children) {
-      if (child->activeSelf || search == Search::All) child->AppendInChildren(all, search);
-    }
-  }
 
   Component& Attach(std::unique_ptr<Component> component, uint8_t hooks, Component::DrawRole drawRole);
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;

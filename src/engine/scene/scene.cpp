@@ -23,6 +23,7 @@ void DestroyTopLevel(bool evenIfKept) {
     if (evenIfKept || !node->IsKeptAcrossScenes()) node->Destroy();
   }
   Lifecycle::FinishFrame();
+  Lifecycle::FreeDestroyed();
 }
 
 void Activate(int index) {

@@ -3,20 +3,23 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/scene/lifecycle.h"
 
 namespace tilenook::Templates {
-namespace {
 
 struct Entry {
+  const std::string* name = nullptr;  // the key it is found by
   Builder build;
   Ref<Node> specimen;
   int spares = 0;
   Ref<Node> shelf;  // the spares, oldest first, while the scene keeps them
 };
+
+namespace {
 
 // Found by a hash, as the board instantiates effects by the hundred and their names share a long beginning.
 using Entries = std::unordered_map<std::string, Entry, StringHash, std::equal_to<>>;
@@ -24,6 +27,9 @@ Entries entries;
 // The node that holds every shelf, asleep, and the entries that have one.
 Ref<Node> store;
 std::vector<Entries::value_type*> stocked;
+// Handed out in this frame. A frame that hands out more, such as a bomb mix's, builds no spare at its end.
+int handedOut = 0;
+constexpr int kBusyFrame = 8;
 
 Entry& Require(std::string_view name) {
   const auto found = entries.find(name);
@@ -38,16 +44,17 @@ void Stock(const std::string& name, Entry& entry) { entry.shelf->AddChild(CopyNa
 Node* TakeSpare(const Entry& entry, const Node& parent) {
   // A spare was built without the rectangle that an interface node gives its children.
   if (!entry.shelf || entry.shelf->ChildCount() == 0 || parent.FindRect()) return nullptr;
+  ++handedOut;
   return &entry.shelf->Child(0);
 }
 
 }  // namespace
 
 void Register(Template entry) {
-  if (!entries.try_emplace(entry.name, Entry{.build = std::move(entry.build), .spares = entry.spares})
-           .second) {
-    throw std::invalid_argument("There are two templates named " + entry.name);
-  }
+  const auto [added, isNew] =
+      entries.try_emplace(entry.name, Entry{.build = std::move(entry.build), .spares = entry.spares});
+  if (!isNew) throw std::invalid_argument("There are two templates named " + entry.name);
+  added->second.name = &added->first;
 }
 
 void Register(std::initializer_list<Template> list) {
@@ -64,10 +71,15 @@ std::vector<std::string> Names() {
 }
 
 Node& Instantiate(std::string_view name, Node* parent, const Builder& adjust) {
-  const Entry& entry = Require(name);
+  return Instantiate(Require(name), parent, adjust);
+}
+
+const Entry& Find(std::string_view name) { return Require(name); }
+
+Node& Instantiate(const Entry& entry, Node* parent, const Builder& adjust) {
   Node& holder = parent ? *parent : Lifecycle::SceneRoot();
   if (Node* spare = TakeSpare(entry, holder)) return Lifecycle::Adopt(*spare, holder, adjust);
-  return holder.AddChild(CopyName(name), [&](Node& copy) {
+  return holder.AddChild(CopyName(*entry.name), [&](Node& copy) {
     entry.build(copy);
     if (adjust) adjust(copy);
   });
@@ -95,7 +107,7 @@ void KeepSpares() {
 }
 
 void ReplaceSpare() {
-  if (!store) return;
+  if (std::exchange(handedOut, 0) > kBusyFrame || !store) return;
   for (auto* named : stocked) {
     auto& [name, entry] = *named;
     if (entry.shelf->ChildCount() < entry.spares) return Stock(name, entry);

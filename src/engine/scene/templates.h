@@ -30,6 +30,12 @@ std::vector<std::string> Names();
 // finished copy before any hook does. An unknown name throws.
 Node& Instantiate(std::string_view name, Node* parent = nullptr, const Builder& adjust = {});
 
+// A registered template, which lasts as long as the program: found once by a caller that makes copies of it
+// by the dozen, so that each copy need not find it again by its name. An unknown name throws.
+struct Entry;
+const Entry& Find(std::string_view name);
+Node& Instantiate(const Entry& entry, Node* parent = nullptr, const Builder& adjust = {});
+
 // The one copy that answers questions about a template. It is outside the scene and gets no hooks.
 Node& Specimen(std::string_view name);
 
@@ -38,8 +44,8 @@ Node& Specimen(std::string_view name);
 // and dies with that copy. They go with the scene, so that the frame in which dozens of copies appear builds
 // none of them.
 void KeepSpares();
-// Builds one spare in place of one handed out, if the scene keeps spares. The frame loop calls it once a
-// frame.
+// Builds one spare in place of one handed out, if the scene keeps spares and this frame has not handed out
+// more than a few: the frame loop calls it once a frame.
 void ReplaceSpare();
 
 }  // namespace Templates

@@ -12,7 +12,7 @@ void FlyToCounter(const std::string& effectName, const ISlotContent& item, const
                   Action onArrival) {
   if (effectName.empty() || !counter) return onArrival();
 
-  auto& effect = Content::Emit<CollectionEffect>(effectName);
+  auto& effect = Content::Emit<CollectionEffect>(effectName, FieldAssistant::ShownFolder());
   FieldAssistant::Adopt(effect.GetNode());
   effect.GetNode().SetPosition(item.GetNode().Position());
   effect.SetItem(item,
