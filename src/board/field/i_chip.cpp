@@ -26,20 +26,29 @@ Vec2 HeadingHome(Vec2 offset) {
   return Normalized({along(offset.x), along(offset.y)});
 }
 
+// Room for a full board before the list of chips is first pruned.
+constexpr size_t kChipsOfABoard = 81;
+
 }  // namespace
 
 void IChip::Explode(Vec2 center, float radius, float force) {
   const float strength = Project::main->explosion_multiplier * force;
-  ForEach<IChip>([&](IChip& chip) {
-    if (!chip.IsActiveContent() || chip.slot->block) return;
-    const Vec2 away = chip.GetNode().Position() - center;
+  for (const Ref<IChip>& entry : chips) {
+    IChip* chip = entry.Get();
+    if (!chip || chip->IsKilled() || !chip->IsActiveContent() || chip->slot->block) continue;
+    const Vec2 away = chip->GetNode().Position() - center;
     const float nearness = (radius - glm::length(away)) / radius;
-    if (nearness >= 0) chip.impuls += away * strength * nearness * nearness;
-  });
+    if (nearness >= 0) chip->impuls += away * strength * nearness * nearness;
+  }
 }
 
 void IChip::Initialize() {
   ISlotContent::Initialize();
+  if (chips.size() >= chipsToPrune) {
+    std::erase_if(chips, [](const Ref<IChip>& chip) { return !chip || chip->IsKilled(); });
+    chipsToPrune = 2 * chips.size() + kChipsOfABoard;
+  }
+  chips.emplace_back(*this);
   StartRoutine(Physics());
   if (Is<IBomb>()) StartRoutine(NearbyConditions());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "board/field/i_slot_content.h"
 
 namespace tilenook {
@@ -36,6 +38,11 @@ class IChip : public ISlotContent {
   Ref<Node> chipGlow;  // shown on a power-up that touches another; optional
 
  private:
+  // Every live chip, oldest first, as a bomb pushes them all: a shorter list than the board's live contents,
+  // whose effects far outnumber them. Those that are gone are dropped as it grows.
+  static inline std::vector<Ref<IChip>> chips;
+  static inline size_t chipsToPrune = 0;
+
   Routine Physics();
   Routine Travel();
   Routine Land();

@@ -146,12 +146,12 @@ bool ISlotContent::HandToCollector() {
 }
 
 void ISlotContent::PlayDestroyingEffect() {
-  if (!Content::GetPrefab<IEffect>(destroyingEffect)) return;
-  auto& effect = Content::Emit<IEffect>(destroyingEffect, FieldAssistant::ShownFolder());
-  effect.GetNode().SetPosition(GetNode().Position());
-  if (Is<IColored>()) effect.Repaint(GetColor());
-  OnCreateDestroyingEffect(effect);
-  effect.Play();
+  auto* effect = Content::EmitIfAny<IEffect>(destroyingEffect, FieldAssistant::ShownFolder());
+  if (!effect) return;
+  effect->GetNode().SetPosition(GetNode().Position());
+  if (Is<IColored>()) effect->Repaint(GetColor());
+  OnCreateDestroyingEffect(*effect);
+  effect->Play();
 }
 
 }  // namespace tilenook

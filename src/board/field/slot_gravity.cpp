@@ -94,11 +94,11 @@ void Slot::PassChipTo(Slot& target) {
 
 void Slot::PuffSand() const {
   if (!block || !EqualsIgnoringCase(block->Name(), "sand")) return;
-  if (!Content::GetPrefab<IEffect>(block->destroyingEffect)) return;
-  auto& puff = Content::Emit<IEffect>(block->destroyingEffect);
-  puff.GetNode().SetPosition(GetNode().Position());
-  if (auto* particles = puff.GetNode().GetInChildren<Drawable>()) particles->sortingOrder = kSandPuffOrder;
-  puff.Play();
+  auto* puff = Content::EmitIfAny<IEffect>(block->destroyingEffect);
+  if (!puff) return;
+  puff->GetNode().SetPosition(GetNode().Position());
+  if (auto* particles = puff->GetNode().GetInChildren<Drawable>()) particles->sortingOrder = kSandPuffOrder;
+  puff->Play();
 }
 
 }  // namespace tilenook

@@ -27,6 +27,15 @@ const Known* Find(std::string_view key) {
   return &known.emplace(key, Known{&Templates::Specimen(path), &Templates::Find(path)}).first->second;
 }
 
+Node& EmitCopy(const Known& known, Node* parent) {
+  Node& copy = Templates::Instantiate(*known.entry, parent, [prefab = known.prefab](Node& node) {
+    node.name = prefab->name;
+    node.Require<ILiveContent>().original = prefab;
+  });
+  ILiveContent::Add(copy.Require<ILiveContent>());
+  return copy;
+}
+
 }  // namespace
 
 void Content::Register(const std::vector<Template>& templates) {
@@ -65,12 +74,12 @@ Node& Content::EmitNode(std::string_view name, Node* parent) {
   if (!known) {
     throw std::invalid_argument("This is a wrong name. Content manager dosn't contain anything like this.");
   }
-  Node& copy = Templates::Instantiate(*known->entry, parent, [prefab = known->prefab](Node& node) {
-    node.name = prefab->name;
-    node.Require<ILiveContent>().original = prefab;
-  });
-  ILiveContent::Add(copy.Require<ILiveContent>());
-  return copy;
+  return EmitCopy(*known, parent);
+}
+
+Node* Content::EmitNodeIf(std::string_view name, Node* parent, bool (*wanted)(const Node& prefab)) {
+  const Known* known = Find(name);
+  return known && wanted(*known->prefab) ? &EmitCopy(*known, parent) : nullptr;
 }
 
 const std::string& Content::TemplateName(const ILiveContent& reference) {

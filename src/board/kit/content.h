@@ -60,6 +60,13 @@ class Content {
   static T& Emit(std::string_view name, Node* parent = nullptr) {
     return EmitNode(name, parent).Require<T>();
   }
+  // The same where there is such a template and its prefab has a T, and else null, for a name such as that of
+  // a content's effect, which it may not have.
+  template <typename T>
+  static T* EmitIfAny(std::string_view name, Node* parent = nullptr) {
+    Node* copy = EmitNodeIf(name, parent, [](const Node& prefab) { return prefab.Get<T>() != nullptr; });
+    return copy ? &copy->Require<T>() : nullptr;
+  }
   // The same from a prefab or a live copy of one. Null stands for the first template that has a T.
   template <std::derived_from<ILiveContent> T>
   static T& Emit(const T* reference, Node* parent = nullptr) {
@@ -71,6 +78,7 @@ class Content {
  private:
   static const std::vector<Node*>& Prefabs();
   static Node& EmitNode(std::string_view name, Node* parent);
+  static Node* EmitNodeIf(std::string_view name, Node* parent, bool (*wanted)(const Node& prefab));
   static const std::string& TemplateName(const ILiveContent& reference);
 };
 

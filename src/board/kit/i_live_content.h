@@ -32,14 +32,6 @@ class ILiveContent : public Component {
   static int Count(const Condition<T>& condition = {}, const Node* original = nullptr) {
     return static_cast<int>(GetAll<T>(condition, original).size());
   }
-  // Visits the live objects of a class or interface, oldest first, without gathering them, as a blast asks
-  // this of every chip. The visitor must neither emit nor kill.
-  template <typename T, typename Visitor>
-  static void ForEach(const Visitor& visitor) {
-    for (const Ref<ILiveContent>& entry : all) {
-      if (T* match = Live<T>(entry)) visitor(*match);
-    }
-  }
   // Stops at the first match.
   template <typename T>
   static bool Contains(const Condition<T>& condition = {}, const Node* original = nullptr) {
@@ -77,18 +69,13 @@ class ILiveContent : public Component {
   virtual void OnKill() {}
 
  private:
-  // The entry as T, when it is a live T.
-  template <typename T>
-  static T* Live(const Ref<ILiveContent>& entry) {
-    const ILiveContent* content = entry.Get();
-    return content && !content->killed ? entry.As<T>() : nullptr;
-  }
-  // The same, when the condition and the template allow it too.
+  // The entry as T, when it is a live T that the condition and the template allow.
   template <typename T>
   static T* Matching(const Ref<ILiveContent>& entry, const Condition<T>& condition, const Node* original) {
-    T* match = Live<T>(entry);
-    if (!match || (original && entry->original != original)) return nullptr;
-    return !condition || condition(*match) ? match : nullptr;
+    const ILiveContent* content = entry.Get();
+    if (!content || content->killed || (original && content->original != original)) return nullptr;
+    T* match = entry.As<T>();
+    return match && (!condition || condition(*match)) ? match : nullptr;
   }
   static void ForgetKilled();
 

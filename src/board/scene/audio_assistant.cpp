@@ -29,10 +29,20 @@ void AudioAssistant::OnCreate() {
   UpdateMuteStatus();
 }
 
-void AudioAssistant::Shot(std::string_view clip) {
+AudioAssistant::Sound* AudioAssistant::Find(std::string_view clip) {
+  for (Sounds::value_type* entry : lastFound) {
+    if (entry && entry->first == clip) return &entry->second;
+  }
   const auto found = sounds.find(clip);
-  if (SaveManager::playerData().muteSound || found == sounds.end()) return;
-  Sound& sound = found->second;
+  if (found == sounds.end()) return nullptr;
+  lastFound = {&*found, lastFound[0]};
+  return &found->second;
+}
+
+void AudioAssistant::Shot(std::string_view clip) {
+  Sound* found = Find(clip);
+  if (SaveManager::playerData().muteSound || !found) return;
+  Sound& sound = *found;
   if (Time::UnscaledNow() < sound.silentUntil) return;
   sound.silentUntil = Time::UnscaledNow() + kRepeatWindow;
   Audio::PlaySound(Random::Cosmetic().Pick(sound.clips), std::min(sfxVolume / kNormalVolume, 1.0f));

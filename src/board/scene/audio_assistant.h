@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,12 +38,17 @@ class AudioAssistant final : public BehaviourAssistant<AudioAssistant> {
     double silentUntil = 0;
   };
 
+  using Sounds = std::unordered_map<std::string, Sound, StringHash, std::equal_to<>>;
+
   void OnCreate() override;
+  Sound* Find(std::string_view clip);
   Routine CrossFade(std::string to);
   void SetMusicLevel(float share);
 
-  // Found by hash, as a blast asks for a sound for each of the dozens of chips it clears.
-  std::unordered_map<std::string, Sound, StringHash, std::equal_to<>> sounds;
+  // Found by hash, as a blast asks for a sound for each of the dozens of chips it clears; the last two found
+  // are asked first, as each of those chips asks for the same two, in turn.
+  Sounds sounds;
+  std::array<Sounds::value_type*, 2> lastFound{};
   std::unique_ptr<MusicTrack> music;
   float musicLevel = 0;
   float sfxVolume = 1;

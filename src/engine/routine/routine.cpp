@@ -52,8 +52,6 @@ void detail::FreeRoutineSlot(uint32_t slot) {
 
 Routine::Routine(std::coroutine_handle<promise_type> handle) : frame(&handle.promise()) { frame->copies = 1; }
 
-Routine::promise_type& Routine::Promise() const { return *frame; }
-
 Routine::Awaiter Routine::operator co_await() const { return {*this}; }
 
 bool Routine::Step(bool waitIsOver) const {
@@ -68,10 +66,6 @@ void Routine::Stop() const {
   EndPauses(Promise());
   Promise().stopped = true;
   Promise().awaited.Stop();
-}
-
-bool Routine::IsRunning() const {
-  return frame && Promise().MayGoOn() && (Promise().executing || !Handle::from_promise(*frame).done());
 }
 
 bool Routine::WaitsForEndOfFrame() const {

@@ -175,7 +175,7 @@ struct Routine::promise_type {
   std::exception_ptr failure;
 };
 
-// Inline, as the scheduler copies and drops a routine several times for each step.
+// Inline, as the scheduler copies, drops and asks a routine several times for each step.
 inline Routine::Routine(const Routine& other) : frame(other.frame) {
   if (frame) ++frame->copies;
 }
@@ -187,6 +187,12 @@ inline Routine& Routine::operator=(Routine other) noexcept {
 
 inline Routine::~Routine() {
   if (frame && --frame->copies == 0) Handle::from_promise(*frame).destroy();
+}
+
+inline Routine::promise_type& Routine::Promise() const { return *frame; }
+
+inline bool Routine::IsRunning() const {
+  return frame && Promise().MayGoOn() && (Promise().executing || !Handle::from_promise(*frame).done());
 }
 
 struct Routine::Awaiter {

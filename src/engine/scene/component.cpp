@@ -44,9 +44,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return Scheduler::Start(*this, std::move(routine), Scheduler::Kind::Routine);
 }
 
-void Component::StopAllRoutines() {
-  if (std::exchange(hasRoutines, false)) Scheduler::StopAll(*this, Scheduler::Kind::Routine);
-}
+void Component::StopStartedRoutines() { Scheduler::StopAll(*this, Scheduler::Kind::Routine); }
 
 RoutineHandle Component::CallLater(float delay, Action action) {
   return Scheduler::Start(*this, After(delay, std::move(action)), Scheduler::Kind::Timer);

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/action.h"
 #include "engine/core/ref.h"
@@ -38,7 +39,10 @@ class alignas(64) Component : public Object {
   // Runs the first step at once. The routine stops when the node is deactivated or destroyed; on an
   // inactive node it does not start.
   RoutineHandle StartRoutine(Routine routine);
-  void StopAllRoutines();
+  // Inline, as deactivating a tree asks it of every component, and few have routines.
+  void StopAllRoutines() {
+    if (std::exchange(hasRoutines, false)) StopStartedRoutines();
+  }
 
   // Timers count scaled time, never fire inside the call, go on while the node is inactive and end with
   // this component.
@@ -89,6 +93,8 @@ class alignas(64) Component : public Object {
     return (inheritsUpdate ? 0 : kUpdates) | (inheritsLateUpdate ? 0 : kLateUpdates) |
            (inheritsStart ? 0 : kStarts);
   }
+
+  void StopStartedRoutines();
 
   Node* ownerNode = nullptr;
   uint8_t hooks = 0;

@@ -16,6 +16,13 @@ float SafeRatio(float value, float divisor) { return divisor == 0 ? value : valu
 
 constexpr size_t kUsualComponents = 4;
 
+// A node that moves is mostly the last of its parent's children, as a spare handed out and an effect moved
+// under the board are.
+void RemoveChild(std::vector<Node*>& children, const Node* child) {
+  if (!children.empty() && children.back() == child) return children.pop_back();
+  RemoveFirst(children, child);
+}
+
 }  // namespace
 
 Node::~Node() {
@@ -67,7 +74,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
   const Vec2 position = keepsWorld ? Position() : Vec2();
   const float rotation = keepsWorld ? Rotation() : 0;
   const Vec2 scale = keepsWorld ? Scale() : Vec2();
-  RemoveFirst(parent->children, this);
+  RemoveChild(parent->children, this);
   parent = &target;
   target.children.push_back(this);
   MarkWorldStale();

@@ -16,7 +16,7 @@ struct Entry {
   Builder build;
   Ref<Node> specimen;
   int spares = 0;
-  Ref<Node> shelf;  // the spares, oldest first, while the scene keeps them
+  Ref<Node> shelf;  // the spares while the scene keeps them, handed out newest first
 };
 
 namespace {
@@ -45,7 +45,7 @@ Node* TakeSpare(const Entry& entry, const Node& parent) {
   // A spare was built without the rectangle that an interface node gives its children.
   if (!entry.shelf || entry.shelf->ChildCount() == 0 || parent.FindRect()) return nullptr;
   ++handedOut;
-  return &entry.shelf->Child(0);
+  return &entry.shelf->Child(entry.shelf->ChildCount() - 1);
 }
 
 }  // namespace
