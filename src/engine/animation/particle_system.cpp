@@ -176,13 +176,15 @@ void ParticleSystem::Emit(Random& random, const Affine& turned, Vec2 origin) {
   });
 }
 
+// A burst's particles mostly look like the one before, which is asked first and apart from the search.
 uint16_t ParticleSystem::LookOf(const SpriteRef& picture, Color color) {
+  if (particles.empty()) return FindLook(picture, color);
+  const uint16_t last = particles.back().look;
+  return looks[last].sprite == picture && looks[last].color == color ? last : FindLook(picture, color);
+}
+
+uint16_t ParticleSystem::FindLook(const SpriteRef& picture, Color color) {
   if (particles.empty()) looks.clear();
-  // A burst's particles mostly look like the one before.
-  if (!particles.empty()) {
-    const uint16_t last = particles.back().look;
-    if (looks[last].sprite == picture && looks[last].color == color) return last;
-  }
   for (size_t index = 0; index < looks.size(); ++index) {
     if (looks[index].sprite == picture && looks[index].color == color) return static_cast<uint16_t>(index);
   }

@@ -129,6 +129,7 @@ class ParticleSystem : public Drawable {
   void EmitAll(int births, Vec2 from, Vec2 to);
   void Emit(Random& random, const Affine& turned, Vec2 origin);
   uint16_t LookOf(const SpriteRef& picture, Color color);
+  uint16_t FindLook(const SpriteRef& picture, Color color);
   void DropUnusedLooks();
   void LoadSprites();
 

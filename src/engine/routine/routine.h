@@ -32,9 +32,15 @@ struct Wait {
     canSkip = atEndOfFrame = false;
   }
   bool await_ready() const { return canSkip && IsOver(); }
+  // Moves the condition only where either wait has one, as most waits have none.
   template <typename Promise>
   void await_suspend(std::coroutine_handle<Promise> handle) {
-    handle.promise().wait = std::move(*this);
+    Wait& kept = handle.promise().wait;
+    if (isOver || kept.isOver) kept.isOver = std::move(isOver);
+    kept.clock = clock;
+    kept.end = end;
+    kept.canSkip = canSkip;
+    kept.atEndOfFrame = atEndOfFrame;
   }
   void await_resume() const {}
 };

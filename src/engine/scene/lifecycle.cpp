@@ -224,7 +224,7 @@ void Lifecycle::DestroyNow(Component& component) {
 
 void Lifecycle::RunDestroyHook(Component& component) {
   if (std::exchange(component.isDying, true)) return;
-  Refresh(component);
+  if (component.isAwake) Refresh(component);  // only to send it to sleep: a dying one gets no create hook
   component.StopAllRoutines();
   if (component.wasCreated) RunGuarded([&] { component.OnDestroy(); });
 }
