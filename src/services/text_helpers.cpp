@@ -68,9 +68,13 @@ std::string_view GroupSeparator(std::string_view language) {
   return ",";
 }
 
+// Spanish and Polish leave a number of four digits whole ("1000", "10.000").
+bool GroupsFourDigits(std::string_view language) { return language != "ES" && language != "PL"; }
+
 std::string GroupDigits(std::string number, std::string_view language) {
   const std::string_view separator = GroupSeparator(language);
   const int first = number.starts_with('-') ? 1 : 0;
+  if (number.size() - first == 4 && !GroupsFourDigits(language)) return number;
   for (int at = static_cast<int>(number.size()) - 3; at > first; at -= 3) number.insert(at, separator);
   return number;
 }

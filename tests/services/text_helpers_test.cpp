@@ -43,7 +43,8 @@ TEST(TextHelpers, CaseByTheRulesOfTheLanguage) {
   EXPECT_EQ(ToTitleCaseWithSpaces("iç_mekân"), "Iç Mekân");
 }
 
-// Each language groups an amount's digits its own way; French and Russian with a space that never breaks.
+// Each language groups an amount's digits its own way; French and Russian with a space that never breaks,
+// Spanish and Polish only from five digits.
 TEST(TextHelpers, GroupDigitsAsTheLanguageWritesThem) {
   struct Case {
     std::string_view language, thousand, tens;
@@ -57,6 +58,8 @@ TEST(TextHelpers, GroupDigitsAsTheLanguageWritesThem) {
            {"AR", "1,240", "12,500"},
            {"TR", "1.240", "12.500"},
            {"SV", "1\u00A0240", "12\u00A0500"},
+           {"ES", "1240", "12.500"},
+           {"PL", "1240", "12\u00A0500"},
        }) {
     SCOPED_TRACE(language);
     EXPECT_EQ(AddCommas(1240, language), thousand);
@@ -65,6 +68,8 @@ TEST(TextHelpers, GroupDigitsAsTheLanguageWritesThem) {
   EXPECT_EQ(AddCommas(-1234567, "DE"), "-1.234.567");
   EXPECT_EQ(AddCommas(-123, "DE"), "-123");
   EXPECT_EQ(AddCommas(999, "FR"), "999");
+  EXPECT_EQ(AddCommas(-1234, "ES"), "-1234");
+  EXPECT_EQ(AddCommas(-12345, "PL"), "-12\u00A0345");
   // In the current language, English here.
   EXPECT_EQ(AddCommas(999.6), "1,000");
 }
