@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/pointer.h"
+#include "services/localisation/phrase_table.h"
 #include "support/game/game_test.h"
 #include "ui/kit/buttons.h"
 #include "ui/panels/panel_controller.h"
@@ -40,6 +41,26 @@ TEST_F(Overlay, ATooltipButtonNamesItsRewardUntilAnotherSpotIsTapped) {
   EXPECT_THAT(Texts(), testing::Contains("Gem"));
   Do("tap 5 5");
   EXPECT_FALSE(Tooltips().IsShowing());
+}
+
+// The title is the name that the game gives the reward in the player's language, never its English name.
+TEST_F(Overlay, ATooltipButtonNamesItsRewardInThePlayersLanguage) {
+  struct Case {
+    std::string_view picture, language, title;
+  };
+  for (const Case& c :
+       {Case{"gem", "DE", "Edelstein"}, Case{"saw", "DE", "Säge"}, Case{"lives", "PL", "Życie"},
+        Case{"money", "PL", "Pieniądze"}, Case{"lives", "EN", "Life"}, Case{"hammer", "EN", "Hammer"}}) {
+    PhraseTable::SetCurrentLanguage(c.language);
+    Node& icon = Kit::AddIcon(Canvas(), "Prize", {}, c.picture).GetNode();
+    Kit::MakeButton(icon, [] {});
+    icon.Add<ShowTooltipOnClick>();
+    Do("tap Prize");
+    Wait(0.6);
+    EXPECT_THAT(Texts(), testing::Contains(c.title)) << c.picture << " in " << c.language;
+    icon.Destroy();
+    Wait(0.1);
+  }
 }
 
 TEST_F(Overlay, FloatingTextsWithoutAPlaceStackDownTheMiddle) {
