@@ -1,4 +1,6 @@
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/pointer.h"
 #include "services/localisation/phrase_table.h"
 #include "support/game/game_test.h"
@@ -60,6 +62,26 @@ TEST_F(Overlay, ATooltipButtonNamesItsRewardInThePlayersLanguage) {
     EXPECT_THAT(Texts(), testing::Contains(c.title)) << c.picture << " in " << c.language;
     icon.Destroy();
     Wait(0.1);
+  }
+}
+
+// The bubble is narrow, and no screen of the contact sheet shows a reward's title, so this one looks at them
+// all.
+TEST_F(Overlay, EveryRewardTitleFitsItsBubbleInEveryLanguage) {
+  Node& icon = Kit::AddIcon(Canvas(), "Prize", {}, "").GetNode();
+  Kit::MakeButton(icon, [] {});
+  icon.Add<ShowTooltipOnClick>();
+  for (const std::string& language : PhraseTable::CurrentLanguages()) {
+    PhraseTable::SetCurrentLanguage(language);
+    for (const char* picture :
+         {"money", "gem", "lives", "energy", "experience", "hammer", "saw", "scraper", "shuffle"}) {
+      icon.Require<Image>().sprite = Kit::IconSprite(picture);
+      Do("tap Prize");
+      Wait(0.1);
+      Text& title = Scene::Find("Tooltip Title Text")->Require<Text>();
+      EXPECT_FALSE(title.Overflows() || title.SplitsWord()) << picture << " in " << language;
+      EXPECT_GE(title.FittedFontSize(), kSmallestReadable) << picture << " in " << language;
+    }
   }
 }
 
