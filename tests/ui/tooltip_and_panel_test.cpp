@@ -1,5 +1,8 @@
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/pointer.h"
+#include "services/localisation/phrase_table.h"
 #include "support/game/game_test.h"
 #include "ui/kit/buttons.h"
 #include "ui/panels/panel_controller.h"
@@ -40,6 +43,46 @@ TEST_F(Overlay, ATooltipButtonNamesItsRewardUntilAnotherSpotIsTapped) {
   EXPECT_THAT(Texts(), testing::Contains("Gem"));
   Do("tap 5 5");
   EXPECT_FALSE(Tooltips().IsShowing());
+}
+
+// The title is the name that the game gives the reward in the player's language, never its English name.
+TEST_F(Overlay, ATooltipButtonNamesItsRewardInThePlayersLanguage) {
+  struct Case {
+    std::string_view picture, language, title;
+  };
+  for (const Case& c :
+       {Case{"gem", "DE", "Edelstein"}, Case{"saw", "DE", "Säge"}, Case{"lives", "PL", "Życie"},
+        Case{"money", "PL", "Pieniądze"}, Case{"lives", "EN", "Life"}, Case{"hammer", "EN", "Hammer"}}) {
+    PhraseTable::SetCurrentLanguage(c.language);
+    Node& icon = Kit::AddIcon(Canvas(), "Prize", {}, c.picture).GetNode();
+    Kit::MakeButton(icon, [] {});
+    icon.Add<ShowTooltipOnClick>();
+    Do("tap Prize");
+    Wait(0.6);
+    EXPECT_THAT(Texts(), testing::Contains(c.title)) << c.picture << " in " << c.language;
+    icon.Destroy();
+    Wait(0.1);
+  }
+}
+
+// The bubble is narrow, and no screen of the contact sheet shows a reward's title, so this one looks at them
+// all.
+TEST_F(Overlay, EveryRewardTitleFitsItsBubbleInEveryLanguage) {
+  Node& icon = Kit::AddIcon(Canvas(), "Prize", {}, "").GetNode();
+  Kit::MakeButton(icon, [] {});
+  icon.Add<ShowTooltipOnClick>();
+  for (const std::string& language : PhraseTable::CurrentLanguages()) {
+    PhraseTable::SetCurrentLanguage(language);
+    for (const char* picture :
+         {"money", "gem", "lives", "energy", "experience", "hammer", "saw", "scraper", "shuffle"}) {
+      icon.Require<Image>().sprite = Kit::IconSprite(picture);
+      Do("tap Prize");
+      Wait(0.1);
+      Text& title = Scene::Find("Tooltip Title Text")->Require<Text>();
+      EXPECT_FALSE(title.Overflows() || title.SplitsWord()) << picture << " in " << language;
+      EXPECT_GE(title.FittedFontSize(), kSmallestReadable) << picture << " in " << language;
+    }
+  }
 }
 
 TEST_F(Overlay, FloatingTextsWithoutAPlaceStackDownTheMiddle) {

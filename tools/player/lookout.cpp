@@ -12,6 +12,7 @@
 #include "engine/storage/resources.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "frame/debug/debug_panel_controller.h"
 #include "services/localisation/language_file_loader.h"
 #include "services/localisation/phrase_table.h"
 #include "ui/kit/style.h"
@@ -48,6 +49,9 @@ bool IsTooSmall(Text& text) {
   const float size = text.FittedFontSize();
   return size < text.fontSize && size < kSmallestReadable - kRounding;
 }
+
+// The debug panel speaks to the game's developers, in English, whatever the player's language.
+bool IsForDevelopers(const Node& node) { return node.GetInParents<DebugPanelController>() != nullptr; }
 
 // The English texts that the current language words otherwise: shown in it, they were left untranslated.
 std::set<std::string, std::less<>> UntranslatedTexts(const std::string& language) {
@@ -88,7 +92,7 @@ void Lookout::CheckScreen() {
     if (IsTooSmall(*text))
       flaws.insert(fmt::format("\"{}\" shrinks to {:.0f} in {}", text->PlainText(), text->FittedFontSize(),
                                node.Path()));
-    if (untranslated.contains(text->GetText()))
+    if (untranslated.contains(text->GetText()) && !IsForDevelopers(node))
       flaws.insert(fmt::format("{} shows \"{}\" in English", node.Path(), text->GetText()));
     if (IsUnfinished(text->PlainText()))
       flaws.insert(fmt::format("{} shows \"{}\"", node.Path(), text->PlainText()));

@@ -16,7 +16,8 @@ class Lookout {
   Lookout& operator=(const Lookout&) = delete;
 
   // Notes pictures without a sprite, and texts that do not fit, break a word, shrink below the smallest body
-  // text, still hold a key or a slot, or are in English where the language has words of its own.
+  // text, still hold a key or a slot, or are in English where the language has words of its own (outside the
+  // debug panel, which is English for all).
   void CheckScreen();
 
   std::set<std::string> flaws;

@@ -5,15 +5,31 @@
 #include "engine/widgets/image.h"
 #include "frame/core.h"
 #include "frame/rewards/regular_items.h"
+#include "progression/amulets_manager.h"
 #include "services/feedback/button_sound.h"
 #include "services/localisation/translation.h"
-#include "services/text_helpers.h"
 #include "ui/tooltips/tooltip_manager.h"
 
 namespace tilenook {
 namespace {
 
 constexpr float kWidth = 200;
+
+// The name that the game gives the reward elsewhere. A picture's name has lost its "_" by now, so only these
+// kinds come of it; any other shows no tooltip rather than a name that only English reads.
+std::optional<std::string> RewardTitle(const RegularData& reward) {
+  using Utilities::GetTranslationText;
+  switch (reward.type) {
+    case RegularType::Money: return GetTranslationText("reward_money", "Money");
+    case RegularType::Gem: return GetTranslationText("reward_gem", "Gem");
+    case RegularType::Energy: return GetTranslationText("reward_energy", "Energy");
+    case RegularType::Experience: return GetTranslationText("reward_experience", "Experience");
+    case RegularType::Lives: return GetTranslationText("reward_life", "Life");
+    case RegularType::Amulet:
+      return Core::Instance().amuletsManager->GetName(static_cast<AmuletID>(reward.idx));
+    default: return std::nullopt;
+  }
+}
 
 std::optional<Tooltip> DescribeReward(const Sprite& picture) {
   std::string item = ReplaceAll(picture.name, "_", " ");
@@ -25,10 +41,9 @@ std::optional<Tooltip> DescribeReward(const Sprite& picture) {
     return std::nullopt;  // not the picture of a reward
   }
   if (rewards.empty()) return std::nullopt;
-  const RegularData& reward = rewards.front();
-  if (reward.type != RegularType::Chest) return Tooltip{.title = Utilities::ToTitleCase(reward.name)};
-  return Tooltip{.title =
-                     FillPhrase(Utilities::GetTranslationText("chest_reward", "{0} Chest"), reward.name)};
+  std::optional<std::string> title = RewardTitle(rewards.front());
+  if (!title) return std::nullopt;
+  return Tooltip{.title = std::move(*title)};
 }
 
 }  // namespace
