@@ -26,6 +26,7 @@ FIRST_SEED = int(sys.argv.pop(1)) if len(sys.argv) > 1 and sys.argv[1].isdigit()
 DATA = DRIVE.parent.parent / "data"
 LONGEST_DELAY_SECONDS = 0.5
 MOST_LEVELS = 20
+MOST_TURNS_IN_ROOMS = 12  # each about six answers: a piece bought, a reward claimed or the next room entered
 # Has a name, has seen the first dialogue and can pay for the furniture. Endless lives keep the bot playing;
 # pop-ups wait until 2100.
 FAR_OFF = 4102444800000
@@ -41,7 +42,7 @@ def wins_of(record):
 
 
 def furniture_of(record):
-    """Each piece bought, as (room, category, variant)."""
+    """Each piece owned, as (room, category, variant)."""
     return {(room, category, variant) for room, categories in enumerate(record["private"]["t"])
             for category, variants in enumerate(categories) for variant in range(32) if variants >> variant & 1}
 
@@ -184,30 +185,51 @@ class BadDiskTest(unittest.TestCase):
         return sitting.answers
 
     def buy_furniture(self, chance):
-        """Killed in the room, while buying."""
-        sitting = Sitting(self.command("--seed", str(chance.randrange(2**31))), chance, chance.randrange(2, 40))
+        """Killed in a room while buying, or on the way to the next client's room once one is furnished."""
+        sitting = Sitting(self.command("--seed", str(chance.randrange(2**31))), chance,
+                          chance.randrange(2, 2 + 6 * MOST_TURNS_IN_ROOMS))
         try:
             sitting.ask("until TitleScene")
             sitting.ask("record")
-            for _ in range(12):
-                self.buy_a_piece(sitting, chance)
+            for _ in range(MOST_TURNS_IN_ROOMS):
+                self.furnish(sitting, chance)
         except Killed:
             pass
         self.assertEqual(sitting.end(), -signal.SIGKILL)
         return sitting.answers
 
-    def buy_a_piece(self, sitting, chance):
+    def furnish(self, sitting, chance):
+        """Does what a player would next: claims the prestige reward that the room offers, buys a piece, or moves
+        on to the next room once this one is furnished. With every room furnished, plays a level."""
         sitting.ask("hub")
-        bubbles = [thing["name"] for thing in sitting.ask("screen").get("objects", [])
-                   if "/Bubbles/" in thing["path"] and thing["tappable"]]
-        if not bubbles:  # the room is furnished, or the next piece waits for a win
+        tappable = {thing["name"]: thing["path"] for thing in sitting.ask("screen").get("objects", [])
+                    if thing["tappable"]}
+        bubbles = [name for name, path in tappable.items() if "/Bubbles/" in path]
+        if "Claim Button" in tappable:
+            sitting.ask("until Decor/WPrestige")  # open: a tap while the window grows is lost
+            sitting.ask('tap "Claim Button"')
+        elif bubbles:
+            sitting.ask(f'tap "{chance.choice(bubbles)}"')
+            sitting.ask(f'tap "Decor Selection Item {chance.randrange(3)}"')
+            sitting.ask("tap confirm")
+        elif not self.enter_next_room(sitting):
             for command in ONE_LEVEL:
                 sitting.ask(command)
             return
-        sitting.ask(f'tap "{chance.choice(bubbles)}"')
-        sitting.ask(f'tap "Decor Selection Item {chance.randrange(3)}"')
-        sitting.ask("tap confirm")
         sitting.ask("record")
+
+    @staticmethod
+    def enter_next_room(sitting):
+        """Taps the next client's card in the room list and enters. A room that is not yet downloaded only
+        begins to download, so that it is entered at a later try."""
+        room = [answer["record"] for answer in sitting.answers if "record" in answer][-1]["public"]["e"]
+        card = f"Client Item {room + 1}"
+        sitting.ask("tap changeroom")
+        sitting.ask("until Decor/WChangeRoom 5")
+        if not sitting.ask(f'tap "{card}"')["ok"]:  # the room was the last
+            return False
+        sitting.ask("wait 0.5")  # while the card glides to the middle
+        return sitting.ask(f'tap "{card}/enter"')["ok"]
 
     def die_in_save(self, chance):
         """Dies at a step of writing the save: after its seal is on the disk, or while the old one is kept."""
@@ -274,8 +296,10 @@ class BadDiskTest(unittest.TestCase):
             self.assertEqual(furnished - furniture_of(loaded), set(), f"furniture was lost before round {seed}")
             reached, furnished = wins_of(records[-1]), furniture_of(records[-1])
         kills["play_deep"] -= 1
+        bought = [room for room, _, variant in furnished if variant]  # the first variants come with the rooms
         print(f"{KILLS} kills from seed {FIRST_SEED} ({', '.join(f'{n} {kind}' for kind, n in kills.items())}), "
-              f"{reached} levels won, {len(furnished)} pieces of furniture bought, nothing lost")
+              f"{reached} levels won, {len(bought)} pieces of furniture bought in {len(set(bought))} of the rooms, "
+              "nothing lost")
 
     def check_play_goes_on(self, prefix=(), **arguments):
         before = self.files()
