@@ -21,13 +21,13 @@ constexpr uint16_t kNoLook = UINT16_MAX;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
 // What Draw sends. Every system draws through this one list, which stays in the cache and allocates nothing
-// once it has grown; drawing happens on the main thread alone.
+// once it has grown; drawing happens on the main thread alone. It keeps its length, and Draw fills it from
+// the start.
 std::vector<Painter::Place> places;
 
-// Draws the places gathered for one picture, and starts afresh.
-void DrawPlaces(Painter& painter, const Sprite* picture) {
-  if (picture) painter.Stretched(*picture, {-picture->pivot, 1.0f - picture->pivot}, places);
-  places.clear();
+// Draws the first `count` places, gathered for one picture.
+void DrawPlaces(Painter& painter, const Sprite* picture, size_t count) {
+  if (picture) painter.Stretched(*picture, {-picture->pivot, 1.0f - picture->pivot}, {places.data(), count});
 }
 
 // A range of one value, as many settings are, still takes its turn of the stream, and gives what drawing one
@@ -38,13 +38,25 @@ float Roll(Random& random, Between range) {
   return range.min + 0.0f;
 }
 
-float OverLife(const std::vector<float>& stops, float life) {
-  if (stops.empty()) return 1;
-  const int last = Count(stops) - 1;
-  const float place = Clamp01(life) * static_cast<float>(last);
-  const auto index = static_cast<int>(place);  // The floor, as the place is never negative.
-  return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
-}
+// Factors spread evenly over a particle's life. Drawing reads them for every particle, so they are looked up
+// once for a system.
+class OverLife {
+ public:
+  explicit OverLife(const std::vector<float>& stops)
+      : stops(stops.data()), last(Count(stops) - 1), span(static_cast<float>(last)) {}
+
+  float At(float life) const {
+    if (last < 0) return 1;
+    const float place = Clamp01(life) * span;
+    const auto index = static_cast<int>(place);  // The floor, as the place is never negative.
+    return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
+  }
+
+ private:
+  const float* stops;
+  int last;
+  float span;
+};
 
 // The way out from the centre: the heading, or else the direction of a roll of its own.
 Vec2 Outwards(const ParticleSpec& spec, Vec2 heading, float angle) {
@@ -210,26 +222,33 @@ void ParticleSystem::DropUnusedLooks() {
 
 void ParticleSystem::Draw(Painter& painter) {
   const Vec2 origin = spec.worldSpace ? Vec2() : GetNode().Position();
+  const OverLife sizeOverLife(spec.sizeOverLife);
+  const OverLife alphaOverLife(spec.alphaOverLife);
+  const bool faceMotion = spec.faceMotion;
+  if (places.size() < particles.size()) places.resize(particles.size());
   // Neighbours that show the same picture go to the painter together.
   const Sprite* gathered = nullptr;
+  size_t count = 0;
   for (const Particle& particle : particles) {
     const Look& look = looks[particle.look];
     const Sprite& picture = look.sprite ? *look.sprite : SoftDot();
     if (&picture != gathered) {
-      DrawPlaces(painter, gathered);
+      DrawPlaces(painter, gathered, count);
       gathered = &picture;
+      count = 0;
     }
     const float life = particle.age / particle.lifetime;
-    const float width = particle.size * OverLife(spec.sizeOverLife, life);
+    const float width = particle.size * sizeOverLife.At(life);
     const float flip = particle.tumble == 0 ? 1 : std::cos(ToRadians(particle.tumble * particle.age));
     const float height = width * picture.size.y / picture.size.x * flip;
-    const float heading = spec.faceMotion ? AngleOf(particle.velocity) : 0;
+    const float heading = faceMotion ? AngleOf(particle.velocity) : 0;
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
-    Color tint = look.color;
-    tint.a *= OverLife(spec.alphaOverLife, life);
-    places.push_back({Affine::From(origin + particle.position, rotation, {width, height}), tint});
+    Painter::Place& place = places[count++];
+    place.transform = Affine::From(origin + particle.position, rotation, {width, height});
+    place.color = look.color;
+    place.color.a *= alphaOverLife.At(life);
   }
-  DrawPlaces(painter, gathered);
+  DrawPlaces(painter, gathered, count);
 }
 
 }  // namespace tilenook
