@@ -23,6 +23,13 @@ ParticleSystem& AddParticles(Node& node, ParticleSpec spec) {
   return particles;
 }
 
+ParticleSystem& AddJoinedParticles(Node& node, ParticleSpec spec) {
+  auto& previous = dynamic_cast<ParticleSystem&>(*node.DrawingComponents().back());
+  ParticleSystem& particles = AddParticles(node, std::move(spec));
+  particles.JoinPrevious(previous);
+  return particles;
+}
+
 SpriteRenderer& AddPicture(Node& parent, std::string name, std::string_view path, int order) {
   auto& picture = parent.AddChild(std::move(name)).Add<SpriteRenderer>();
   picture.sprite = Resources::LoadSprite(path);

@@ -1,6 +1,8 @@
 #include "engine/animation/particle_system.h"
 
+#include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/animation/soft_dot.h"
 #include "engine/core/frame_time.h"
@@ -220,7 +222,34 @@ void ParticleSystem::DropUnusedLooks() {
   looks = std::move(kept);
 }
 
+void ParticleSystem::JoinPrevious(ParticleSystem& before) {
+  const std::vector<Component*>& drawing = GetNode().DrawingComponents();
+  const auto self = std::ranges::find(drawing, this);
+  if (&before.GetNode() != &GetNode() || self == drawing.begin() || *(self - 1) != &before)
+    throw std::logic_error("A particle system joins the drawable just before it");
+  previous = before;
+  before.next = this;
+}
+
+const ParticleSystem* ParticleSystem::JoinedNext() const {
+  const ParticleSystem* after = next.Get();
+  return after && after->IsEnabled() ? after : nullptr;
+}
+
+bool ParticleSystem::IsBlank() const {
+  if (IsJoined()) return true;
+  for (const ParticleSystem* system = this; system; system = system->JoinedNext()) {
+    if (!system->particles.empty()) return false;
+  }
+  return true;
+}
+
 void ParticleSystem::Draw(Painter& painter) {
+  for (const ParticleSystem* system = this; system; system = system->JoinedNext())
+    system->DrawParticles(painter);
+}
+
+void ParticleSystem::DrawParticles(Painter& painter) const {
   const Vec2 origin = spec.worldSpace ? Vec2() : GetNode().Position();
   const OverLife sizeOverLife(spec.sizeOverLife);
   const OverLife alphaOverLife(spec.alphaOverLife);
