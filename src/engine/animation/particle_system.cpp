@@ -130,7 +130,11 @@ void ParticleSystem::OnLateUpdate() {
 
 void ParticleSystem::Move(float seconds) {
   if (particles.empty()) return;
-  const float kept = std::exp(-spec.drag * seconds);
+  // The drag and the frame's seconds seldom change, so neither does what the speed keeps.
+  if (const float exponent = -spec.drag * seconds; exponent != keptExponent) {
+    keptExponent = exponent;
+    kept = std::exp(exponent);
+  }
   const Vec2 fall(0, spec.gravity * scale * seconds);
   // One pass moves the particles that live on and closes the gaps that those that die leave.
   auto living = particles.begin();

@@ -152,7 +152,9 @@ class ParticleSystem : public Drawable {
   std::optional<Vec2> lastPosition;
   float elapsed = 0;
   float nextBurst = 0;
-  float owed = 0;  // the fraction of a particle that the rates have built up
+  float owed = 0;          // the fraction of a particle that the rates have built up
+  float keptExponent = 0;  // of the share of its speed that a particle keeps in a frame
+  float kept = 1;
 };
 
 }  // namespace tilenook
