@@ -22,15 +22,11 @@ constexpr size_t kMaxLooks = 2 * kMaxParticles;
 constexpr uint16_t kNoLook = UINT16_MAX;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
-// What Draw sends. Every system draws through this one list, which stays in the cache and allocates nothing
-// once it has grown; drawing happens on the main thread alone. It keeps its length, and Draw fills it from
-// the start.
+// What Draw sends: the places of its particles and of those joined to it, in runs of one picture. Every
+// system draws through these lists, which stay in the cache and allocate nothing once they have grown;
+// drawing happens on the main thread alone. The places keep their length, and Draw fills them from the start.
 std::vector<Painter::Place> places;
-
-// Draws the first `count` places, gathered for one picture.
-void DrawPlaces(Painter& painter, const Sprite* picture, size_t count) {
-  if (picture) painter.Stretched(*picture, {-picture->pivot, 1.0f - picture->pivot}, {places.data(), count});
-}
+std::vector<Painter::Run> runs;
 
 // A range of one value, as many settings are, still takes its turn of the stream, and gives what drawing one
 // would for a finite value.
@@ -248,27 +244,46 @@ bool ParticleSystem::IsBlank() const {
   return true;
 }
 
+// Gathers the places of one drawable's particles into those lists.
+// How far a drawable's systems have filled those lists: the places so far, and the run of the last one.
+struct ParticleSystem::Gathering {
+  void StartRun(const Sprite& picture) {
+    EndRun();
+    runs.push_back({&picture, {-picture.pivot, 1.0f - picture.pivot}, 0});
+    shown = &picture;
+  }
+  void EndRun() {
+    if (shown) runs.back().places = count - runStart;
+    runStart = count;
+  }
+
+  size_t count = 0;
+  size_t runStart = 0;
+  const Sprite* shown = nullptr;  // by the last run
+};
+
 void ParticleSystem::Draw(Painter& painter) {
-  for (const ParticleSystem* system = this; system; system = system->JoinedNext())
-    system->DrawParticles(painter);
+  runs.clear();
+  Gathering gathering;
+  for (const ParticleSystem* system = this; system; system = system->JoinedNext()) system->Gather(gathering);
+  gathering.EndRun();
+  painter.Stretched(runs, {places.data(), gathering.count});
 }
 
-void ParticleSystem::DrawParticles(Painter& painter) const {
+void ParticleSystem::Gather(Gathering& gathering) const {
   const Vec2 origin = spec.worldSpace ? Vec2() : GetNode().Position();
   const OverLife sizeOverLife(spec.sizeOverLife);
   const OverLife alphaOverLife(spec.alphaOverLife);
   const bool faceMotion = spec.faceMotion;
-  if (places.size() < particles.size()) places.resize(particles.size());
-  // Neighbours that show the same picture go to the painter together.
-  const Sprite* gathered = nullptr;
-  size_t count = 0;
+  size_t count = gathering.count;
+  if (places.size() < count + particles.size()) places.resize(count + particles.size());
   for (const Particle& particle : particles) {
     const Look& look = looks[particle.look];
     const Sprite& picture = look.sprite ? *look.sprite : SoftDot();
-    if (&picture != gathered) {
-      DrawPlaces(painter, gathered, count);
-      gathered = &picture;
-      count = 0;
+    // Neighbours that show the same picture go to the painter as one run.
+    if (&picture != gathering.shown) {
+      gathering.count = count;
+      gathering.StartRun(picture);
     }
     const float life = particle.age / particle.lifetime;
     const float width = particle.size * sizeOverLife.At(life);
@@ -281,7 +296,7 @@ void ParticleSystem::DrawParticles(Painter& painter) const {
     place.color = look.color;
     place.color.a *= alphaOverLife.At(life);
   }
-  DrawPlaces(painter, gathered, count);
+  gathering.count = count;
 }
 
 }  // namespace tilenook

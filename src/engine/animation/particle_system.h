@@ -132,7 +132,9 @@ class ParticleSystem : public Drawable {
   bool IsJoined() const { return previous && previous->IsEnabled(); }
   // The system after this one that it draws, if any.
   const ParticleSystem* JoinedNext() const;
-  void DrawParticles(Painter& painter) const;
+  // Adds the places of its particles to those that Draw sends.
+  struct Gathering;
+  void Gather(Gathering& gathering) const;
   void OnEnable() override;
   void OnLateUpdate() override;
   void OnDisable() override;
