@@ -24,9 +24,8 @@ ParticleSystem& AddParticles(Node& node, ParticleSpec spec) {
 }
 
 ParticleSystem& AddJoinedParticles(Node& node, ParticleSpec spec) {
-  auto& previous = dynamic_cast<ParticleSystem&>(*node.DrawingComponents().back());
   ParticleSystem& particles = AddParticles(node, std::move(spec));
-  particles.JoinPrevious(previous);
+  particles.JoinPrevious();
   return particles;
 }
 

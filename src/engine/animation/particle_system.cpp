@@ -222,13 +222,13 @@ void ParticleSystem::DropUnusedLooks() {
   looks = std::move(kept);
 }
 
-void ParticleSystem::JoinPrevious(ParticleSystem& before) {
+void ParticleSystem::JoinPrevious() {
   const std::vector<Component*>& drawing = GetNode().DrawingComponents();
   const auto self = std::ranges::find(drawing, this);
-  if (&before.GetNode() != &GetNode() || self == drawing.begin() || *(self - 1) != &before)
-    throw std::logic_error("A particle system joins the drawable just before it");
+  auto* before = self == drawing.begin() ? nullptr : dynamic_cast<ParticleSystem*>(*(self - 1));
+  if (!before) throw std::logic_error("A particle system joins only a particle system just before it");
   previous = before;
-  before.next = this;
+  before->next = this;
 }
 
 const ParticleSystem* ParticleSystem::JoinedNext() const {

@@ -91,8 +91,8 @@ class ParticleSystem : public Drawable {
   // From Play until the last particle of one loop has gone.
   float TotalDuration() const { return spec.delay + spec.duration + spec.lifetime.max; }
 
-  // `previous` is the drawable just before this one on the same node.
-  void JoinPrevious(ParticleSystem& previous);
+  // Joins the drawable just before it on its node, which must be a particle system.
+  void JoinPrevious();
 
   void Draw(Painter& painter) override;
   bool IsBlank() const override;

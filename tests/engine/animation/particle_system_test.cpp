@@ -113,8 +113,8 @@ TEST(ParticleSystem, JoinedSystemsAreDrawnByTheFirstWhileTheOneBeforeIsEnabled) 
   auto& first = node.Add<ParticleSystem>(ParticleSpec{});
   auto& second = node.Add<ParticleSystem>(GreenJet(0));
   auto& third = node.Add<ParticleSystem>(GreenJet(180));
-  second.JoinPrevious(first);
-  third.JoinPrevious(second);
+  second.JoinPrevious();
+  third.JoinPrevious();
   RunSeconds(1);
   EXPECT_FALSE(first.IsBlank());
   EXPECT_TRUE(second.IsBlank());
@@ -134,16 +134,15 @@ TEST(ParticleSystem, JoinedSystemsAreDrawnByTheFirstWhileTheOneBeforeIsEnabled) 
   EXPECT_TRUE(ShowsGreenAt({-2, 0}));
 }
 
-TEST(ParticleSystem, JoinsOnlyTheDrawableJustBeforeItOnItsNode) {
+TEST(ParticleSystem, JoinsOnlyAParticleSystemJustBeforeIt) {
   Node& node = Node::Create("Burst");
   auto& first = node.Add<ParticleSystem>(ParticleSpec{});
   auto& second = node.Add<ParticleSystem>(ParticleSpec{});
-  auto& third = node.Add<ParticleSystem>(ParticleSpec{});
-  auto& elsewhere = Node::Create("Other").Add<ParticleSystem>(ParticleSpec{});
-  EXPECT_THROW(third.JoinPrevious(first), std::logic_error);
-  EXPECT_THROW(first.JoinPrevious(third), std::logic_error);
-  EXPECT_THROW(elsewhere.JoinPrevious(third), std::logic_error);
-  EXPECT_NO_THROW(second.JoinPrevious(first));
+  node.Add<Trail>(1, 1);
+  auto& afterTrail = node.Add<ParticleSystem>(ParticleSpec{});
+  EXPECT_THROW(first.JoinPrevious(), std::logic_error);
+  EXPECT_THROW(afterTrail.JoinPrevious(), std::logic_error);
+  EXPECT_NO_THROW(second.JoinPrevious());
 }
 
 TEST(Trail, MarksTheWayAndFades) {
