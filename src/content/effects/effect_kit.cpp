@@ -23,6 +23,12 @@ ParticleSystem& AddParticles(Node& node, ParticleSpec spec) {
   return particles;
 }
 
+ParticleSystem& AddJoinedParticles(Node& node, ParticleSpec spec) {
+  ParticleSystem& particles = AddParticles(node, std::move(spec));
+  particles.JoinPrevious();
+  return particles;
+}
+
 SpriteRenderer& AddPicture(Node& parent, std::string name, std::string_view path, int order) {
   auto& picture = parent.AddChild(std::move(name)).Add<SpriteRenderer>();
   picture.sprite = Resources::LoadSprite(path);

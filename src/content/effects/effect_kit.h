@@ -25,6 +25,8 @@ inline constexpr Color kGold = Color::Hex(0xffd75e);
 inline constexpr Color kFlame = Color::Hex(0xff9d3c);
 
 ParticleSystem& AddParticles(Node& node, ParticleSpec spec);
+// Particles drawn as part of the node's last drawable, which is a system of the same order and blending.
+ParticleSystem& AddJoinedParticles(Node& node, ParticleSpec spec);
 SpriteRenderer& AddPicture(Node& parent, std::string name, std::string_view path, int order = kItemOrder);
 void AddTrail(Node& node, float seconds, float width, Color color);
 // A clip that plays as soon as the node is active.

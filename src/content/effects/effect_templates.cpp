@@ -27,8 +27,8 @@ void BuildChipBurst(Node& node) {
   MakeParticleEffect(node);
   AddParticles(node, Pieces({.count = 6, .size = 0.4f}));
   node.Add<SetSpriteColor>(ContentKit::ColorSprites("M3/effects/{}_shard"));
-  AddParticles(node, Ring(1.35f, 0.22f, Color().WithAlpha(0.8f)));
-  AddParticles(node, Sparkles(2, 0.7f));
+  AddJoinedParticles(node, Ring(1.35f, 0.22f, Color().WithAlpha(0.8f)));
+  AddJoinedParticles(node, Sparkles(2, 0.7f));
 }
 
 void BuildDrill(Node& node) {
@@ -75,7 +75,7 @@ void AddBlast(Node& node, float radius, float delay = 0) {
       .sortingOrder += 1;
   AddParticles(node, Flash(radius * 3, kGold, delay));
   AddParticles(node, Ring(radius * 2.9f, 0.3f + radius * 0.05f, Color::Hex(0xfff3b8), delay));
-  AddParticles(node, Streaks(amount + 4, radius * 1.4f, {Color(), kGold, kFlame}, delay));
+  AddJoinedParticles(node, Streaks(amount + 4, radius * 1.4f, {Color(), kGold, kFlame}, delay));
 }
 
 // Sparks that rush inwards while something charges.
@@ -138,8 +138,8 @@ void BuildBigExplosion(Node& node) {
   AddPicture(AddCharging(node, kBigBombFuse, 2.5f), "Bomb", "M3/chips/bomb");
   AddIntake(node, kBigBombFuse, {Color(), kGold});
   AddBlast(node, 3.6f, kBigBombFuse);
-  AddParticles(node, Ring(8, 0.45f, kFlame, kBigBombFuse + 0.12f));
-  AddParticles(node, Sparkles(24, 4.5f, {Color(), kGold}, kBigBombFuse + 0.08f));
+  AddJoinedParticles(node, Ring(8, 0.45f, kFlame, kBigBombFuse + 0.12f));
+  AddJoinedParticles(node, Sparkles(24, 4.5f, {Color(), kGold}, kBigBombFuse + 0.08f));
 }
 
 void BuildBatteryDischarge(Node& node) {
@@ -148,7 +148,7 @@ void BuildBatteryDischarge(Node& node) {
   AddParticles(node, Ring(3, 0.35f));
   AddParticles(node, Flash(3.4f, {}, kBatteryCharge));
   AddParticles(node, Ring(3.6f, 0.35f, {}, kBatteryCharge));
-  AddParticles(node, Sparkles(16, 2, Rainbow(), kBatteryCharge));
+  AddJoinedParticles(node, Sparkles(16, 2, Rainbow(), kBatteryCharge));
 }
 
 // Two batteries circle each other ever faster, then wash the board with a ring of every colour.
@@ -166,13 +166,15 @@ void BuildOverload(Node& node) {
   AddIntake(node, kOverloadFuse, Rainbow());
 
   AddParticles(node, Flash(13, {}, kOverloadFuse));
+  // The flash adds its light, so the rings that follow cannot be drawn as part of it.
+  AddParticles(node, Ring(15, 0.7f, Color(), kOverloadFuse));
   float delay = kOverloadFuse;
-  for (const Color color : {Color(), kGold, TintOf(ItemColor::Cyan), TintOf(ItemColor::Purple)}) {
-    AddParticles(node, Ring(15, 0.7f, color, delay));
+  for (const Color color : {kGold, TintOf(ItemColor::Cyan), TintOf(ItemColor::Purple)}) {
     delay += 0.09f;
+    AddJoinedParticles(node, Ring(15, 0.7f, color, delay));
   }
-  AddParticles(node, Streaks(44, 7, Rainbow(), kOverloadFuse));
-  AddParticles(node, Sparkles(50, 6.5f, Rainbow(), kOverloadFuse + 0.1f));
+  AddJoinedParticles(node, Streaks(44, 7, Rainbow(), kOverloadFuse));
+  AddJoinedParticles(node, Sparkles(50, 6.5f, Rainbow(), kOverloadFuse + 0.1f));
 }
 
 void BuildLightning(Node& node) {

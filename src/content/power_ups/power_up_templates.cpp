@@ -51,7 +51,7 @@ void Dress(PowerUp& powerUp, const Look& look) {
   EffectKit::AddMotion(glow.GetNode(), turn);
 
   EffectKit::AddParticles(node, EffectKit::Ring(2.2f, 0.35f, EffectKit::kGold));
-  EffectKit::AddParticles(node, EffectKit::Sparkles(7, 1.1f, {Color(), EffectKit::kGold}));
+  EffectKit::AddJoinedParticles(node, EffectKit::Sparkles(7, 1.1f, {Color(), EffectKit::kGold}));
   ContentKit::AddActions(node, PowerUpClips(look.idle),
                          {{"Awake", look.createSound}, {"Destroying", look.fireSound}});
 }

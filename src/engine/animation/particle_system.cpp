@@ -1,6 +1,8 @@
 #include "engine/animation/particle_system.h"
 
+#include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/animation/soft_dot.h"
 #include "engine/core/frame_time.h"
@@ -20,15 +22,11 @@ constexpr size_t kMaxLooks = 2 * kMaxParticles;
 constexpr uint16_t kNoLook = UINT16_MAX;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
-// What Draw sends. Every system draws through this one list, which stays in the cache and allocates nothing
-// once it has grown; drawing happens on the main thread alone.
+// What Draw sends: the places of its particles and of those joined to it, in runs of one picture. Every
+// system draws through these lists, which stay in the cache and allocate nothing once they have grown;
+// drawing happens on the main thread alone. The places keep their length, and Draw fills them from the start.
 std::vector<Painter::Place> places;
-
-// Draws the places gathered for one picture, and starts afresh.
-void DrawPlaces(Painter& painter, const Sprite* picture) {
-  if (picture) painter.Stretched(*picture, {-picture->pivot, 1.0f - picture->pivot}, places);
-  places.clear();
-}
+std::vector<Painter::Run> runs;
 
 // A range of one value, as many settings are, still takes its turn of the stream, and gives what drawing one
 // would for a finite value.
@@ -38,13 +36,25 @@ float Roll(Random& random, Between range) {
   return range.min + 0.0f;
 }
 
-float OverLife(const std::vector<float>& stops, float life) {
-  if (stops.empty()) return 1;
-  const int last = Count(stops) - 1;
-  const float place = Clamp01(life) * static_cast<float>(last);
-  const auto index = static_cast<int>(place);  // The floor, as the place is never negative.
-  return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
-}
+// Factors spread evenly over a particle's life. Drawing reads them for every particle, so they are looked up
+// once for a system.
+class OverLife {
+ public:
+  explicit OverLife(const std::vector<float>& stops)
+      : stops(stops.data()), last(Count(stops) - 1), span(static_cast<float>(last)) {}
+
+  float At(float life) const {
+    if (last < 0) return 1;
+    const float place = Clamp01(life) * span;
+    const auto index = static_cast<int>(place);  // The floor, as the place is never negative.
+    return Lerp(stops[index], stops[std::min(index + 1, last)], place - static_cast<float>(index));
+  }
+
+ private:
+  const float* stops;
+  int last;
+  float span;
+};
 
 // The way out from the centre: the heading, or else the direction of a roll of its own.
 Vec2 Outwards(const ParticleSpec& spec, Vec2 heading, float angle) {
@@ -116,7 +126,11 @@ void ParticleSystem::OnLateUpdate() {
 
 void ParticleSystem::Move(float seconds) {
   if (particles.empty()) return;
-  const float kept = std::exp(-spec.drag * seconds);
+  // The drag and the frame's seconds seldom change, so neither does what the speed keeps.
+  if (const float exponent = -spec.drag * seconds; exponent != keptExponent) {
+    keptExponent = exponent;
+    kept = std::exp(exponent);
+  }
   const Vec2 fall(0, spec.gravity * scale * seconds);
   // One pass moves the particles that live on and closes the gaps that those that die leave.
   auto living = particles.begin();
@@ -208,28 +222,81 @@ void ParticleSystem::DropUnusedLooks() {
   looks = std::move(kept);
 }
 
+void ParticleSystem::JoinPrevious() {
+  const std::vector<Component*>& drawing = GetNode().DrawingComponents();
+  const auto self = std::ranges::find(drawing, this);
+  auto* before = self == drawing.begin() ? nullptr : dynamic_cast<ParticleSystem*>(*(self - 1));
+  if (!before) throw std::logic_error("A particle system joins only a particle system just before it");
+  previous = before;
+  before->next = this;
+}
+
+const ParticleSystem* ParticleSystem::JoinedNext() const {
+  const ParticleSystem* after = next.Get();
+  return after && after->IsEnabled() ? after : nullptr;
+}
+
+bool ParticleSystem::IsBlank() const {
+  if (IsJoined()) return true;
+  for (const ParticleSystem* system = this; system; system = system->JoinedNext()) {
+    if (!system->particles.empty()) return false;
+  }
+  return true;
+}
+
+// Gathers the places of one drawable's particles into those lists.
+// How far a drawable's systems have filled those lists: the places so far, and the run of the last one.
+struct ParticleSystem::Gathering {
+  void StartRun(const Sprite& picture) {
+    EndRun();
+    runs.push_back({&picture, {-picture.pivot, 1.0f - picture.pivot}, 0});
+    shown = &picture;
+  }
+  void EndRun() {
+    if (shown) runs.back().places = count - runStart;
+    runStart = count;
+  }
+
+  size_t count = 0;
+  size_t runStart = 0;
+  const Sprite* shown = nullptr;  // by the last run
+};
+
 void ParticleSystem::Draw(Painter& painter) {
+  runs.clear();
+  Gathering gathering;
+  for (const ParticleSystem* system = this; system; system = system->JoinedNext()) system->Gather(gathering);
+  gathering.EndRun();
+  painter.Stretched(runs, {places.data(), gathering.count});
+}
+
+void ParticleSystem::Gather(Gathering& gathering) const {
   const Vec2 origin = spec.worldSpace ? Vec2() : GetNode().Position();
-  // Neighbours that show the same picture go to the painter together.
-  const Sprite* gathered = nullptr;
+  const OverLife sizeOverLife(spec.sizeOverLife);
+  const OverLife alphaOverLife(spec.alphaOverLife);
+  const bool faceMotion = spec.faceMotion;
+  size_t count = gathering.count;
+  if (places.size() < count + particles.size()) places.resize(count + particles.size());
   for (const Particle& particle : particles) {
     const Look& look = looks[particle.look];
     const Sprite& picture = look.sprite ? *look.sprite : SoftDot();
-    if (&picture != gathered) {
-      DrawPlaces(painter, gathered);
-      gathered = &picture;
+    // Neighbours that show the same picture go to the painter as one run.
+    if (&picture != gathering.shown) {
+      gathering.count = count;
+      gathering.StartRun(picture);
     }
     const float life = particle.age / particle.lifetime;
-    const float width = particle.size * OverLife(spec.sizeOverLife, life);
+    const float width = particle.size * sizeOverLife.At(life);
     const float flip = particle.tumble == 0 ? 1 : std::cos(ToRadians(particle.tumble * particle.age));
     const float height = width * picture.size.y / picture.size.x * flip;
-    const float heading = spec.faceMotion ? AngleOf(particle.velocity) : 0;
+    const float heading = faceMotion ? AngleOf(particle.velocity) : 0;
     const float rotation = heading + particle.rotation + particle.spin * particle.age;
-    Color tint = look.color;
-    tint.a *= OverLife(spec.alphaOverLife, life);
-    places.push_back({Affine::From(origin + particle.position, rotation, {width, height}), tint});
+    Painter::Place& place = places[count++];
+    place.transform = Affine::From(origin + particle.position, rotation, {width, height});
+    place.color = look.color;
+    place.color.a *= alphaOverLife.At(life);
   }
-  DrawPlaces(painter, gathered);
+  gathering.count = count;
 }
 
 }  // namespace tilenook

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
@@ -67,6 +68,10 @@ struct ParticleSpec {
 
 // Emits and draws particles at its node, whose scale it ignores. `color` tints them all. Under a canvas
 // it sorts with the canvas, unless `followsCanvas` is cleared. Disabling it removes the particles.
+//
+// An effect is often several systems on one node, drawn one after the other. A system joined to the one
+// before it is drawn as part of that one, in its place among drawables, its colour and its blending, while
+// both are enabled. That spares the walk, the sort and the batching of a drawable.
 class ParticleSystem : public Drawable {
  public:
   explicit ParticleSystem(ParticleSpec spec);
@@ -86,8 +91,11 @@ class ParticleSystem : public Drawable {
   // From Play until the last particle of one loop has gone.
   float TotalDuration() const { return spec.delay + spec.duration + spec.lifetime.max; }
 
+  // Joins the drawable just before it on its node, which must be a particle system.
+  void JoinPrevious();
+
   void Draw(Painter& painter) override;
-  bool IsBlank() const override { return particles.empty(); }
+  bool IsBlank() const override;
 
  private:
   // What a particle shows. Few differ, so each particle keeps an index into the system's looks, and goes on
@@ -121,6 +129,12 @@ class ParticleSystem : public Drawable {
   SpriteRef sprite;   // when set, new particles show it in place of those
 
  private:
+  bool IsJoined() const { return previous && previous->IsEnabled(); }
+  // The system after this one that it draws, if any.
+  const ParticleSystem* JoinedNext() const;
+  // Adds the places of its particles to those that Draw sends.
+  struct Gathering;
+  void Gather(Gathering& gathering) const;
   void OnEnable() override;
   void OnLateUpdate() override;
   void OnDisable() override;
@@ -135,10 +149,14 @@ class ParticleSystem : public Drawable {
 
   std::vector<SpriteRef> sprites;
   std::vector<std::string> spritePaths;  // of those sprites
+  Ref<ParticleSystem> previous;          // that draws this one while it is enabled
+  Ref<ParticleSystem> next;              // that this one draws
   std::optional<Vec2> lastPosition;
   float elapsed = 0;
   float nextBurst = 0;
-  float owed = 0;  // the fraction of a particle that the rates have built up
+  float owed = 0;          // the fraction of a particle that the rates have built up
+  float keptExponent = 0;  // of the share of its speed that a particle keeps in a frame
+  float kept = 1;
 };
 
 }  // namespace tilenook

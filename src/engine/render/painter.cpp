@@ -272,39 +272,66 @@ void Painter::Stretched(const Sprite& sprite, const Rect& rect, Color color) {
 }
 
 void Painter::Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places) {
-  // Whether a cover holds depends on each place's scale and colour.
-  if (!sprite.cover.empty() || !sprite.coverWhenOpaque.empty()) {
-    const Affine kept = toWorld;
-    for (const Place& place : places) {
-      SetTransform(place.transform);
-      Stretched(sprite, rect, place.color);
+  const Run run{&sprite, rect, places.size()};
+  Stretched({&run, 1}, places);
+}
+
+void Painter::Stretched(std::span<const Run> runs, std::span<const Place> places) {
+  const auto hasCover = [](const Run& run) {
+    return !run.sprite->cover.empty() || !run.sprite->coverWhenOpaque.empty();
+  };
+  while (!runs.empty()) {
+    const Run& first = runs.front();
+    size_t together = 1;
+    size_t count = first.places;
+    if (hasCover(first)) {
+      // Whether a cover holds depends on each place's scale and colour.
+      const Affine kept = toWorld;
+      for (const Place& place : places.first(count)) {
+        SetTransform(place.transform);
+        Stretched(*first.sprite, first.rect, place.color);
+      }
+      toWorld = kept;
+    } else {
+      for (; together < runs.size() && runs[together].sprite->texture == first.sprite->texture &&
+             !hasCover(runs[together]);
+           ++together) {
+        count += runs[together].places;
+      }
+      StretchedTogether(runs.first(together), places.first(count));
     }
-    toWorld = kept;
-    return;
+    runs = runs.subspan(together);
+    places = places.subspan(count);
   }
-  // As Quads would, but a place's four corners share its colour, which is premultiplied once, and a place
-  // that is out of view writes nothing.
-  const std::array<Vertex, 4> corners = Corners(rect, sprite.uv);
+}
+
+// As Quads would, but a place's four corners share its colour, which is premultiplied once, and a place that
+// is out of view writes nothing.
+void Painter::StretchedTogether(std::span<const Run> runs, std::span<const Place> places) {
   const Rect visible = batch.material.clip.value_or(batch.view);
   BatchList<Batch::Vertex>& into = VertexList();
   const size_t base = into.size();
-  Batch::Vertex* next = into.Grow(corners.size() * places.size());  // Room for all, given back at the end.
+  Batch::Vertex* next = into.Grow(4 * places.size());  // Room for all, given back at the end.
   bool seeThrough = false;
   // Neighbours often share a colour; comparing its bits is quicker, and premultiplies no differently.
   Color lastColor = places.empty() ? Color() : places.front().color;
   auto color = Premultiplied(lastColor * tint, additive);
-  for (const Place& place : places) {
-    const std::array<Vec2, 4> world = WorldCorners(place.transform, rect);
-    if (!BoundsOf(world).Overlaps(visible)) continue;
-    if (!SameBytes(place.color, lastColor)) {
-      lastColor = place.color;
-      color = Premultiplied(lastColor * tint, additive);
+  const Place* place = places.data();
+  for (const Run& run : runs) {
+    const std::array<Vertex, 4> corners = Corners(run.rect, run.sprite->uv);
+    for (const Place* end = place + run.places; place != end; ++place) {
+      const std::array<Vec2, 4> world = WorldCorners(place->transform, run.rect);
+      if (!BoundsOf(world).Overlaps(visible)) continue;
+      if (!SameBytes(place->color, lastColor)) {
+        lastColor = place->color;
+        color = Premultiplied(lastColor * tint, additive);
+      }
+      for (size_t i = 0; i < corners.size(); ++i) *next++ = {world[i], corners[i].uv, color};
+      seeThrough |= color[3] != 255;
     }
-    for (size_t i = 0; i < corners.size(); ++i) *next++ = {world[i], corners[i].uv, color};
-    seeThrough |= color[3] != 255;
   }
   into.Shrink(static_cast<size_t>(next - into.data()));
-  JoinQuads(sprite.texture.get(), into, base, seeThrough);
+  JoinQuads(runs.front().sprite->texture.get(), into, base, seeThrough);
 }
 
 // Each is transform.Point(corner) + offset, as AddVertices makes it, with the products that corners share

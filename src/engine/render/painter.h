@@ -88,6 +88,14 @@ class Painter {
   // The same as Stretched with each place's transform set in turn, with less work. The painter's own
   // transform stays as it was.
   void Stretched(const Sprite& sprite, const Rect& rect, std::span<const Place> places);
+  // The next `places` of the places, which show this sprite over this rectangle.
+  struct Run {
+    const Sprite* sprite;
+    Rect rect;
+    size_t places;
+  };
+  // The same as the above for each run in turn, with less work still where neighbours share a texture.
+  void Stretched(std::span<const Run> runs, std::span<const Place> places);
   // Stretches all but the border, which is drawn `unitsPerPixel` to its pixel and shrinks if it must.
   void Sliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel);
   // Like Sliced, but repeats the middle and the edges from the bottom left.
@@ -117,6 +125,8 @@ class Painter {
   // Whether a triangle shows the material's texture at under half its resolution.
   bool ShowsSmall(const Batch::Vertex& a, const Batch::Vertex& b, const Batch::Vertex& c) const;
   std::array<Vec2, 4> WorldCorners(const Affine& transform, const Rect& rect) const;
+  // Runs of sprites without a cover, all on one texture.
+  void StretchedTogether(std::span<const Run> runs, std::span<const Place> places);
   // Whether filtering reaches no further than the margin that the sprite's cover leaves.
   bool CoverHolds(const Sprite& sprite, const Rect& rect) const;
   void NineSlice(const Sprite& sprite, const Rect& rect, float unitsPerPixel, bool tiled);

@@ -95,6 +95,56 @@ TEST(ParticleSystem, ParticlesKeepTheirLookWhileTheSettingsChange) {
   EXPECT_TRUE(ShowsGreenAt({0, 0}));
 }
 
+// A green particle that shoots that way along x from the node, and lives on.
+ParticleSpec GreenJet(float direction) {
+  return {.colors = {kGreen},
+          .burst = 1,
+          .direction = direction,
+          .spread = 0,
+          .lifetime = 9,
+          .speed = 2,
+          .size = 1};
+}
+
+// The first of three has no particles of its own, yet draws those of the two joined to it, until the one
+// before a joined system is disabled.
+TEST(ParticleSystem, JoinedSystemsAreDrawnByTheFirstWhileTheOneBeforeIsEnabled) {
+  Node& node = Node::Create("Burst");
+  auto& first = node.Add<ParticleSystem>(ParticleSpec{});
+  auto& second = node.Add<ParticleSystem>(GreenJet(0));
+  auto& third = node.Add<ParticleSystem>(GreenJet(180));
+  second.JoinPrevious();
+  third.JoinPrevious();
+  RunSeconds(1);
+  EXPECT_FALSE(first.IsBlank());
+  EXPECT_TRUE(second.IsBlank());
+  EXPECT_TRUE(third.IsBlank());
+  EXPECT_TRUE(ShowsGreenAt({2, 0}));
+  EXPECT_TRUE(ShowsGreenAt({-2, 0}));
+
+  first.SetEnabled(false);
+  EXPECT_FALSE(second.IsBlank());
+  EXPECT_TRUE(third.IsBlank());
+  EXPECT_TRUE(ShowsGreenAt({2, 0}));
+  EXPECT_TRUE(ShowsGreenAt({-2, 0}));
+
+  second.SetEnabled(false);
+  EXPECT_FALSE(third.IsBlank());
+  EXPECT_FALSE(ShowsGreenAt({2, 0}));
+  EXPECT_TRUE(ShowsGreenAt({-2, 0}));
+}
+
+TEST(ParticleSystem, JoinsOnlyAParticleSystemJustBeforeIt) {
+  Node& node = Node::Create("Burst");
+  auto& first = node.Add<ParticleSystem>(ParticleSpec{});
+  auto& second = node.Add<ParticleSystem>(ParticleSpec{});
+  node.Add<Trail>(1, 1);
+  auto& afterTrail = node.Add<ParticleSystem>(ParticleSpec{});
+  EXPECT_THROW(first.JoinPrevious(), std::logic_error);
+  EXPECT_THROW(afterTrail.JoinPrevious(), std::logic_error);
+  EXPECT_NO_THROW(second.JoinPrevious());
+}
+
 TEST(Trail, MarksTheWayAndFades) {
   Node& node = Node::Create("Spark");
   node.Add<Trail>(2.0f, 1.0f).color = kGreen;

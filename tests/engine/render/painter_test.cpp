@@ -68,5 +68,32 @@ TEST(Painter, PlacesDrawTheSameTrianglesAsOneStretchAfterAnother) {
   }
 }
 
+// Two parts of one texture, a covered picture between them and a part again: the first two go to the batch
+// together.
+TEST(Painter, RunsDrawTheSameTrianglesAsOneStretchOfPlacesAfterAnother) {
+  Sprite left = *SpriteOf(Bitmap(100, 100, kRed));
+  left.uv = {{0, 0}, {0.5f, 1}};
+  Sprite right = left;
+  right.uv = {{0.5f, 0}, {1, 1}};
+  right.pivot = {0, 0};
+  Sprite covered = *SpriteOf(Bitmap(100, 100, kRed));
+  covered.cover = {{{0, 0}, {1, 0.5f}}};
+  const std::vector<Painter::Run> runs = {{&left, {-left.pivot, 1.0f - left.pivot}, 1},
+                                          {&right, {{0, 0}, {2, 1}}, 2},
+                                          {&covered, {-covered.pivot, 1.0f - covered.pivot}, 1},
+                                          {&left, {-left.pivot, 1.0f - left.pivot}, 0}};
+  Batch oneByOne = EmptyBatch();
+  Painter each(oneByOne, {}, Color{1, 1, 1, 0.8f}, false);
+  std::span<const Painter::Place> places = kPlaces;
+  for (const Painter::Run& run : runs) {
+    each.Stretched(*run.sprite, run.rect, places.first(run.places));
+    places = places.subspan(run.places);
+  }
+  Batch together = EmptyBatch();
+  Painter all(together, {}, Color{1, 1, 1, 0.8f}, false);
+  all.Stretched(runs, kPlaces);
+  ExpectSameBatch(oneByOne, together);
+}
+
 }  // namespace
 }  // namespace tilenook
