@@ -13,7 +13,7 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 
 # What only the engine talks to.
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_mixer vorbisfile glesv2 freetype2 harfbuzz fribidi box2d libcrypto libzip)
+  sdl2 SDL2_mixer vorbisfile glesv2 freetype2 harfbuzz fribidi box2d libcrypto libzip liblz4)
 # Loaded only when first used (engine/platform/shared_library.h), so only their headers.
 pkg_check_modules(LOADED_LATER REQUIRED SDL2_image libcurl)
 add_library(engine_libraries INTERFACE)

@@ -5,6 +5,8 @@
 #include "decor/hub/hub_parts.h"
 #include "decor/hub/hub_templates.h"
 #include "decor/prestige/prestige_templates.h"
+#include "engine/platform/device.h"
+#include "engine/render/page_cache.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
@@ -63,6 +65,10 @@ void RegisterGame() {
   RegisterScenes();
 }
 
-void StartGame() { Scene::Load(static_cast<int>(SceneID::InitScene)); }
+void StartGame() {
+  // The title's first frame closes it.
+  if (!PageCache::IsOpen()) PageCache::Open(Device::HomeFolder() + "/pages");
+  Scene::Load(static_cast<int>(SceneID::InitScene));
+}
 
 }  // namespace tilenook

@@ -6,7 +6,8 @@ namespace tilenook {
 // the data folder is set. Throws when the settings cannot be read.
 void RegisterGame();
 
-// Loads the first scene, which starts Core and leads to the title.
+// Loads the first scene, which starts Core and leads to the title. The pages that the start decodes are kept
+// on disk in the home folder, unless a folder for them is open already.
 void StartGame();
 
 }  // namespace tilenook

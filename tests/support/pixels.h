@@ -27,6 +27,18 @@ MATCHER_P3(IsAbout, r, g, b, "") {
          std::abs(arg.b - b) <= kTolerance;
 }
 
+// Pixels each unlike its neighbours, so that a strip out of place or a reduced copy made otherwise shows;
+// none is less than half opaque.
+inline Bitmap Noise(int width, int height, uint32_t seed = 1) {
+  Bitmap bitmap(width, height);
+  for (Pixel& pixel : bitmap.pixels) {
+    seed = seed * 1664525 + 1013904223;
+    pixel = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+             static_cast<uint8_t>(seed >> 8), static_cast<uint8_t>(seed | 0x80)};
+  }
+  return bitmap;
+}
+
 inline SpriteRef SpriteOf(Bitmap bitmap) {
   return Sprite::FromTexture(Texture::FromPixels(std::move(bitmap)));
 }

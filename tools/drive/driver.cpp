@@ -20,6 +20,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/page_cache.h"
 #include "engine/storage/json_io.h"
 #include "frame/game.h"
 #include "frame/save/record_json.h"
@@ -65,6 +66,7 @@ Driver::Driver(DriverOptions givenOptions)
   App::RequireDataFolder();
   if (options.home.empty()) temporaryHome = MakeTemporaryFolder();
   Device::SetHomeFolder(options.home.empty() ? temporaryHome : options.home);
+  PageCache::Open(options.pages.empty() ? Device::HomeFolder() + "/pages" : options.pages);
   Device::SetSystemLanguage(options.language);
   Screen::SetSize(options.width, options.height);
   WallClock::Simulate(options.clock.value_or(WallClock::UtcNow()));
@@ -80,6 +82,7 @@ Driver::Driver(DriverOptions givenOptions)
 
 Driver::~Driver() {
   RunGuarded([&] { Quit(); });
+  PageCache::Close();
   std::error_code ignored;
   if (!temporaryHome.empty()) std::filesystem::remove_all(temporaryHome, ignored);
 }

@@ -16,6 +16,7 @@ namespace tilenook {
 struct DriverOptions {
   std::string home;               // Empty: a temporary folder that goes with the driver.
   std::string data;               // Empty: the build's data folder.
+  std::string pages;              // For the pages that the start keeps decoded. Empty: in the home folder.
   std::optional<DateTime> clock;  // UTC, which is also the local time. Unset: the present.
   uint64_t seed = 1;
   int fps = 60;

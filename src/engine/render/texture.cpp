@@ -5,22 +5,18 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/page_cache.h"
 #include "engine/render/picture_decoding.h"
 #include "engine/render/reduced_copies.h"
 #include "engine/render/texture_ledger.h"
 #include "engine/render/texture_uploads.h"
+#include "engine/storage/encoding.h"
 
 namespace tilenook {
 namespace {
 
 constexpr int kLargestSide = 8192;
 constexpr int64_t kWholePicture = int64_t{kLargestSide} * kLargestSide;
-
-uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
-  uint32_t value = 0;
-  for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<uint8_t>(byte);
-  return value;
-}
 
 }  // namespace
 
@@ -144,11 +140,21 @@ std::string Texture::ReadPng() const {
   return source ? (*source)().value_or("") : png;
 }
 
+// A kept copy that turns out damaged has been partly uploaded, which decoding then writes over.
 void Texture::DecodePng() {
   TextureLedger::NoteDecoded(*this);
-  PictureDecoding decoding(ReadPng(), width, height, detail,
-                           [](int top, Bitmap& strip) { TextureUploads::Upload(0, top, strip); });
+  const StripTaker upload = [](int top, Bitmap& strip) { TextureUploads::Upload(0, top, strip); };
+  std::string bytes = ReadPng();
+  const std::string kept = PageCache::PathFor(bytes, StoredWidth(), StoredHeight());
+  if (const std::optional<bool> keptOpaque = PageCache::Read(kept, StoredWidth(), StoredHeight(), upload))
+    return FinishDecoding(true, *keptOpaque);
+  PageCache::Keeper keeper(kept, StoredWidth(), StoredHeight());
+  PictureDecoding decoding(std::move(bytes), width, height, detail, [&](int top, Bitmap& strip) {
+    upload(top, strip);
+    keeper.Add(strip);
+  });
   decoding.Step(kWholePicture);
+  if (decoding.IsSound()) keeper.Finish(decoding.IsOpaque());
   FinishDecoding(decoding.IsSound(), decoding.IsOpaque());
 }
 

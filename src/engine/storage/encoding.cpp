@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/strings.h"
@@ -21,6 +22,13 @@ std::string Sha256(std::string_view bytes) {
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
   SHA256(Raw(bytes), bytes.size(), Writable(digest));
   return digest;
+}
+
+uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
+  uint32_t value = 0;
+  for (const char byte : bytes.substr(std::min(offset, bytes.size()), 4))
+    value = value << 8 | static_cast<uint8_t>(byte);
+  return value;
 }
 
 std::string ToHex(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@ namespace tilenook {
 
 // The 32 bytes of the digest.
 std::string Sha256(std::string_view bytes);
+
+// The four bytes from `offset`, the highest first; as many as there are, when fewer.
+uint32_t BigEndianAt(std::string_view bytes, size_t offset);
 
 // Lower case.
 std::string ToHex(std::string_view bytes);

@@ -148,6 +148,16 @@ void WriteCheckedInBackground(const std::string& path, std::string bytes) {
   Writer().Add(path, std::move(bytes), [path](int error) { Report(path, error); }, {.waitsForDisk = false});
 }
 
+void WriteCacheInBackground(const std::string& path, std::string bytes) {
+  Writer().Add(
+      path, std::move(bytes),
+      [path](int error) {
+        if (error != 0)
+          Log::Warning(fmt::format("Cannot keep {}: {}", path, std::generic_category().message(error)));
+      },
+      {.waitsForDisk = false});
+}
+
 void FinishWriting() { Writer().Finish(); }
 
 void WatchWriteSteps(std::function<void(const std::string& path, WriteStep step)> newWatcher) {

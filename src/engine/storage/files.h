@@ -41,6 +41,8 @@ void WriteInBackground(const std::string& path, std::string bytes,
 // For a file that its reader checks, as a package is checked against its hash: the same while the process
 // dies, but it does not wait for the disk, so a machine that dies may leave the file damaged.
 void WriteCheckedInBackground(const std::string& path, std::string bytes);
+// For a file that only saves making its bytes again, as a cache: the same, but a failure is only a warning.
+void WriteCacheInBackground(const std::string& path, std::string bytes);
 
 // Waits until every write has landed and called back. Quitting and pausing do so.
 void FinishWriting();

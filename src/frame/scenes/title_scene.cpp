@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/app.h"
 #include "engine/platform/input.h"
+#include "engine/render/page_cache.h"
 #include "engine/routine/completion.h"
 #include "events/collector/moves_collector.h"
 #include "events/daily/level_of_the_day.h"
@@ -77,6 +78,12 @@ void TellOfADamagedSave() {
   Windows().ShowInfo({GetTranslationText("damaged_save_title"), DamagedSaveMessage(notice)});
 }
 
+// What the start draws up to the title's first frame is drawn at every start, so only it is kept on disk.
+Routine StopKeepingPages() {
+  co_await NextFrame();
+  PageCache::Close();
+}
+
 void OnDecorSceneLoaded() {
   Core::Instance().timeManager->canUpdateLoginInfoToDB = true;
   Core::Instance().SetBlockInput(false);
@@ -100,6 +107,7 @@ void TitleSceneController::OnStart() {
   UpdateText();
   uiAnimator->Play(kShowClip);
   TellOfADamagedSave();
+  StartRoutine(StopKeepingPages());
 }
 
 void TitleSceneController::OnUpdate() {

@@ -1,15 +1,21 @@
 #include "engine/render/renderer.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/platform/screen.h"
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/page_cache.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_memory.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "support/expect_errors.h"
 #include "support/frames.h"
 #include "support/pixels.h"
+#include "support/temp_folder.h"
 
 namespace tilenook {
 namespace {
@@ -146,19 +152,6 @@ TEST_F(RendererTest, ASlideShowDoesNotKeepEveryLargePicture) {
   EXPECT_EQ(TextureMemory::DecodedCount(), 3);
 }
 
-// Many strips of pixels each unlike its neighbours, so that a strip out of place or a reduced copy made
-// otherwise shows.
-Bitmap Noise(int width, int height) {
-  Bitmap bitmap(width, height);
-  uint32_t state = 1;
-  for (Pixel& pixel : bitmap.pixels) {
-    state = state * 1664525 + 1013904223;
-    pixel = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16),
-             static_cast<uint8_t>(state >> 8), static_cast<uint8_t>(state | 0x80)};
-  }
-  return bitmap;
-}
-
 class PicturesAskedForSoon : public RendererTest {
  protected:
   // At the detail decoded, and small enough for each of the reduced copies.
@@ -204,6 +197,39 @@ TEST_F(PicturesAskedForSoon, LookTheSameWhenDrawnBeforeTheyAreDone) {
     EXPECT_FALSE(soon->IsDecodedAhead());
     EXPECT_TRUE(Capture(soon).pixels == atOnce.pixels) << frames;
   }
+}
+
+// Kept on disk, a picture is read back as it was decoded. One whose copy is damaged is decoded afresh and
+// kept again.
+TEST_F(PicturesAskedForSoon, LookTheSameReadBackFromTheirKeptCopies) {
+  const Bitmap decoded = Capture(Texture::FromPng(png));
+  const TempFolder folder;
+  PageCache::Open(folder.Path());
+  EXPECT_TRUE(Capture(Texture::FromPng(png)).pixels == decoded.pixels);
+  Files::FinishWriting();
+  std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder.Path()), {});
+  ASSERT_EQ(files.size(), 1);
+  const std::string path = files[0].string();
+  const std::string kept = *Files::Read(path);
+  EXPECT_TRUE(Capture(Texture::FromPng(png)).pixels == decoded.pixels);
+
+  std::string damaged = kept;
+  damaged[damaged.size() / 2] ^= 1;
+  ASSERT_TRUE(Files::WriteAtomically(path, damaged));
+  EXPECT_TRUE(Capture(Texture::FromPng(png)).pixels == decoded.pixels);
+  Files::FinishWriting();
+  EXPECT_EQ(Files::Read(path), kept);
+
+  // Another picture kept under its name is what shows: the copy is what was read.
+  int width = 0;
+  int height = 0;
+  ASSERT_EQ(std::sscanf(path.substr(path.rfind('-')).c_str(), "-%dx%d", &width, &height), 2);
+  PageCache::Keeper other(path, width, height);
+  other.Add(Bitmap(width, height, kGreen));
+  other.Finish(true);
+  Files::FinishWriting();
+  EXPECT_EQ(Capture(Texture::FromPng(png)).At(200, 50), kGreen);
+  PageCache::Close();
 }
 
 TEST_F(PicturesAskedForSoon, StayBlankWhenDamagedAndAreDroppedByTheNextList) {
