@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/lists.h"
 #include "engine/render/sprite_mask.h"
@@ -43,7 +44,7 @@ class SortedOrder {
     // Lists of numbers are filled in room made at once, which costs much less than a step at a time.
     places.resize(entries.size());
     std::ranges::transform(entries, places.begin(), &Scope::Entry::place);
-    if (!SortAsNumbers()) {
+    if (!DealOut() && !SortAsNumbers()) {
       backToFront.resize(places.size());
       std::iota(backToFront.begin(), backToFront.end(), 0);
       std::ranges::stable_sort(backToFront, {}, [this](uint32_t position) { return places[position]; });
@@ -52,6 +53,43 @@ class SortedOrder {
   }
 
  private:
+  // Entries that share a place in the walk.
+  struct Pile {
+    int64_t place;
+    uint32_t size = 0;  // Then where the next of its entries goes.
+  };
+
+  // When a scope's entries hold only a few places, as a screen full of effects has them, each is counted to
+  // its place's pile and the piles are dealt out in the walk's order: a few steps an entry, where a sort
+  // takes dozens. False for more places, which would cost more to look up than to sort.
+  bool DealOut() {
+    constexpr size_t kMostPiles = 24;
+    piles.clear();
+    pileOf.resize(places.size());
+    size_t pile = 0;
+    for (size_t position = 0; position < places.size(); ++position) {
+      const int64_t place = places[position];
+      if (piles.empty() || piles[pile].place != place) {
+        pile = static_cast<size_t>(std::ranges::find(piles, place, &Pile::place) - piles.begin());
+        if (pile == piles.size()) {
+          if (pile == kMostPiles) return false;
+          piles.push_back({place});
+        }
+      }
+      ++piles[pile].size;
+      pileOf[position] = static_cast<uint32_t>(pile);
+    }
+    byPlace.resize(piles.size());
+    std::iota(byPlace.begin(), byPlace.end(), 0);
+    std::ranges::sort(byPlace, {}, [this](uint32_t index) { return piles[index].place; });
+    uint32_t first = 0;
+    for (const uint32_t index : byPlace) first += std::exchange(piles[index].size, first);
+    backToFront.resize(places.size());
+    for (uint32_t position = 0; position < places.size(); ++position)
+      backToFront[piles[pileOf[position]].size++] = position;
+    return true;
+  }
+
   // A number holds a place above its position, so a plain sort of numbers gives the order, with much less
   // work than a stable sort of positions. False when a place or a position does not fit: thousands of
   // sorting layers, or a million entries.
@@ -76,7 +114,11 @@ class SortedOrder {
 
   std::vector<int64_t> places;  // In the order of the walk.
   std::vector<uint32_t> backToFront;
-  std::vector<uint64_t> numbers;  // Only for its room.
+  // Only for their room.
+  std::vector<uint64_t> numbers;
+  std::vector<Pile> piles;
+  std::vector<uint32_t> pileOf;   // For each position.
+  std::vector<uint32_t> byPlace;  // Piles.
 };
 
 // What a walk keeps for the next one; drawing and picking keep their own, as their lists differ.
@@ -155,7 +197,7 @@ class Collector {
 
   // A mask does not mask itself.
   const DrawState& OwnState(const Drawable& drawable, const DrawState& state) {
-    if (!Contains(state.masks, &drawable)) return state;
+    if (state.masks.empty() || !Contains(state.masks, &drawable)) return state;
     DrawState& own = list.states.emplace_back(state);
     std::erase(own.masks, &drawable);
     return own;
