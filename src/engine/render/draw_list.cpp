@@ -16,17 +16,20 @@ namespace {
 
 // What sorts together: the whole scene, or one sorting group.
 struct Scope {
+  // A drawable with the state that it is drawn in, or a group.
   struct Entry {
-    Entry(int rank, int order, bool isGroup, size_t index)
-        : place(int64_t{rank} * kPlacesPerRank + order), order(order), isGroup(isGroup), index(index) {}
+    Entry(int rank, int order, Drawable& drawable, const DrawState& state)
+        : place(PlaceOf(rank, order)), order(order), drawable(&drawable), state(&state) {}
+    Entry(int rank, int order, size_t group) : place(PlaceOf(rank, order)), order(order), group(group) {}
 
     // Orders are ints, so that each layer's rank takes as many places as there are ints.
-    static constexpr int64_t kPlacesPerRank = int64_t{1} << 32;
+    static int64_t PlaceOf(int rank, int order) { return int64_t{rank} * (int64_t{1} << 32) + order; }
 
     int64_t place;  // By layer, then by order.
     int order;
-    bool isGroup;
-    size_t index;  // Into the collected items or the groups.
+    Drawable* drawable = nullptr;  // Null for a group.
+    const DrawState* state = nullptr;
+    size_t group = 0;  // Into the groups.
   };
 
   std::vector<Entry> entries;
@@ -125,10 +128,9 @@ class SortedOrder {
 struct Kept {
   // One for each scope, counted in the order in which they are flattened.
   std::deque<SortedOrder> orders;
-  // Only for their room, so that a frame allocates nothing large: that would make the heap sort out all the
+  // Only for its room, so that a frame allocates nothing large: that would make the heap sort out all the
   // small blocks freed since.
   Scope scene;
-  std::vector<DrawItem> collected;  // In the order of the walk.
 };
 
 std::array<Kept, 2> keptByWalk;
@@ -153,7 +155,6 @@ class Collector {
     list.items.clear();
     list.states.clear();
     list.spriteMasks.clear();
-    kept.collected.clear();
     kept.scene.entries.clear();
     kept.scene.groups.clear();
     kept.scene.masks.clear();
@@ -190,9 +191,8 @@ class Collector {
     if (which == Collect::Visible && ShowsNothing(drawable, state)) return;
     const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
     scope.entries.emplace_back((inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
-                               inCanvas ? state.canvasOrder : drawable.sortingOrder, false,
-                               kept.collected.size());
-    kept.collected.push_back({&drawable, OwnState(drawable, state), {}});
+                               inCanvas ? state.canvasOrder : drawable.sortingOrder, drawable,
+                               OwnState(drawable, state));
   }
 
   // A mask does not mask itself.
@@ -204,7 +204,7 @@ class Collector {
   }
 
   static Scope& AddGroup(const SortingGroup& group, Scope& scope) {
-    scope.entries.push_back({group.sortingLayer.Rank(), group.sortingOrder, true, scope.groups.size()});
+    scope.entries.emplace_back(group.sortingLayer.Rank(), group.sortingOrder, scope.groups.size());
     return scope.groups.emplace_back();
   }
 
@@ -221,11 +221,11 @@ class Collector {
     if (kept.orders.size() == flattened) kept.orders.emplace_back();
     for (const uint32_t position : kept.orders[flattened++].Of(scope.entries)) {
       const Scope::Entry& entry = scope.entries[position];
-      if (entry.isGroup) {
-        Flatten(scope.groups[entry.index], masksAt(entry.order));
+      if (!entry.drawable) {
+        Flatten(scope.groups[entry.group], masksAt(entry.order));
         continue;
       }
-      DrawItem& item = list.items.emplace_back(kept.collected[entry.index]);
+      DrawItem& item = list.items.emplace_back(entry.drawable, *entry.state);
       if (item.drawable->maskInteraction == MaskInteraction::None) continue;
       std::vector<Drawable*> masks = masksAt(entry.order);
       if (!masks.empty()) item.spriteMasks = &list.spriteMasks.emplace_back(std::move(masks));
