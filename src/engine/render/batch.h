@@ -38,6 +38,7 @@ struct Material {
 
   // The parameters compare as bits, which is much quicker, and a row at a time, which the compiler does in
   // place rather than by a call. Bits that differ only in the sign of a zero at most cost a draw call more.
+  // Plain shading, which most commands have, reads none of them.
   bool operator==(const Material& other) const {
     const auto sameRow = [&](size_t row) {
       return std::memcmp(&parameters[row], &other.parameters[row], sizeof(parameters[row])) == 0;
@@ -45,7 +46,8 @@ struct Material {
     return texture == other.texture && shading == other.shading && secondTexture == other.secondTexture &&
            stencil == other.stencil && stencilValue == other.stencilValue &&
            fullResolution == other.fullResolution && clip.has_value() == other.clip.has_value() &&
-           (!clip || *clip == *other.clip) && sameRow(0) && sameRow(1) && sameRow(2);
+           (!clip || *clip == *other.clip) &&
+           (shading == Shading::Plain || (sameRow(0) && sameRow(1) && sameRow(2)));
   }
 };
 

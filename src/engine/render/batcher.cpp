@@ -47,7 +47,7 @@ class Batcher {
     const Color tint = drawable.color.WithAlpha(drawable.color.a * item.state.alpha);
     if (drawable.maskInteraction == MaskInteraction::VisibleInsideMask && !item.spriteMasks) return;
 
-    batch.material = MaskedMaterial(item);
+    SetMaterial(item);
     if (DrawEffect::IsOn(drawable.GetNode())) {
       if (const auto* outline = EffectOn<OutlineEffect>(drawable)) AddOutline(item, *outline, tint.a);
       ApplyColorEffects(drawable);
@@ -62,18 +62,23 @@ class Batcher {
     RunGuarded([&] { drawable.Draw(painter); });
   }
 
-  Material MaskedMaterial(const DrawItem& item) {
-    Material material;
-    material.clip = item.state.clip;
+  // The material that the item's triangles start from, made in place, as every item needs one. Its masks are
+  // drawn first, with materials of their own.
+  void SetMaterial(const DrawItem& item) {
+    Stencil stencil = Stencil::Off;
+    int value = 0;
     if (item.spriteMasks) {
       const bool inside = item.drawable->maskInteraction == MaskInteraction::VisibleInsideMask;
-      material.stencil = inside ? Stencil::Inside : Stencil::Outside;
-      material.stencilValue = StencilFor(*item.spriteMasks, MaskRule::InsideAny);
+      stencil = inside ? Stencil::Inside : Stencil::Outside;
+      value = StencilFor(*item.spriteMasks, MaskRule::InsideAny);
     } else if (!item.state.masks.empty()) {
-      material.stencil = Stencil::Inside;
-      material.stencilValue = StencilFor(item.state.masks, MaskRule::InsideAll);
+      stencil = Stencil::Inside;
+      value = StencilFor(item.state.masks, MaskRule::InsideAll);
     }
-    return material;
+    batch.material = {};
+    batch.material.clip = item.state.clip;
+    batch.material.stencil = stencil;
+    batch.material.stencilValue = value;
   }
 
   // Marks the masked area with a value above all that went before, so the buffer seldom needs clearing.

@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/lists.h"
 #include "engine/render/sprite_mask.h"
@@ -15,17 +16,20 @@ namespace {
 
 // What sorts together: the whole scene, or one sorting group.
 struct Scope {
+  // A drawable with the state that it is drawn in, or a group.
   struct Entry {
-    Entry(int rank, int order, bool isGroup, size_t index)
-        : place(int64_t{rank} * kPlacesPerRank + order), order(order), isGroup(isGroup), index(index) {}
+    Entry(int rank, int order, Drawable& drawable, const DrawState& state)
+        : place(PlaceOf(rank, order)), order(order), drawable(&drawable), state(&state) {}
+    Entry(int rank, int order, size_t group) : place(PlaceOf(rank, order)), order(order), group(group) {}
 
     // Orders are ints, so that each layer's rank takes as many places as there are ints.
-    static constexpr int64_t kPlacesPerRank = int64_t{1} << 32;
+    static int64_t PlaceOf(int rank, int order) { return int64_t{rank} * (int64_t{1} << 32) + order; }
 
     int64_t place;  // By layer, then by order.
     int order;
-    bool isGroup;
-    size_t index;  // Into the collected items or the groups.
+    Drawable* drawable = nullptr;  // Null for a group.
+    const DrawState* state = nullptr;
+    size_t group = 0;  // Into the groups.
   };
 
   std::vector<Entry> entries;
@@ -43,7 +47,7 @@ class SortedOrder {
     // Lists of numbers are filled in room made at once, which costs much less than a step at a time.
     places.resize(entries.size());
     std::ranges::transform(entries, places.begin(), &Scope::Entry::place);
-    if (!SortAsNumbers()) {
+    if (!DealOut() && !SortAsNumbers()) {
       backToFront.resize(places.size());
       std::iota(backToFront.begin(), backToFront.end(), 0);
       std::ranges::stable_sort(backToFront, {}, [this](uint32_t position) { return places[position]; });
@@ -52,6 +56,43 @@ class SortedOrder {
   }
 
  private:
+  // Entries that share a place in the walk.
+  struct Pile {
+    int64_t place;
+    uint32_t size = 0;  // Then where the next of its entries goes.
+  };
+
+  // When a scope's entries hold only a few places, as a screen full of effects has them, each is counted to
+  // its place's pile and the piles are dealt out in the walk's order: a few steps an entry, where a sort
+  // takes dozens. False for more places, which would cost more to look up than to sort.
+  bool DealOut() {
+    constexpr size_t kMostPiles = 24;
+    piles.clear();
+    pileOf.resize(places.size());
+    size_t pile = 0;
+    for (size_t position = 0; position < places.size(); ++position) {
+      const int64_t place = places[position];
+      if (piles.empty() || piles[pile].place != place) {
+        pile = static_cast<size_t>(std::ranges::find(piles, place, &Pile::place) - piles.begin());
+        if (pile == piles.size()) {
+          if (pile == kMostPiles) return false;
+          piles.push_back({place});
+        }
+      }
+      ++piles[pile].size;
+      pileOf[position] = static_cast<uint32_t>(pile);
+    }
+    byPlace.resize(piles.size());
+    std::iota(byPlace.begin(), byPlace.end(), 0);
+    std::ranges::sort(byPlace, {}, [this](uint32_t index) { return piles[index].place; });
+    uint32_t first = 0;
+    for (const uint32_t index : byPlace) first += std::exchange(piles[index].size, first);
+    backToFront.resize(places.size());
+    for (uint32_t position = 0; position < places.size(); ++position)
+      backToFront[piles[pileOf[position]].size++] = position;
+    return true;
+  }
+
   // A number holds a place above its position, so a plain sort of numbers gives the order, with much less
   // work than a stable sort of positions. False when a place or a position does not fit: thousands of
   // sorting layers, or a million entries.
@@ -76,17 +117,20 @@ class SortedOrder {
 
   std::vector<int64_t> places;  // In the order of the walk.
   std::vector<uint32_t> backToFront;
-  std::vector<uint64_t> numbers;  // Only for its room.
+  // Only for their room.
+  std::vector<uint64_t> numbers;
+  std::vector<Pile> piles;
+  std::vector<uint32_t> pileOf;   // For each position.
+  std::vector<uint32_t> byPlace;  // Piles.
 };
 
 // What a walk keeps for the next one; drawing and picking keep their own, as their lists differ.
 struct Kept {
   // One for each scope, counted in the order in which they are flattened.
   std::deque<SortedOrder> orders;
-  // Only for their room, so that a frame allocates nothing large: that would make the heap sort out all the
+  // Only for its room, so that a frame allocates nothing large: that would make the heap sort out all the
   // small blocks freed since.
   Scope scene;
-  std::vector<DrawItem> collected;  // In the order of the walk.
 };
 
 std::array<Kept, 2> keptByWalk;
@@ -111,7 +155,6 @@ class Collector {
     list.items.clear();
     list.states.clear();
     list.spriteMasks.clear();
-    kept.collected.clear();
     kept.scene.entries.clear();
     kept.scene.groups.clear();
     kept.scene.masks.clear();
@@ -148,21 +191,20 @@ class Collector {
     if (which == Collect::Visible && ShowsNothing(drawable, state)) return;
     const bool inCanvas = drawable.followsCanvas && state.canvasLayer;
     scope.entries.emplace_back((inCanvas ? *state.canvasLayer : drawable.sortingLayer).Rank(),
-                               inCanvas ? state.canvasOrder : drawable.sortingOrder, false,
-                               kept.collected.size());
-    kept.collected.push_back({&drawable, OwnState(drawable, state), {}});
+                               inCanvas ? state.canvasOrder : drawable.sortingOrder, drawable,
+                               OwnState(drawable, state));
   }
 
   // A mask does not mask itself.
   const DrawState& OwnState(const Drawable& drawable, const DrawState& state) {
-    if (!Contains(state.masks, &drawable)) return state;
+    if (state.masks.empty() || !Contains(state.masks, &drawable)) return state;
     DrawState& own = list.states.emplace_back(state);
     std::erase(own.masks, &drawable);
     return own;
   }
 
   static Scope& AddGroup(const SortingGroup& group, Scope& scope) {
-    scope.entries.push_back({group.sortingLayer.Rank(), group.sortingOrder, true, scope.groups.size()});
+    scope.entries.emplace_back(group.sortingLayer.Rank(), group.sortingOrder, scope.groups.size());
     return scope.groups.emplace_back();
   }
 
@@ -179,11 +221,11 @@ class Collector {
     if (kept.orders.size() == flattened) kept.orders.emplace_back();
     for (const uint32_t position : kept.orders[flattened++].Of(scope.entries)) {
       const Scope::Entry& entry = scope.entries[position];
-      if (entry.isGroup) {
-        Flatten(scope.groups[entry.index], masksAt(entry.order));
+      if (!entry.drawable) {
+        Flatten(scope.groups[entry.group], masksAt(entry.order));
         continue;
       }
-      DrawItem& item = list.items.emplace_back(kept.collected[entry.index]);
+      DrawItem& item = list.items.emplace_back(entry.drawable, *entry.state);
       if (item.drawable->maskInteraction == MaskInteraction::None) continue;
       std::vector<Drawable*> masks = masksAt(entry.order);
       if (!masks.empty()) item.spriteMasks = &list.spriteMasks.emplace_back(std::move(masks));

@@ -1,5 +1,10 @@
 #include "engine/scene/lifecycle.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
+
+#include "engine/core/frame_time.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
@@ -15,16 +20,41 @@ struct Lists {
   bool listedOneSlept = false;  // Since the lists were last pruned.
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
-  // Destroyed, but callers further up the stack may still read them until the frame ends. They are freed at
-  // the end of the next frame, so that the frame of a bomb mix, which destroys dozens of chips, does not also
-  // free them; a frame later they hold no more memory than one frame's destroyed objects.
-  std::vector<std::unique_ptr<Object>> remains;
-  std::vector<std::unique_ptr<Object>> remainsOfLastFrame;
+  // Destroyed, oldest first, but callers further up the stack may still read them until the frame ends. They
+  // are freed from the end of the next frame on, so that the frame of a bomb mix, which destroys dozens of
+  // chips, does not also free them, and a share of them a frame, as the effects of a mix end together and
+  // freeing all their blocks at once costs as much as drawing a frame.
+  struct Remains {
+    std::unique_ptr<Object> object;
+    int64_t frame;  // When it was destroyed.
+  };
+  std::deque<Remains> remains;
+  size_t remainsOfEarlierFrames = 0;  // At the front.
+  std::vector<Remains> freeing;       // Only for its room.
 };
 
 Lists& GetLists() {
   static auto* lists = new Lists;
   return *lists;
+}
+
+// Frees at least a few of the objects destroyed before this frame, and a share of many, so that what a bomb
+// mix destroyed at once is freed over several frames while a steady stream is freed as it comes; none is
+// kept longer than a few frames, as holding them longer raised the peak memory. They leave the list before
+// their destructors run, which may destroy more.
+void FreeSomeRemains(Lists& lists) {
+  constexpr size_t kFewest = 2;
+  constexpr size_t kShare = 16;  // One in this many.
+  constexpr int64_t kMostFramesKept = 8;
+  size_t count =
+      std::min(lists.remainsOfEarlierFrames, std::max(kFewest, lists.remainsOfEarlierFrames / kShare));
+  const int64_t overdue = Time::FrameCount() - kMostFramesKept;
+  while (count < lists.remainsOfEarlierFrames && lists.remains[count].frame <= overdue) ++count;
+  const auto freed = lists.remains.begin() + static_cast<std::ptrdiff_t>(count);
+  lists.freeing.assign(std::make_move_iterator(lists.remains.begin()), std::make_move_iterator(freed));
+  lists.remains.erase(lists.remains.begin(), freed);
+  lists.remainsOfEarlierFrames = lists.remains.size();
+  lists.freeing.clear();
 }
 
 // The most components that a kept list holds room for.
@@ -207,7 +237,7 @@ void Lifecycle::DestroyNow(Node& node) {
   RetireTree(node);
   // Stops at the node: a board's effects are destroyed by the hundred, oldest first, under one parent.
   RemoveFirst(node.parent->children, &node);
-  GetLists().remains.emplace_back(&node);
+  GetLists().remains.push_back({std::unique_ptr<Object>(&node), Time::FrameCount()});
 }
 
 void Lifecycle::DestroyNow(Component& component) {
@@ -219,7 +249,7 @@ void Lifecycle::DestroyNow(Component& component) {
   if (node.rect == &component) node.rect = nullptr;
   std::erase(node.components, &component);
   std::erase(node.drawingComponents, &component);
-  GetLists().remains.emplace_back(&component);
+  GetLists().remains.push_back({std::unique_ptr<Object>(&component), Time::FrameCount()});
 }
 
 void Lifecycle::RunDestroyHook(Component& component) {
@@ -279,13 +309,12 @@ void Lifecycle::FinishFrame() {
       });
     }
   }
-  lists.remainsOfLastFrame.clear();
-  std::swap(lists.remainsOfLastFrame, lists.remains);
+  FreeSomeRemains(lists);
 }
 
 void Lifecycle::FreeDestroyed() {
-  GetLists().remainsOfLastFrame.clear();
   GetLists().remains.clear();
+  GetLists().remainsOfEarlierFrames = 0;
 }
 
 void Lifecycle::NotifyPause(bool paused) {

@@ -55,6 +55,11 @@ TEST_F(DrawListTest, ThousandsOfSortingLayersSortAsAFew) {
   SortingLayers::Set(layers);
   Scramble({"Default", "Layer 3", "Layer 4998"});
   ExpectSorted();
+  // Many places, some of them thousands of layers apart.
+  std::vector<std::string> spread;
+  for (size_t i = 1; i < layers.size(); i += 170) spread.push_back(layers[i]);
+  Scramble(spread);
+  ExpectSorted();
 }
 
 }  // namespace

@@ -89,6 +89,25 @@ TEST(Lifecycle, RefsStayRightWhileTheNumberOfObjectsGrowsManyTimesOver) {
   EXPECT_TRUE(kept && many.front() && many.back());
 }
 
+// Counts its copies that have been freed.
+class Freed : public Component {
+ public:
+  ~Freed() override { ++count; }
+  static inline int count = 0;
+};
+
+TEST(Lifecycle, WhatIsDestroyedAtOnceIsFreedOverSeveralFramesFromTheNextOn) {
+  constexpr int kDestroyed = 64;
+  for (int i = 0; i < kDestroyed; ++i) Node::Create("Doomed").Add<Freed>().GetNode().Destroy();
+  RunFrames();
+  EXPECT_EQ(Freed::count, 0);
+  RunFrames();
+  EXPECT_GT(Freed::count, 0);
+  EXPECT_LT(Freed::count, kDestroyed / 4);
+  RunFrames(8);
+  EXPECT_EQ(Freed::count, kDestroyed);
+}
+
 TEST(Lifecycle, HooksMayThrowOrDestroyWhatIsBeingWalked) {
   Node& parent = Node::Create("Parent", BuildPair);
   Probe& child = parent.Child("Child").Require<Probe>();
