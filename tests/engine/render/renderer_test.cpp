@@ -286,6 +286,26 @@ TEST_F(RendererTest, AnEditableTextureShowsEachWriteInWhiteByItsAlpha) {
   EXPECT_EQ(PixelAt({0.1f, -0.4f}), kWhite);
 }
 
+TEST_F(RendererTest, APageFilledFromTheTopIsClearAroundEachWriteThatReachesNewRows) {
+  const TextureRef texture = Texture::FilledFromTheTop(200, 200);
+  // The whole page, a pixel of it to each hundredth of a unit.
+  Show(std::make_shared<Sprite>(
+      Sprite{.texture = texture, .uv = texture->Uv(0, 0, 200, 200), .size = {200, 200}}));
+  const auto pixelOf = [](int x, int y) {
+    return PixelAt({-1 + (static_cast<float>(x) + 0.5f) / 100, 1 - (static_cast<float>(y) + 0.5f) / 100});
+  };
+  texture->Write(0, 0, Bitmap(50, 50, kWhite));
+  EXPECT_EQ(pixelOf(25, 25), kWhite);
+  EXPECT_EQ(pixelOf(75, 25), kBlack);  // beside the write
+  EXPECT_EQ(pixelOf(25, 58), kBlack);  // below it
+  // Far below the rows that the first one reached, after the page was first drawn.
+  texture->Write(100, 120, Bitmap(50, 50, kWhite));
+  EXPECT_EQ(pixelOf(125, 145), kWhite);
+  EXPECT_EQ(pixelOf(175, 145), kBlack);
+  EXPECT_EQ(pixelOf(25, 100), kBlack);  // between the two
+  EXPECT_EQ(pixelOf(25, 25), kWhite);
+}
+
 TEST_F(RendererTest, AlphasMultiplyAndAdditiveSpritesAddLight) {
   Square(kBlue);
   auto& red = Square({255, 0, 0, 128});
