@@ -146,6 +146,40 @@ TEST_F(RendererTest, ASlideShowDoesNotKeepEveryLargePicture) {
   EXPECT_EQ(TextureMemory::DecodedCount(), 3);
 }
 
+// Which picture makes way hangs on when each was shown, never on where the pictures lie in memory: played
+// again with new pictures, which lie elsewhere, the same one goes.
+TEST_F(RendererTest, OfPicturesShownTogetherTheSameOneMakesWayWhereverTheyLie) {
+  const std::string png = Bitmap(2048, 2048, kRed).EncodePng();
+  const auto readsAfterMakingWay = [&] {
+    std::array<int, 2> reads{};
+    const auto read = [&](int picture) {
+      return Sprite::FromTexture(TextureMemory::FromPngSource(png, [&reads, &png, picture] {
+        ++reads.at(picture);
+        return std::optional(png);
+      }));
+    };
+    const std::array shown{read(0), read(1)};
+    SpriteRenderer& first = Show(shown[0]);
+    SpriteRenderer& second = Show(shown[1]);
+    EXPECT_EQ(PixelAt({}), kRed);
+    // Two newcomers leave room for only one of the two.
+    first.sprite = Sprite::FromTexture(Texture::FromPng(png));
+    second.sprite = Sprite::FromTexture(Texture::FromPng(png));
+    EXPECT_EQ(PixelAt({}), kRed);
+    // Only the one that made way is read again.
+    first.sprite = shown[0];
+    second.sprite = shown[1];
+    EXPECT_EQ(PixelAt({}), kRed);
+    first.GetNode().Destroy();
+    second.GetNode().Destroy();
+    RunFrames();
+    return reads;
+  };
+  const std::array<int, 2> reads = readsAfterMakingWay();
+  EXPECT_EQ(reads[0] + reads[1], 3);
+  for (int again = 0; again < 4; ++again) EXPECT_EQ(readsAfterMakingWay(), reads);
+}
+
 // Many strips of pixels each unlike its neighbours, so that a strip out of place or a reduced copy made
 // otherwise shows.
 Bitmap Noise(int width, int height) {
