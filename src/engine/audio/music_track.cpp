@@ -9,7 +9,8 @@ namespace tilenook {
 
 MusicTrack::MusicTrack(std::string_view path) {
   if (!SoundDevice::IsOpen()) return;
-  stream = OggStream::Open(Resources::FindMapped(path).value_or(SharedBytes()));
+  std::optional<Files::FileInParts> file = Resources::FindInParts(path);
+  if (file) stream = OggStream::Open(std::move(*file));
   if (stream) {
     SoundDevice::AddStream(*stream);
   } else {

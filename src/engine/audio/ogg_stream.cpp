@@ -21,32 +21,41 @@ void AddSample(int16_t& sum, float sample) {
 
 }  // namespace
 
-OggStream::OggStream(SharedBytes bytes) : bytes(std::move(bytes)), file(std::make_unique<OggVorbis_File>()) {}
+OggStream::OggStream(Files::FileInParts source)
+    : source(std::move(source)), file(std::make_unique<OggVorbis_File>()) {}
 
 OggStream::~OggStream() { ov_clear(file.get()); }
 
 std::unique_ptr<OggStream> OggStream::Open(SharedBytes bytes) {
-  const ov_callbacks fromMemory{
+  const auto size = std::ssize(bytes.View());
+  return Open(Files::FileInParts{
+      .size = size, .read = [bytes = std::move(bytes)](int64_t offset, std::span<char> into) {
+        return bytes.View().copy(into.data(), into.size(), static_cast<size_t>(offset));
+      }});
+}
+
+std::unique_ptr<OggStream> OggStream::Open(Files::FileInParts source) {
+  const ov_callbacks fromSource{
       .read_func =
-          [](void* buffer, size_t size, size_t count, void* source) {
-            auto& self = *static_cast<OggStream*>(source);
+          [](void* buffer, size_t size, size_t count, void* stream) {
+            auto& self = *static_cast<OggStream*>(stream);
             const size_t copied =
-                self.bytes.View().copy(static_cast<char*>(buffer), size * count, self.readPosition);
+                self.source.read(self.readPosition, {static_cast<char*>(buffer), size * count});
             self.readPosition += static_cast<int64_t>(copied);
             return copied / size;
           },
       .seek_func =
-          [](void* source, ogg_int64_t offset, int whence) {
-            auto& self = *static_cast<OggStream*>(source);
-            const int64_t end = std::ssize(self.bytes.View());
+          [](void* stream, ogg_int64_t offset, int whence) {
+            auto& self = *static_cast<OggStream*>(stream);
+            const int64_t end = self.source.size;
             const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.readPosition : end;
             self.readPosition = std::clamp<int64_t>(base + offset, 0, end);
             return 0;
           },
-      .tell_func = [](void* source) -> long { return static_cast<OggStream*>(source)->readPosition; },
+      .tell_func = [](void* stream) -> long { return static_cast<OggStream*>(stream)->readPosition; },
   };
-  std::unique_ptr<OggStream> stream(new OggStream(std::move(bytes)));
-  if (ov_open_callbacks(stream.get(), stream->file.get(), nullptr, 0, fromMemory) != 0) return nullptr;
+  std::unique_ptr<OggStream> stream(new OggStream(std::move(source)));
+  if (ov_open_callbacks(stream.get(), stream->file.get(), nullptr, 0, fromSource) != 0) return nullptr;
   return ov_info(stream->file.get(), -1)->rate == kSampleRate ? std::move(stream) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "engine/storage/files.h"
 #include "engine/storage/shared_bytes.h"
 
 struct OggVorbis_File;
@@ -20,6 +21,7 @@ class OggStream {
 
   // Null when the bytes are damaged or have another sample rate.
   static std::unique_ptr<OggStream> Open(SharedBytes bytes);
+  static std::unique_ptr<OggStream> Open(Files::FileInParts file);
   ~OggStream();
 
   // Adds the next stretch to interleaved stereo samples, gliding to `volume` on the way.
@@ -28,9 +30,9 @@ class OggStream {
   std::atomic<float> volume = 0;
 
  private:
-  explicit OggStream(SharedBytes bytes);
+  explicit OggStream(Files::FileInParts source);
 
-  SharedBytes bytes;
+  Files::FileInParts source;
   int64_t readPosition = 0;
   std::unique_ptr<OggVorbis_File> file;
   float gain = 0;

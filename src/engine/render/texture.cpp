@@ -65,6 +65,12 @@ TextureRef Texture::Editable(int width, int height) {
   return texture;
 }
 
+TextureRef Texture::FilledFromTheTop(int width, int height) {
+  TextureRef texture = Editable(width, height);
+  texture->clearsAsFilled = true;
+  return texture;
+}
+
 Texture::Texture(int width, int height) : width(width), height(height) {}
 
 Texture::~Texture() { TextureLedger::Forget(*this, glName); }
@@ -93,6 +99,7 @@ void Texture::Bind(bool shownSmall) {
     Allocate();
     if (editable) {
       TextureUploads::SetRoomForCoverage(width, height);
+      clearedRows = TextureUploads::ClearCoverageRows(width, height, 0, clearsAsFilled ? 0 : height);
     } else {
       hasRoomForCopies = ReducedCopies::SetRoomAside(StoredWidth(), StoredHeight(), shownSmall || ahead);
     }
@@ -110,6 +117,9 @@ void Texture::Bind(bool shownSmall) {
 void Texture::UploadWaiting() {
   for (Patch& patch : waiting) {
     if (editable) {
+      // Through the row below, which the frame's edge may sample beside it.
+      const int bottom = patch.y + patch.bitmap.height + 1;
+      clearedRows = TextureUploads::ClearCoverageRows(width, height, clearedRows, bottom);
       TextureUploads::UploadCoverage(patch.x, patch.y, patch.bitmap);
       continue;
     }

@@ -26,6 +26,9 @@ class Texture {
   // A transparent texture to be filled by Write. It keeps only the alpha of what is written, a quarter of
   // the memory, and shows white by that coverage. It has no reduced copies: draw it near its own size.
   static TextureRef Editable(int width, int height);
+  // Like Editable, for a page that is filled from the top, whose quads show only what was written: a row
+  // holds nothing defined until a write reaches it, and until then the software renderer gives it no memory.
+  static TextureRef FilledFromTheTop(int width, int height);
 
   Texture(int width, int height);
   Texture(const Texture&) = delete;
@@ -85,6 +88,8 @@ class Texture {
   bool followsScreen = false;
   float detail = 1;  // As decoded.
   bool editable = false;
+  bool clearsAsFilled = false;
+  int clearedRows = 0;  // Of an editable texture, from the top.
   bool opaque = false;
   bool hasRoomForCopies = false;
   bool hasReducedCopies = false;

@@ -29,9 +29,10 @@ struct Ledger {
   std::vector<GLuint> abandonedNames;
   int64_t abandonedPixels = 0;
   std::map<const Texture*, TextureMemory::PngSource> sources;  // of the PNGs whose bytes are not kept
-  // The textures from PNGs that hold graphics memory, each with the last drawing that showed it.
+  // The textures from PNGs that hold graphics memory, each with when it was last shown: a count of showings,
+  // so that of those shown in one drawing the one drawn first makes way first, whatever their addresses.
   std::map<Texture*, int64_t> decoded;
-  int64_t drawing = 0;
+  int64_t showings = 0;
   std::set<const Texture*> aboutToBeDrawn;
   std::set<TextureRef> kept;
   bool keepsOnlyThose = false;
@@ -96,7 +97,6 @@ void Texture::FreeAbandoned() {
   glDeleteTextures(static_cast<GLsizei>(ledger.abandonedNames.size()), ledger.abandonedNames.data());
   ledger.abandonedNames.clear();
   ledger.aboutToBeDrawn.clear();
-  ++ledger.drawing;
   const bool releases = ledger.keepsOnlyThose || pixelsFreed > kPixelsAllowedIdle;
   if (releases) ReleaseDeleted();
   for (const TextureRef& texture : ledger.soon) {
@@ -112,7 +112,7 @@ void Texture::FreeAbandoned() {
 
 void TextureLedger::NoteDecoded(Texture& texture) {
   Ledger& ledger = GetLedger();
-  ledger.decoded[&texture] = ledger.drawing;
+  ledger.decoded[&texture] = ++ledger.showings;
 }
 
 const TextureMemory::PngSource* TextureLedger::SourceOf(const Texture& texture) {
@@ -178,7 +178,7 @@ void TextureMemory::Spare(Texture* texture) {
   Ledger& ledger = GetLedger();
   ledger.aboutToBeDrawn.insert(texture);
   if (const auto entry = ledger.decoded.find(texture); entry != ledger.decoded.end())
-    entry->second = ledger.drawing;
+    entry->second = ++ledger.showings;
 }
 
 int TextureMemory::DecodedCount() { return static_cast<int>(GetLedger().decoded.size()); }

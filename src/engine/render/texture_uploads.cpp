@@ -6,23 +6,29 @@
 
 namespace tilenook::TextureUploads {
 
-// New room holds nothing defined, so it is cleared, a strip at a time from one small buffer: one as large as
-// the picture would cost as many page faults again.
+// Room for one channel, cleared by ClearCoverageRows as it comes into use.
 void SetRoomForCoverage(int width, int height) {
-  constexpr int kClearedRows = 64;
   // Texture::Allocate readies every texture for reduced copies, for which the driver makes room for a whole
   // chain, a third more memory. Coverage has none.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-  const std::vector<uint8_t> clear(static_cast<size_t>(width) * std::min(kClearedRows, height));
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+// A strip at a time from one small buffer: one as large as the picture would cost as many page faults again.
+int ClearCoverageRows(int width, int height, int from, int to) {
+  constexpr int kClearedRows = 64;
+  const int end = std::min(height, (to + kClearedRows - 1) / kClearedRows * kClearedRows);
+  if (end <= from) return from;
+  const std::vector<uint8_t> clear(static_cast<size_t>(width) * std::min(kClearedRows, end - from));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (int top = 0; top < height; top += kClearedRows) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(kClearedRows, height - top), GL_RED,
+  for (int top = from; top < end; top += kClearedRows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(kClearedRows, end - top), GL_RED,
                     GL_UNSIGNED_BYTE, clear.data());
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  return end;
 }
 
 void Upload(int x, int y, const Bitmap& bitmap) {

@@ -127,6 +127,25 @@ std::optional<SharedBytes> Map(const std::string& path) {
   return SharedBytes(std::move(mapping), {static_cast<const char*>(address), size});
 }
 
+std::optional<FileInParts> OpenInParts(const std::string& path) {
+  Writer().WaitFor(path);
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  const std::shared_ptr<const int> descriptor(new int(file), [](const int* owned) {
+    close(*owned);
+    delete owned;
+  });
+  struct stat status{};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileInParts{.size = status.st_size, .read = [descriptor](int64_t offset, std::span<char> into) {
+                       ssize_t copied = 0;
+                       do {
+                         copied = pread(*descriptor, into.data(), into.size(), offset);
+                       } while (copied < 0 && errno == EINTR);
+                       return copied > 0 ? static_cast<size_t>(copied) : size_t{0};
+                     }};
+}
+
 std::string PreviousOf(const std::string& path) { return path + ".previous"; }
 
 bool WriteAtomically(const std::string& path, std::string_view bytes, Keep keep) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,21 @@ bool IsTaken(const std::string& path);
 
 // Nothing when the file is missing, cannot be read or holds more than `limit` bytes.
 std::optional<std::string> Read(const std::string& path, size_t limit = SIZE_MAX);
-// The same bytes mapped into memory, for a large file that is read in parts or little by little, as a font or
-// a piece of music: only the pages that are read are brought in, and none is copied. Only for files that are
-// replaced by renaming, as the game's writes are, or never: one cut short under it would fault when read.
+// The same bytes mapped into memory, for a large file that is read in parts, as a font: only the pages that
+// are read are brought in, and none is copied. Only for files that are replaced by renaming, as the game's
+// writes are, or never: one cut short under it would fault when read.
 std::optional<SharedBytes> Map(const std::string& path);
+
+// A file that is read in parts with no copy of it in memory, for one read little by little for minutes, as a
+// piece of music: a mapping's pages, once read, count against the game until it is unmapped, which for music
+// that loops is the whole file. Gives the bytes copied into `into` from `offset`, fewer at the end.
+using PartReader = std::function<size_t(int64_t offset, std::span<char> into)>;
+struct FileInParts {
+  int64_t size = 0;
+  PartReader read;
+};
+// Nothing when the file is missing or cannot be read.
+std::optional<FileInParts> OpenInParts(const std::string& path);
 
 // What a write that keeps the previous file leaves it as.
 std::string PreviousOf(const std::string& path);

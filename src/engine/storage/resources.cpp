@@ -106,10 +106,10 @@ std::optional<std::string> FindText(std::string_view path) {
   return found == files.end() ? std::nullopt : Files::Read(found->second);
 }
 
-std::optional<SharedBytes> FindMapped(std::string_view path) {
+std::optional<Files::FileInParts> FindInParts(std::string_view path) {
   const auto& files = CurrentIndex().files;
   const auto found = files.find(path);
-  return found == files.end() ? std::nullopt : Files::Map(found->second);
+  return found == files.end() ? std::nullopt : Files::OpenInParts(found->second);
 }
 
 std::string LoadText(std::string_view path) {

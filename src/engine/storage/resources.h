@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
-#include "engine/storage/shared_bytes.h"
+#include "engine/storage/files.h"
 
 // What ships with the game, by paths such as "AllScene/icons/money": no extension, exact case. Paths are
 // looked up in the index that the asset build writes, so no text from outside ever becomes a file name.
@@ -19,8 +19,8 @@ bool Exists(std::string_view path);
 // The content of a plain file, be it text or binary.
 std::optional<std::string> FindText(std::string_view path);
 std::string LoadText(std::string_view path);
-// The same mapped into memory (Files::Map), for a large file that is read little by little, as music.
-std::optional<SharedBytes> FindMapped(std::string_view path);
+// The same read in parts (Files::OpenInParts), for a large file that is read little by little, as music.
+std::optional<Files::FileInParts> FindInParts(std::string_view path);
 
 // The paths of the plain files in a folder and its sub-folders, sorted.
 std::vector<std::string> List(std::string_view folder);

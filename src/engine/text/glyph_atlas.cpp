@@ -145,7 +145,7 @@ void MakeRoom(Shelves& shelves, int width, int height) {
     shelves.y += std::exchange(shelves.shelfHeight, 0);
   }
   if (shelves.pages.empty() || shelves.y + height > kPageSize) {
-    shelves.pages.push_back(Texture::Editable(kPageSize, kPageSize));
+    shelves.pages.push_back(Texture::FilledFromTheTop(kPageSize, kPageSize));
     shelves.x = shelves.y = shelves.shelfHeight = 0;
   }
   shelves.shelfHeight = std::max(shelves.shelfHeight, height);

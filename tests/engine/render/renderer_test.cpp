@@ -152,6 +152,40 @@ TEST_F(RendererTest, ASlideShowDoesNotKeepEveryLargePicture) {
   EXPECT_EQ(TextureMemory::DecodedCount(), 3);
 }
 
+// Which picture makes way hangs on when each was shown, never on where the pictures lie in memory: played
+// again with new pictures, which lie elsewhere, the same one goes.
+TEST_F(RendererTest, OfPicturesShownTogetherTheSameOneMakesWayWhereverTheyLie) {
+  const std::string png = Bitmap(2048, 2048, kRed).EncodePng();
+  const auto readsAfterMakingWay = [&] {
+    std::array<int, 2> reads{};
+    const auto read = [&](int picture) {
+      return Sprite::FromTexture(TextureMemory::FromPngSource(png, [&reads, &png, picture] {
+        ++reads.at(picture);
+        return std::optional(png);
+      }));
+    };
+    const std::array shown{read(0), read(1)};
+    SpriteRenderer& first = Show(shown[0]);
+    SpriteRenderer& second = Show(shown[1]);
+    EXPECT_EQ(PixelAt({}), kRed);
+    // Two newcomers leave room for only one of the two.
+    first.sprite = Sprite::FromTexture(Texture::FromPng(png));
+    second.sprite = Sprite::FromTexture(Texture::FromPng(png));
+    EXPECT_EQ(PixelAt({}), kRed);
+    // Only the one that made way is read again.
+    first.sprite = shown[0];
+    second.sprite = shown[1];
+    EXPECT_EQ(PixelAt({}), kRed);
+    first.GetNode().Destroy();
+    second.GetNode().Destroy();
+    RunFrames();
+    return reads;
+  };
+  const std::array<int, 2> reads = readsAfterMakingWay();
+  EXPECT_EQ(reads[0] + reads[1], 3);
+  for (int again = 0; again < 4; ++again) EXPECT_EQ(readsAfterMakingWay(), reads);
+}
+
 class PicturesAskedForSoon : public RendererTest {
  protected:
   // At the detail decoded, and small enough for each of the reduced copies.
@@ -310,6 +344,26 @@ TEST_F(RendererTest, AnEditableTextureShowsEachWriteInWhiteByItsAlpha) {
   texture->Write(100, 0, std::move(written));
   EXPECT_THAT(PixelAt({-0.3f, 0.4f}), IsAbout(128, 128, 128));
   EXPECT_EQ(PixelAt({0.1f, -0.4f}), kWhite);
+}
+
+TEST_F(RendererTest, APageFilledFromTheTopIsClearAroundEachWriteThatReachesNewRows) {
+  const TextureRef texture = Texture::FilledFromTheTop(200, 200);
+  // The whole page, a pixel of it to each hundredth of a unit.
+  Show(std::make_shared<Sprite>(
+      Sprite{.texture = texture, .uv = texture->Uv(0, 0, 200, 200), .size = {200, 200}}));
+  const auto pixelOf = [](int x, int y) {
+    return PixelAt({-1 + (static_cast<float>(x) + 0.5f) / 100, 1 - (static_cast<float>(y) + 0.5f) / 100});
+  };
+  texture->Write(0, 0, Bitmap(50, 50, kWhite));
+  EXPECT_EQ(pixelOf(25, 25), kWhite);
+  EXPECT_EQ(pixelOf(75, 25), kBlack);  // beside the write
+  EXPECT_EQ(pixelOf(25, 58), kBlack);  // below it
+  // Far below the rows that the first one reached, after the page was first drawn.
+  texture->Write(100, 120, Bitmap(50, 50, kWhite));
+  EXPECT_EQ(pixelOf(125, 145), kWhite);
+  EXPECT_EQ(pixelOf(175, 145), kBlack);
+  EXPECT_EQ(pixelOf(25, 100), kBlack);  // between the two
+  EXPECT_EQ(pixelOf(25, 25), kWhite);
 }
 
 TEST_F(RendererTest, AlphasMultiplyAndAdditiveSpritesAddLight) {

@@ -139,6 +139,26 @@ TEST(Files, AMappedFileHoldsItsBytesWhileItIsReplaced) {
   EXPECT_FALSE(Files::Map(Device::HomeFolder()));
 }
 
+// Like a mapping, an open file reads the bytes it had when opened, whatever replaces it later.
+TEST(Files, AFileReadInPartsGivesEachPartUpToItsEndWhileItIsReplaced) {
+  const std::string path = Device::HomeFolder() + "/in parts";
+  ASSERT_TRUE(Files::WriteAtomically(path, "first part, second part"));
+  std::optional<Files::FileInParts> file = Files::OpenInParts(path);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(Files::WriteAtomically(path, "replaced"));
+  EXPECT_EQ(file->size, 23);
+  std::string part(11, '.');
+  EXPECT_EQ(file->read(12, part), 11);
+  EXPECT_EQ(part, "second part");
+  EXPECT_EQ(file->read(18, part), 5);
+  EXPECT_EQ(part.substr(0, 5), " part");
+  EXPECT_EQ(file->read(23, part), 0);
+
+  EXPECT_EQ(Files::OpenInParts(path)->size, 8);
+  EXPECT_FALSE(Files::OpenInParts(path + ".missing"));
+  EXPECT_FALSE(Files::OpenInParts(Device::HomeFolder()));
+}
+
 TEST(Preferences, OutlastAPauseWithTheirTypes) {
   Preferences::SetInt("level", -7);
   Preferences::SetFloat("volume", 1);
