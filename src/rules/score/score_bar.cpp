@@ -82,8 +82,9 @@ void ScoreBarStar::OnStarGet(StarType star) {
 
 // A digit first shown in play would be rasterised in that frame.
 void ScoreCounter::OnCreate() {
-  Project::onLevelStart.Subscribe(
-      *this, [this] { GetNode().Require<Label>().RasteriseGlyphsAhead(Utilities::DigitsAndSeparator(), 1, 1); });
+  Project::onLevelStart.Subscribe(*this, [this] {
+    GetNode().Require<Label>().RasteriseGlyphsAhead(Utilities::DigitsAndSeparator(), 1, 1);
+  });
 }
 
 void ScoreCounter::OnEnable() { Show(static_cast<float>(Level().GetScore())); }
