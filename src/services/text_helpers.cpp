@@ -160,6 +160,8 @@ std::string AddCommas(double number) {
   return GroupDigits(fmt::format("{:.0f}", number), PhraseTable::CurrentLanguage());
 }
 
+std::string DigitsAndSeparator() { return AddCommas(1234567890); }
+
 std::string GetIcon(std::string_view iconName) { return fmt::format("<sprite name=\"{}\">", iconName); }
 
 }  // namespace tilenook::Utilities

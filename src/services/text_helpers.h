@@ -35,6 +35,8 @@ std::string RemoveSpacesAndAposthropes(std::string_view text);
 std::string AddCommas(int number);
 std::string AddCommas(int number, std::string_view language);
 std::string AddCommas(double number);
+// Every character that AddCommas writes in the game's current language.
+std::string DigitsAndSeparator();
 
 // The tag that shows an icon inside a text.
 std::string GetIcon(std::string_view iconName);

@@ -40,6 +40,8 @@ struct Atlas {
   std::set<FontRef> fonts;  // kept alive, so that no other font takes the address in a key
   Shelves shared;
   Shelves ahead;
+  // Rasterised ahead, each until it is first packed: a font, a glyph and a raster size.
+  std::map<std::tuple<const Font*, int, int>, Coverage> shapes;
 
   Shelves& operator[](Pages which) { return which == Pages::Ahead ? ahead : shared; }
 };
@@ -178,10 +180,15 @@ Key KeyOf(const FontRef& font, int glyph, int rasterSize, float growth) {
   return {font.get(), glyph, rasterSize, steps};
 }
 
+Coverage ShapeOf(const FontRef& font, int glyph, int rasterSize) {
+  if (auto kept = atlas.shapes.extract({font.get(), glyph, rasterSize})) return std::move(kept.mapped());
+  return font->Rasterize(glyph, rasterSize);
+}
+
 Picture Make(Shelves& shelves, const FontRef& font, const Key& key) {
   const auto [_, glyph, rasterSize, steps] = key;
   atlas.fonts.insert(font);
-  const Coverage shape = font->Rasterize(glyph, rasterSize);
+  const Coverage shape = ShapeOf(font, glyph, rasterSize);
   if (shape.values.empty()) return {.rasterSize = rasterSize};
   if (steps == 0) return Pack(shelves, shape, rasterSize);
   // An outlined text asks for the plain glyph right after the grown one: it comes from the same shape.
@@ -254,6 +261,14 @@ void MakeAhead(const FontRef& font, int glyph, int rasterSize, float growth) {
   Shelves& shelves = atlas.ahead;
   if (const Key key = KeyOf(font, glyph, rasterSize, growth); !shelves.pictures.contains(key))
     shelves.pictures.emplace(key, Make(shelves, font, key));
+}
+
+void RasteriseAhead(const FontRef& font, int glyph, int rasterSize) {
+  StartFrame();
+  const std::tuple key{font.get(), glyph, rasterSize};
+  if (atlas.shared.pictures.contains(KeyOf(font, glyph, rasterSize, 0)) || atlas.shapes.contains(key)) return;
+  atlas.fonts.insert(font);
+  atlas.shapes.emplace(key, font->Rasterize(glyph, rasterSize));
 }
 
 }  // namespace tilenook::GlyphAtlas

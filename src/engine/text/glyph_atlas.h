@@ -39,5 +39,9 @@ const Picture& Find(const FontRef& font, int glyph, int rasterSize, float growth
 // Makes the picture that Find would on the pages for ahead, unless they have it, without counting it in the
 // frame's work: for text that is yet to show, made while nobody looks.
 void MakeAhead(const FontRef& font, int glyph, int rasterSize, float growth);
+// Rasterises the glyph, unless the shared pages have its picture, and keeps the shape until Find first asks
+// for it at that size: the picture then lands where it would without this, and takes far less of that
+// frame to make.
+void RasteriseAhead(const FontRef& font, int glyph, int rasterSize);
 
 }  // namespace tilenook::GlyphAtlas

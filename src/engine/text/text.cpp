@@ -265,15 +265,10 @@ void Text::Draw(Painter& painter) {
 }
 
 void Text::MakeGlyphsAhead(float smallest, float largest) {
-  const TextLayout& layout = LaidOut();
-  const Affine& world = GetNode().ToWorld();
-  // As the painter finds it.
-  const float pixelsPerEm = layout.fontSize * (Camera::Main().PixelsPerUnit() *
-                                               std::max(glm::length(world.xAxis), glm::length(world.yAxis)));
   // As the layers of SetQuads ask for them: the shadow and the outline grown, the letters not.
   const float growth = outline.width / fontSize;
   lettersMadeAhead = true;
-  for (const int rasterSize : GlyphAtlas::RasterSizes(pixelsPerEm * smallest, pixelsPerEm * largest)) {
+  for (const int rasterSize : RasterSizesAhead(smallest, largest)) {
     for (const ShapedText::Character& character : cache->shaped.characters) {
       for (const ShapedText::Glyph& glyph : character.glyphs) {
         if (growth > 0) GlyphAtlas::MakeAhead(glyph.font, glyph.id, rasterSize, growth);
@@ -281,6 +276,25 @@ void Text::MakeGlyphsAhead(float smallest, float largest) {
       }
     }
   }
+}
+
+void Text::RasteriseGlyphsAhead(std::string_view characters, float smallest, float largest) {
+  const ShapedText shaped(characters, false, rightToLeft);
+  for (const int rasterSize : RasterSizesAhead(smallest, largest)) {
+    for (const ShapedText::Character& character : shaped.characters) {
+      for (const ShapedText::Glyph& glyph : character.glyphs)
+        GlyphAtlas::RasteriseAhead(glyph.font, glyph.id, rasterSize);
+    }
+  }
+}
+
+std::span<const int> Text::RasterSizesAhead(float smallest, float largest) {
+  const TextLayout& layout = LaidOut();
+  const Affine& world = GetNode().ToWorld();
+  // As the painter finds it.
+  const float pixelsPerEm = layout.fontSize * (Camera::Main().PixelsPerUnit() *
+                                               std::max(glm::length(world.xAxis), glm::length(world.yAxis)));
+  return GlyphAtlas::RasterSizes(pixelsPerEm * smallest, pixelsPerEm * largest);
 }
 
 bool Text::SetQuads(const TextLayout& layout, const Look& look, bool resizing) {

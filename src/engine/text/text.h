@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,11 @@ class Text : public Graphic, public Measurable {
   // present size on the screen, as those of a large outlined text take a good part of a frame to make. From
   // then on the text draws its letters from the atlas's pages for pictures made ahead.
   void MakeGlyphsAhead(float smallest, float largest);
+  // Rasterises ahead, for the same sizes, the glyphs of these characters that the text may come to show, as
+  // a counter its digits. Unlike the letters above, they still land in the atlas when first drawn, where
+  // they would without this, and so look exactly as they would; but drawing them then takes a small part
+  // of the work.
+  void RasteriseGlyphsAhead(std::string_view characters, float smallest, float largest);
 
   float fontSize;
   float minFontSize = 0;  // Above 0: shrinks as far as this to fit its rectangle.
@@ -91,6 +97,9 @@ class Text : public Graphic, public Measurable {
   // True when a glyph shows a picture of another raster size for now.
   bool SetQuads(const TextLayout& layout, const Look& look, bool resizing);
   Vec2 LineStart(const TextLayout& layout, int line) const;
+  // The raster sizes that drawing asks for while the text is between `smallest` and `largest` times its
+  // present size on the screen.
+  std::span<const int> RasterSizesAhead(float smallest, float largest);
 
   std::string text;
   std::unique_ptr<Cache> cache;

@@ -24,7 +24,7 @@ Image& BuildCounter(Node& node, SpriteRef picture) {
   static const std::vector clips{
       Clip("Change")
           .Scale("Icon", {{0, 1}, {0.06f, 1.22f, Ease::OutQuad}, {0.26f, 1, Ease::OutBack}})
-          .Scale("Count", {{0, 1}, {0.06f, 1.15f, Ease::OutQuad}, {0.2f, 1}}),
+          .Scale("Count", {{0, 1}, {0.06f, Counter::kBounceHeight, Ease::OutQuad}, {0.2f, 1}}),
       Clip("Complete")
           .Active("Tick", {{0, true}})
           .Scale("Tick", {{0, 0}, {0.2f, 1.4f, Ease::OutQuad}, {0.45f, 1, Ease::OutBack}})

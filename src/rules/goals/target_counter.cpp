@@ -27,6 +27,14 @@ void TargetCounter::OnCreate() {
   } else if (isNamedAfter({"Sand", "ChainLink"})) {
     Project::onChipEndDestroy.Subscribe(*this, showTotal);
   }
+  Project::onLevelStart.Subscribe(*this, [this] { RasteriseDigitsAhead(); });
+}
+
+// A digit first shown in play would be rasterised in that frame, at each size of the bounce. A preview's
+// counter shows no more than it does now.
+void TargetCounter::RasteriseDigitsAhead() {
+  if (mode && Contains(mode->counters, this))
+    counter->RasteriseGlyphsAhead(Utilities::DigitsAndSeparator(), 1, kBounceHeight);
 }
 
 void TargetCounter::ShowValue(const std::string& value) {

@@ -15,6 +15,7 @@ class Text;
 class TargetCounter : public Component {
  public:
   static inline const Vec2 kSize{270, 128};
+  static constexpr float kBounceHeight = 1.15f;  // of the number's size, as it changes
 
   // The start of its name: "Crate" for "Crate (Target Counter)".
   std::string Kind() const { return Name().substr(0, Name().find(' ')); }
@@ -35,6 +36,7 @@ class TargetCounter : public Component {
   void OnCreate() override;
 
  private:
+  void RasteriseDigitsAhead();
   void UpdateDestroyLayerCounter(int left, const std::string& kind);
 };
 

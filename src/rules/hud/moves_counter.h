@@ -11,6 +11,7 @@ class MovesCounter final : public Component {
 
  private:
   void OnAttach() override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
   void Show(int moves);

@@ -1,5 +1,6 @@
 #include "rules/score/score_bar.h"
 
+#include "board/session/project.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/core/frame_time.h"
@@ -77,6 +78,13 @@ void ScoreBarStar::OnStarGet(StarType star) {
   if (star < starType || image.IsEnabled() || !GetNode().IsActiveInHierarchy()) return;
   image.SetEnabled(true);
   GetNode().Require<ClipPlayer>().Play();
+}
+
+// A digit first shown in play would be rasterised in that frame.
+void ScoreCounter::OnCreate() {
+  Project::onLevelStart.Subscribe(*this, [this] {
+    GetNode().Require<Label>().RasteriseGlyphsAhead(Utilities::DigitsAndSeparator(), 1, 1);
+  });
 }
 
 void ScoreCounter::OnEnable() { Show(static_cast<float>(Level().GetScore())); }

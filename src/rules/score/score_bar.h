@@ -51,6 +51,7 @@ class ScoreBarStar final : public Component {
 
 // Rolls the label on its node up to the score.
 class ScoreCounter final : public Component {
+  void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
   void Show(float score);

@@ -230,6 +230,29 @@ TEST_F(TextTest, LettersMadeAheadLeaveOtherTextLookingAsItWouldWithoutThem) {
   EXPECT_TRUE(shown(true) == plain);
 }
 
+// A counter's digits rasterised ahead still land in the atlas when first drawn, where they would without
+// that, so the counter and every text after it look exactly as they would.
+TEST_F(TextTest, DigitsRasterisedAheadLookAsTheyWouldWithoutThat) {
+  auto& caption = Box(root, {800, 200}).Add<Text>("", 40);
+  text.GetNode().SetLocalScale(0.37f);
+  const auto shown = [&](bool rasterisedAhead) {
+    FillAtlas();
+    text.SetText("7");
+    Renderer::Capture();
+    if (rasterisedAhead) text.RasteriseGlyphsAhead("0123456789", 1, 1.2f);
+    std::vector<decltype(Bitmap::pixels)> pictures;
+    for (const std::string number : {"42", "1980", "365"}) {
+      text.SetText(number);
+      text.GetNode().SetLocalScale(number == "1980" ? 0.44f : 0.37f);
+      caption.SetText("Moves left: " + number);
+      pictures.push_back(Renderer::Capture().pixels);
+    }
+    return pictures;
+  };
+  const auto plain = shown(false);
+  EXPECT_TRUE(shown(true) == plain);
+}
+
 TEST_F(TextTest, AShownTextTakesItsMissingLettersFromFallbacksWhileThereAreAny) {
   const auto picture = [&](std::string letter) {
     text.SetText(std::move(letter));
