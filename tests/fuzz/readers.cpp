@@ -169,13 +169,17 @@ void ReadPreferences(std::string_view input) {
     Preferences::GetFloat(key);
     Preferences::GetString(key);
   }
-  Preferences::SetInt("fuzzed", 1);
-  Preferences::DeleteKey("fuzzed");
+  // A change, so that they are written; the input may hold the key too, which is then gone.
+  constexpr const char* kChanged = "fuzzed";
+  Preferences::SetInt(kChanged, 1);
+  Preferences::DeleteKey(kChanged);
   Preferences::Save();
   Files::FinishWriting();
+  Json kept = read;
+  if (kept.is_object()) kept.erase(kChanged);
   // An empty home, which costs no reading, makes the next read of this one come from its file again.
   PreferencesIn(home + "/elsewhere");
-  Promise(PreferencesIn(home) == read, "preferences that were read are written and read back the same");
+  Promise(PreferencesIn(home) == kept, "preferences that were read are written and read back the same");
   PreferencesIn(gameHome);
   std::filesystem::remove_all(home);
 }
