@@ -6,6 +6,7 @@
 #include "board/kit/area.h"
 #include "board/kit/content.h"
 #include "board/kit/utils.h"
+#include "board/kit/xml.h"
 #include "board/session/project.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
@@ -23,6 +24,26 @@ TEST(Grid, CoordinatesAreFoundInTextOrRefused) {
   for (const char* text : {"3, 1", "(3, 1", "( 3, 1)", "(99999999999, 1)", "("}) {
     EXPECT_THROW(int2::Parse(text), std::invalid_argument) << text;
   }
+}
+
+TEST(Xml, PrintsEveryKindOfValueAsSavedSessionsHoldIt) {
+  const XmlDocument document;
+  const XmlElement top = document.Top().Append("session");
+  const std::string awkward = "&<>\"'\t\n\r]]>\x01Zoë";
+  top.Set("text", awkward);
+  top.Set("low", INT_MIN);
+  top.Set("high", INT_MAX);
+  top.SetBool("on", true);
+  top.Set("place", int2{-3, 12}.ToString());
+  top.Append("empty");
+  top.Append("blank").SetText("");
+  top.Append("words").SetText(awkward);
+  EXPECT_EQ(
+      document.ToString(),
+      R"-(<session text="&amp;&lt;>&quot;'&#09;&#10;&#13;]]>&#01;Zoë" low="-2147483648" high="2147483647")-"
+      R"-( on="True" place="(-3, 12)"><empty/><blank></blank><words>&amp;&lt;&gt;"')-"
+      "\t\n\r]]&gt;&#01;Zoë</words></session>");
+  EXPECT_EQ(XmlDocument::Parse(document.ToString()).Top().Child("session").String("text"), awkward);
 }
 
 TEST(Grid, SidesWrapBothWaysAndAreasIncludeTheirBounds) {
