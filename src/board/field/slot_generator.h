@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "board/field/i_chip.h"
@@ -35,6 +36,10 @@ class SlotGenerator final : public ISlotModifier, public IDefaultSlotContent, pu
     const IChip* prefab;
     float probability;
     bool enabled;
+    // What a save writes, made once: the session is saved after every move.
+    std::string probabilityKey;
+    std::string conditionKey;
+    std::string savedProbability;
   };
 
   Routine Generate();

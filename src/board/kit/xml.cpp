@@ -4,13 +4,19 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
 
 namespace tilenook {
 namespace {
+
+// Gathers what the document prints, without a stream between.
+struct TextWriter : pugi::xml_writer {
+  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+
+  std::string text;
+};
 
 [[noreturn]] void Refuse(const XmlElement& element, std::string_view fault, const std::string& name) {
   throw std::invalid_argument(fmt::format("<{}> {} \"{}\"", element.Name(), fault, name));
@@ -71,7 +77,9 @@ void XmlElement::Set(const std::string& attribute, const std::string& value) con
   pugi::xml_node(node).append_attribute(attribute.c_str()).set_value(value.c_str());
 }
 
-void XmlElement::Set(const std::string& attribute, int value) const { Set(attribute, std::to_string(value)); }
+void XmlElement::Set(const std::string& attribute, int value) const {
+  pugi::xml_node(node).append_attribute(attribute.c_str()).set_value(value);
+}
 void XmlElement::SetBool(const std::string& attribute, bool value) const {
   Set(attribute, value ? "True" : "False");
 }
@@ -89,9 +97,9 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
 XmlElement XmlDocument::Top() const { return XmlElement(document->internal_object()); }
 
 std::string XmlDocument::ToString() const {
-  std::ostringstream text;
-  document->save(text, "", pugi::format_raw | pugi::format_no_declaration);
-  return text.str();
+  TextWriter writer;
+  document->save(writer, "", pugi::format_raw | pugi::format_no_declaration);
+  return std::move(writer.text);
 }
 
 }  // namespace tilenook

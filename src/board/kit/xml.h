@@ -49,7 +49,7 @@ class XmlDocument {
 
   // The parent of the root element.
   XmlElement Top() const;
-  // Indented, without a declaration.
+  // Without indentation or a declaration.
   std::string ToString() const;
 
  private:
