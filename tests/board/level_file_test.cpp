@@ -115,7 +115,7 @@ TEST_F(LevelFile, TaskColoursComeFirstAndHelpFavoursTheGoalColours) {
 struct Tide : IReactionProvider {
   std::string ClassName() const override { return "Tide"; }
   std::function<Routine()> GetReactorLogic() override { return {}; }
-  void Serialize(XmlElement element) const override { element.Set("height", height); }
+  void Serialize(XmlWriter::Element element) const override { element.Set("height", height); }
   void Deserizalie(XmlElement element) override { height = element.Int("height"); }
 
   int height = 0;

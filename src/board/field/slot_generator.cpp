@@ -111,7 +111,7 @@ void SlotGenerator::CreateChip() {
   chip.GetNode().Add<Entrance>(slot->GetNode().Position().y);
 }
 
-void SlotGenerator::Serialize(XmlElement element) const {
+void SlotGenerator::Serialize(XmlWriter::Element element) const {
   for (const Offer& offer : offers) {
     if (!offer.prefab->Is<IGeneratedWithProbability>()) continue;
     element.Append(offer.probabilityKey).Set("value", offer.savedProbability);

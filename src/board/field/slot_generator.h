@@ -22,7 +22,7 @@ class SlotGenerator final : public ISlotModifier, public IDefaultSlotContent, pu
   bool CanBeSetInNewSlot(const LevelDesign& design, const SlotSettings& cell) const override {
     return cell.position.y == design.Height() - 1;
   }
-  void Serialize(XmlElement element) const override;
+  void Serialize(XmlWriter::Element element) const override;
   void Deserialize(XmlElement element, SlotContent& info) const override;
 
   std::deque<ItemColor> charge;  // the colours of the next chips, which come before anything else

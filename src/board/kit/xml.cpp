@@ -11,13 +11,6 @@
 namespace tilenook {
 namespace {
 
-// Gathers what the document prints, without a stream between.
-struct TextWriter : pugi::xml_writer {
-  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-
-  std::string text;
-};
-
 [[noreturn]] void Refuse(const XmlElement& element, std::string_view fault, const std::string& name) {
   throw std::invalid_argument(fmt::format("<{}> {} \"{}\"", element.Name(), fault, name));
 }
@@ -69,22 +62,6 @@ bool XmlElement::Bool(const std::string& attribute) const {
   return text == "true";
 }
 
-XmlElement XmlElement::Append(const std::string& name) const {
-  return XmlElement(pugi::xml_node(node).append_child(name.c_str()).internal_object());
-}
-
-void XmlElement::Set(const std::string& attribute, const std::string& value) const {
-  pugi::xml_node(node).append_attribute(attribute.c_str()).set_value(value.c_str());
-}
-
-void XmlElement::Set(const std::string& attribute, int value) const {
-  pugi::xml_node(node).append_attribute(attribute.c_str()).set_value(value);
-}
-void XmlElement::SetBool(const std::string& attribute, bool value) const {
-  Set(attribute, value ? "True" : "False");
-}
-void XmlElement::SetText(const std::string& text) const { pugi::xml_node(node).text().set(text.c_str()); }
-
 XmlDocument::XmlDocument() : document(std::make_shared<pugi::xml_document>()) {}
 
 XmlDocument XmlDocument::Parse(std::string_view text) {
@@ -95,11 +72,5 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
 }
 
 XmlElement XmlDocument::Top() const { return XmlElement(document->internal_object()); }
-
-std::string XmlDocument::ToString() const {
-  TextWriter writer;
-  document->save(writer, "", pugi::format_raw | pugi::format_no_declaration);
-  return std::move(writer.text);
-}
 
 }  // namespace tilenook
