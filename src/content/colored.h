@@ -21,7 +21,7 @@ class Colored : public Base, public IColored, public virtual INeedToBeSetup {
   void OnSetup(Slot& /*slot*/) override {
     ISlotContent::Repaint(*this, ItemColorUtils::IsPhysicalColor(color) ? color : RandomLevelColor());
   }
-  void Serialize(XmlElement element) const override {
+  void Serialize(XmlWriter::Element element) const override {
     Base::Serialize(element);
     element.Set("color", static_cast<int>(color));
   }

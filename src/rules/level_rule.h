@@ -64,7 +64,7 @@ class LevelRule : public ILiveContent {
   virtual bool IsThereAnySolutions() = 0;
   virtual ColorChoice ColorGeneration(const std::vector<ItemColor>& colors, const NearColors& nears,
                                       GenerationType type) = 0;
-  virtual void Serialize(XmlElement /*element*/) const {}
+  virtual void Serialize(XmlWriter::Element /*element*/) const {}
   virtual void Deserialize(XmlElement /*element*/) {}
 
   // Template data.

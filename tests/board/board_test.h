@@ -52,7 +52,7 @@ struct Box : Pebble, ILayered, INeedToBeSetup, IAntiGravity {
   int GetLayerCount() const override { return 3; }
   void OnChangeLayer(int newLayer) override { shown.push_back(newLayer); }
   void OnSetupByContentInfo(Slot& /*slot*/, const SlotContent& info) override { layer = info["layer"].Int(); }
-  void Serialize(XmlElement element) const override { element.Set("layer", layer); }
+  void Serialize(XmlWriter::Element element) const override { element.Set("layer", layer); }
   void Deserialize(XmlElement element, SlotContent& info) const override {
     info["layer"].SetInt(element.Int("layer"));
   }

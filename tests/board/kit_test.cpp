@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
+#include <climits>
 #include <filesystem>
+#include <random>
+#include <sstream>
 
 #include "board/field/item_color.h"
 #include "board/kit/area.h"
 #include "board/kit/content.h"
 #include "board/kit/utils.h"
+#include "board/kit/xml.h"
+#include "board/kit/xml_writer.h"
 #include "board/session/project.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
@@ -23,6 +29,83 @@ TEST(Grid, CoordinatesAreFoundInTextOrRefused) {
   for (const char* text : {"3, 1", "(3, 1", "( 3, 1)", "(99999999999, 1)", "("}) {
     EXPECT_THROW(int2::Parse(text), std::invalid_argument) << text;
   }
+}
+
+TEST(Xml, IsWrittenWithEveryKindOfValueAsSavedSessionsHoldIt) {
+  XmlWriter writer;
+  const XmlWriter::Element top = writer.Top().Append("session");
+  const std::string awkward = "&<>\"'\t\n\r]]>\x01Zoë";
+  top.Set("text", awkward);
+  top.Set("low", INT_MIN);
+  top.Set("high", INT_MAX);
+  top.SetBool("on", true);
+  top.Set("place", int2{-3, 12}.ToString());
+  top.Append("empty");
+  top.Append("blank").SetText("");
+  top.Append("words").SetText(awkward);
+  const std::string text = std::move(writer).ToString();
+  EXPECT_EQ(
+      text,
+      R"-(<session text="&amp;&lt;>&quot;'&#09;&#10;&#13;]]>&#01;Zoë" low="-2147483648" high="2147483647")-"
+      R"-( on="True" place="(-3, 12)"><empty/><blank></blank><words>&amp;&lt;&gt;"')-"
+      "\t\n\r]]&gt;&#01;Zoë</words></session>");
+  EXPECT_EQ(XmlDocument::Parse(text).Top().Child("session").String("text"), awkward);
+}
+
+// Sessions were saved by the reader's library once: the same elements built in it print the same bytes.
+TEST(Xml, IsWrittenAsTheReadersLibraryPrintsAnyText) {
+  std::vector<std::string> texts = {"",      "plain",  "&amp;", "<a/>", "]]>",
+                                    "\"'\"", "\t\n\r", "Zoë",   "\xc3", "\x7f"};
+  for (int byte = 1; byte < 256; ++byte) texts.emplace_back(1, static_cast<char>(byte));
+  const std::string awkward = "&<>\"'\t\n\r\x01\x1f\x7f\xc3\xa9\xff";
+  std::mt19937 random(25);
+  for (int i = 0; i < 300; ++i) {
+    std::string& text = texts.emplace_back();
+    for (size_t length = random() % 16; length > 0; --length) {
+      text += random() % 2 > 0 ? static_cast<char>('a' + random() % 26) : awkward[random() % awkward.size()];
+    }
+  }
+  for (const std::string& text : texts) {
+    XmlWriter writer;
+    const XmlWriter::Element session = writer.Top().Append("session");
+    session.Set("value", text);
+    session.Set("count", -12);
+    session.Append("words").SetText(text);
+    const XmlWriter::Element nameless = session.Append("");
+    nameless.Set("", text);
+    nameless.Append("inner").Append("empty");
+    session.Append("blank").SetText("");
+
+    pugi::xml_document library;
+    pugi::xml_node top = library.append_child("session");
+    top.append_attribute("value").set_value(text.c_str());
+    top.append_attribute("count").set_value(-12);
+    top.append_child("words").text().set(text.c_str());
+    pugi::xml_node anonymous = top.append_child("");
+    anonymous.append_attribute("").set_value(text.c_str());
+    anonymous.append_child("inner").append_child("empty");
+    top.append_child("blank").text().set("");
+    std::ostringstream printed;
+    library.save(printed, "", pugi::format_raw | pugi::format_no_declaration);
+
+    ASSERT_EQ(std::move(writer).ToString(), printed.str()) << testing::PrintToString(text);
+  }
+}
+
+TEST(Xml, RefusesWritingOutOfOrder) {
+  XmlWriter writer;
+  const XmlWriter::Element session = writer.Top().Append("session");
+  const XmlWriter::Element first = session.Append("first");
+  first.Append("inner");
+  EXPECT_THROW(first.Set("late", 1), std::logic_error);
+  session.Append("second").SetText("words");
+  EXPECT_THROW(first.Append("again"), std::logic_error);
+  EXPECT_THROW(session.Set("late", 1), std::logic_error);
+  const XmlWriter::Element third = session.Append("third");
+  third.SetText("a");
+  EXPECT_THROW(third.SetText("b"), std::logic_error);
+  EXPECT_EQ(std::move(writer).ToString(),
+            "<session><first><inner/></first><second>words</second><third>a</third></session>");
 }
 
 TEST(Grid, SidesWrapBothWaysAndAreasIncludeTheirBounds) {

@@ -115,7 +115,7 @@ TEST_F(LevelFile, TaskColoursComeFirstAndHelpFavoursTheGoalColours) {
 struct Tide : IReactionProvider {
   std::string ClassName() const override { return "Tide"; }
   std::function<Routine()> GetReactorLogic() override { return {}; }
-  void Serialize(XmlElement element) const override { element.Set("height", height); }
+  void Serialize(XmlWriter::Element element) const override { element.Set("height", height); }
   void Deserizalie(XmlElement element) override { height = element.Int("height"); }
 
   int height = 0;
@@ -128,6 +128,19 @@ TEST_F(LevelFile, TheSessionRecordFollowsPlayAndReadsBack) {
   tide->height = 4;
   Level().reactions.push_back(tide);
   Tap(0, 0);
+  // Byte for byte what players' saved sessions hold.
+  EXPECT_EQ(
+      Preferences::GetString("lastSession"),
+      R"-(<session level_number="1" score="0" moves_count="19" color_mask="0:1,1:3,2:0,3:4,4:5,5:2")-"
+      R"-( boosterSelected="False" deepIndex="0"><rule/><slots><slot position="(0, 0)"><Box layer="2"/>)-"
+      R"-(</slot><slot position="(1, 0)"><SimpleChip color="3"/><SlotGenerator>)-"
+      R"-(<probability_StoneChip value="0.00"/><probability_GiftBox value="0.00"/>)-"
+      R"-(<probability_ColorGiftBox value="0.00"/><probability_PaperLantern value="0.00"/>)-"
+      R"-(<probability_LightBulb value="0.00"/><probability_Seed value="0.25"/>)-"
+      R"-(<condition_GiftBox value="0"/><condition_ColorGiftBox value="0"/>)-"
+      R"-(<condition_PaperLantern value="0"/><condition_LightBulb value="0"/><condition_Seed value="1"/>)-"
+      R"-(<condition_Ingredient value="0"/><charge></charge></SlotGenerator></slot></slots>)-"
+      R"-(<goals><FlagGoal/></goals><reactions><Tide height="4"/></reactions><extensions/></session>)-");
   const std::unique_ptr<SessionInfo> restored = SessionInfo::Load();
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->GetMovesCount(), 19);

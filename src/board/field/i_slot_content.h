@@ -55,7 +55,7 @@ class ISlotContent : public ILiveContent {
   // parameter, such as "layer", has a narrower range than the reader's own.
   virtual bool Accepts(const SlotContent& /*info*/, const LevelDesign& /*design*/) const { return true; }
   // The session record: a live content writes its element, and the prefab turns that back into parameters.
-  virtual void Serialize(XmlElement /*element*/) const {}
+  virtual void Serialize(XmlWriter::Element /*element*/) const {}
   virtual void Deserialize(XmlElement /*element*/, SlotContent& /*info*/) const {}
 
   std::string shortName;         // empty on contents that others may overgrow

@@ -177,7 +177,7 @@ void Slot::Repaint(ItemColor color) {
   }
 }
 
-void Slot::Serialize(XmlElement element) const {
+void Slot::Serialize(XmlWriter::Element element) const {
   element.Set("position", position.ToString());
   for (const ISlotContent* content : Contents()) content->Serialize(element.Append(content->Name()));
 }

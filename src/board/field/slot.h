@@ -74,7 +74,7 @@ class Slot final : public ILiveContent {
   void Highlight();
   void Unlight();
   void Repaint(ItemColor color);
-  void Serialize(XmlElement element) const;
+  void Serialize(XmlWriter::Element element) const;
 
   void CulculateFallingSlot();
   // Passes the chip on to the next cell, if it can fall. True when it did.

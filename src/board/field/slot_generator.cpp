@@ -36,9 +36,6 @@ class Entrance final : public DrawModifier {
   float cellHeight;
 };
 
-std::string ProbabilityKey(const IChip& prefab) { return "probability_" + prefab.Name(); }
-std::string ConditionKey(const IChip& prefab) { return "condition_" + prefab.Name(); }
-
 // Those with a probability come first.
 std::vector<IChip*> GeneratedChips() {
   std::vector<IChip*> prefabs = Content::GetPrefabList<IChip>(
@@ -69,8 +66,12 @@ bool SlotGenerator::Offer::CanItBeGenerated() const {
 
 void SlotGenerator::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
   for (const IChip* prefab : GeneratedChips()) {
-    offers.push_back(
-        {prefab, Clamp01(info[ProbabilityKey(*prefab)].value), info[ConditionKey(*prefab)].Bool()});
+    Offer& offer = offers.emplace_back(Offer{.prefab = prefab,
+                                             .probabilityKey = "probability_" + prefab->Name(),
+                                             .conditionKey = "condition_" + prefab->Name()});
+    offer.probability = Clamp01(info[offer.probabilityKey].value);
+    offer.enabled = info[offer.conditionKey].Bool();
+    offer.savedProbability = fmt::format("{:.2f}", offer.probability);
   }
   for (const std::string& number : Split(info["charge"].text, ";")) {
     if (const auto color = ParseInt(number)) charge.push_back(static_cast<ItemColor>(*color));
@@ -110,14 +111,14 @@ void SlotGenerator::CreateChip() {
   chip.GetNode().Add<Entrance>(slot->GetNode().Position().y);
 }
 
-void SlotGenerator::Serialize(XmlElement element) const {
+void SlotGenerator::Serialize(XmlWriter::Element element) const {
   for (const Offer& offer : offers) {
     if (!offer.prefab->Is<IGeneratedWithProbability>()) continue;
-    element.Append(ProbabilityKey(*offer.prefab)).Set("value", fmt::format("{:.2f}", offer.probability));
+    element.Append(offer.probabilityKey).Set("value", offer.savedProbability);
   }
   for (const Offer& offer : offers) {
     if (!offer.prefab->Is<IGeneratedWithCondition>()) continue;
-    element.Append(ConditionKey(*offer.prefab)).Set("value", offer.enabled ? 1 : 0);
+    element.Append(offer.conditionKey).Set("value", offer.enabled ? 1 : 0);
   }
   std::vector<std::string> colors;
   for (const ItemColor color : charge) colors.push_back(std::to_string(static_cast<int>(color)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "board/field/i_chip.h"
@@ -21,7 +22,7 @@ class SlotGenerator final : public ISlotModifier, public IDefaultSlotContent, pu
   bool CanBeSetInNewSlot(const LevelDesign& design, const SlotSettings& cell) const override {
     return cell.position.y == design.Height() - 1;
   }
-  void Serialize(XmlElement element) const override;
+  void Serialize(XmlWriter::Element element) const override;
   void Deserialize(XmlElement element, SlotContent& info) const override;
 
   std::deque<ItemColor> charge;  // the colours of the next chips, which come before anything else
@@ -35,6 +36,10 @@ class SlotGenerator final : public ISlotModifier, public IDefaultSlotContent, pu
     const IChip* prefab;
     float probability;
     bool enabled;
+    // What a save writes, made once: the session is saved after every move.
+    std::string probabilityKey;
+    std::string conditionKey;
+    std::string savedProbability;
   };
 
   Routine Generate();

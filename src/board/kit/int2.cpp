@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -36,6 +38,14 @@ int2 int2::Parse(std::string_view text) {
       fmt::format("Can't to parse \"{}\" to int2 format. It must have next format: (int,int)", text));
 }
 
-std::string int2::ToString() const { return fmt::format("({}, {})", x, y); }
+// A saved session prints one for each cell, so it is written out rather than formatted, which costs more.
+std::string int2::ToString() const {
+  char text[32] = "(";
+  char* end = std::to_chars(text + 1, std::end(text), x).ptr;
+  end = std::copy_n(", ", 2, end);
+  end = std::to_chars(end, std::end(text), y).ptr;
+  *end++ = ')';
+  return {text, end};
+}
 
 }  // namespace tilenook

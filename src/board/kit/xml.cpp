@@ -4,7 +4,6 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
@@ -63,20 +62,6 @@ bool XmlElement::Bool(const std::string& attribute) const {
   return text == "true";
 }
 
-XmlElement XmlElement::Append(const std::string& name) const {
-  return XmlElement(pugi::xml_node(node).append_child(name.c_str()).internal_object());
-}
-
-void XmlElement::Set(const std::string& attribute, const std::string& value) const {
-  pugi::xml_node(node).append_attribute(attribute.c_str()).set_value(value.c_str());
-}
-
-void XmlElement::Set(const std::string& attribute, int value) const { Set(attribute, std::to_string(value)); }
-void XmlElement::SetBool(const std::string& attribute, bool value) const {
-  Set(attribute, value ? "True" : "False");
-}
-void XmlElement::SetText(const std::string& text) const { pugi::xml_node(node).text().set(text.c_str()); }
-
 XmlDocument::XmlDocument() : document(std::make_shared<pugi::xml_document>()) {}
 
 XmlDocument XmlDocument::Parse(std::string_view text) {
@@ -87,11 +72,5 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
 }
 
 XmlElement XmlDocument::Top() const { return XmlElement(document->internal_object()); }
-
-std::string XmlDocument::ToString() const {
-  std::ostringstream text;
-  document->save(text, "", pugi::format_raw | pugi::format_no_declaration);
-  return text.str();
-}
 
 }  // namespace tilenook

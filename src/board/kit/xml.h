@@ -30,17 +30,11 @@ class XmlElement {
   float Float(const std::string& attribute) const;
   bool Bool(const std::string& attribute) const;  // "true" or "false" in any letter case
 
-  XmlElement Append(const std::string& name) const;
-  void Set(const std::string& attribute, const std::string& value) const;
-  void Set(const std::string& attribute, int value) const;
-  void SetBool(const std::string& attribute, bool value) const;  // "True" or "False"
-  void SetText(const std::string& text) const;
-
  private:
   pugi::xml_node_struct* node;
 };
 
-// Copies share one document.
+// XML that is read; XmlWriter writes it. Copies share one document.
 class XmlDocument {
  public:
   XmlDocument();
@@ -49,8 +43,6 @@ class XmlDocument {
 
   // The parent of the root element.
   XmlElement Top() const;
-  // Indented, without a declaration.
-  std::string ToString() const;
 
  private:
   std::shared_ptr<pugi::xml_document> document;

@@ -9,7 +9,7 @@ namespace tilenook {
 class ILevelExtension : public ILiveContent {
  public:
   virtual void Setup(const LevelExtensionInfo& settings) = 0;
-  virtual void Serialize(XmlElement element) const { info.Serialize(element); }
+  virtual void Serialize(XmlWriter::Element element) const { info.Serialize(element); }
   virtual void Deserialize(XmlElement element, LevelExtensionInfo& settings) const {
     settings.Deserialize(element);
   }

@@ -51,10 +51,10 @@ const SlotExtension* LevelExtensionInfo::GetSlot(int2 coord) const {
   return FindBy(slotParameters, &SlotExtension::coord, coord);
 }
 
-void LevelExtensionInfo::Serialize(XmlElement element) const {
-  const XmlElement info = element.Append("info");
+void LevelExtensionInfo::Serialize(XmlWriter::Element element) const {
+  const XmlWriter::Element info = element.Append("info");
   for (const SlotExtension& slot : slotParameters) {
-    const XmlElement entry = info.Append("slot");
+    const XmlWriter::Element entry = info.Append("slot");
     entry.Set("coord", slot.coord.ToString());
     for (const LevelParameter& parameter : slot.parameters) parameter.Serialize(entry.Append("param"));
   }

@@ -58,7 +58,7 @@ struct SlotExtension : ParameterList {
 
 struct LevelExtensionInfo {
   const SlotExtension* GetSlot(int2 coord) const;
-  void Serialize(XmlElement element) const;
+  void Serialize(XmlWriter::Element element) const;
   void Deserialize(XmlElement element);
 
   ILevelExtension* prefab = nullptr;

@@ -23,7 +23,7 @@ LevelParameter LevelParameter::Deserialize(XmlElement element) {
           .text = element.Text()};
 }
 
-void LevelParameter::Serialize(XmlElement element) const {
+void LevelParameter::Serialize(XmlWriter::Element element) const {
   element.Set("name", name);
   element.Set("value", ToUpper(fmt::format("{}", value)));
   element.Set("coord", coordinate.ToString());

@@ -7,6 +7,7 @@
 #include "board/field/item_color.h"
 #include "board/kit/int2.h"
 #include "board/kit/xml.h"
+#include "board/kit/xml_writer.h"
 
 namespace tilenook {
 
@@ -31,7 +32,7 @@ struct LevelParameter {
   void SetBool(bool flag) { value = flag ? 1 : 0; }
 
   static LevelParameter Deserialize(XmlElement element);
-  void Serialize(XmlElement element) const;
+  void Serialize(XmlWriter::Element element) const;
 };
 
 // The base of every description that has parameters.

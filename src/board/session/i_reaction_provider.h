@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/kit/xml.h"
+#include "board/kit/xml_writer.h"
 #include "engine/routine/routine.h"
 
 namespace tilenook {
@@ -20,7 +21,7 @@ class IReactionProvider {
 
   virtual std::string ClassName() const = 0;
   virtual std::function<Routine()> GetReactorLogic() = 0;
-  virtual void Serialize(XmlElement element) const = 0;
+  virtual void Serialize(XmlWriter::Element element) const = 0;
   virtual void Deserizalie(XmlElement element) = 0;
 };
 

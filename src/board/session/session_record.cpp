@@ -59,8 +59,8 @@ std::vector<Info> RestoreInfos(XmlElement section) {
 }  // namespace
 
 std::string SessionInfo::ToXml() const {
-  const XmlDocument document;
-  const XmlElement record = document.Top().Append("session");
+  XmlWriter writer;
+  const XmlWriter::Element record = writer.Top().Append("session");
   record.Set("level_number", design.number);
   record.Set("score", score);
   record.Set("moves_count", design.movesCount);
@@ -69,19 +69,19 @@ std::string SessionInfo::ToXml() const {
   record.Set("deepIndex", deepIndex);
 
   rule->Serialize(record.Append("rule"));
-  const XmlElement slotList = record.Append("slots");
+  const XmlWriter::Element slotList = record.Append("slots");
   for (const SlotSettings& settings : design.slots) {
     if (const Slot* slot = Slot::HasSlot(settings.position)) slot->Serialize(slotList.Append("slot"));
   }
-  const XmlElement goalList = record.Append("goals");
+  const XmlWriter::Element goalList = record.Append("goals");
   for (const Ref<ILevelGoal>& goal : goals) goal->Serialize(goalList.Append(goal->Name()));
-  const XmlElement reactionList = record.Append("reactions");
+  const XmlWriter::Element reactionList = record.Append("reactions");
   for (const auto& provider : reactions) provider->Serialize(reactionList.Append(provider->ClassName()));
-  const XmlElement extensionList = record.Append("extensions");
+  const XmlWriter::Element extensionList = record.Append("extensions");
   for (const auto& extension : ILiveContent::GetAll<ILevelExtension>()) {
     extension->Serialize(extensionList.Append(extension->Name()));
   }
-  return document.ToString();
+  return std::move(writer).ToString();
 }
 
 void SessionInfo::Save(bool force) const {

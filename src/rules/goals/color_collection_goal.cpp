@@ -77,7 +77,7 @@ void ColorCollectionGoal::ShowValue(TargetCounter& shown) {
     shown.ShowLeft(Left(colored->GetColor()));
 }
 
-void ColorCollectionGoal::Serialize(XmlElement element) const {
+void ColorCollectionGoal::Serialize(XmlWriter::Element element) const {
   std::string amounts;
   for (const auto& [color, amount] : colorTarget)
     amounts += (amounts.empty() ? "" : ",") + std::to_string(amount);

@@ -17,7 +17,7 @@ class ColorCollectionGoal final : public ILevelGoal, public IColorGoal {
   Counters GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo& info,
                               PreviewType type) override;
   void ShowValue(TargetCounter& shown) override;
-  void Serialize(XmlElement element) const override;
+  void Serialize(XmlWriter::Element element) const override;
   void Deserialize(XmlElement element, LevelGoalInfo& info) const override;
 
  private:

@@ -60,7 +60,7 @@ ILevelGoal::Counters CountingGoal::GetPreviewCounters(const LevelDesign& design,
                   PreviewsWholeBoard() ? tilenook::Count(design.PositionsOf(target)) : info["count"].Int())};
 }
 
-void CountingGoal::Serialize(XmlElement element) const {
+void CountingGoal::Serialize(XmlWriter::Element element) const {
   if (!toDestroyAllTargets) element.Set("count", count);
 }
 

@@ -41,7 +41,7 @@ class ILevelGoal : public ILiveContent {
   void ForceUpdateCounters() { Control(); }
 
   // The session record, as for ISlotContent.
-  virtual void Serialize(XmlElement /*element*/) const {}
+  virtual void Serialize(XmlWriter::Element /*element*/) const {}
   virtual void Deserialize(XmlElement /*element*/, LevelGoalInfo& /*info*/) const {}
 
   // Template names.

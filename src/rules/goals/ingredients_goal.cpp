@@ -40,7 +40,7 @@ ILevelGoal::Counters IngredientsGoal::GetPreviewCounters(const LevelDesign& /*de
 
 void IngredientsGoal::ShowValue(TargetCounter& shown) { shown.ShowLeft(targetCount); }
 
-void IngredientsGoal::Serialize(XmlElement element) const {
+void IngredientsGoal::Serialize(XmlWriter::Element element) const {
   element.Set("target", targetCount);
   element.Set("active", activeCount);
 }

@@ -18,7 +18,7 @@ class IngredientsGoal final : public ILevelGoal {
   Counters GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo& info,
                               PreviewType type) override;
   void ShowValue(TargetCounter& shown) override;
-  void Serialize(XmlElement element) const override;
+  void Serialize(XmlWriter::Element element) const override;
   void Deserialize(XmlElement element, LevelGoalInfo& info) const override;
 
   std::string target;  // the name of the ingredients' template

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "engine/frame_loop.h"
@@ -244,6 +245,78 @@ TEST(Json, ANumberTooLargeForItsFieldBecomesTheNearestThatFits) {
 }
 
 // Boxes of pixels, y down, become fractions of the sprite, y up; one that reaches outside it is refused.
+// The bytes of stored files that players keep: the library's compact print, bad UTF-8 replaced.
+std::string LibraryPrint(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+TEST(Json, PrintsTextExactlyAsTheLibraryDoes) {
+  std::vector<std::string> texts = {"",
+                                    "plain",
+                                    "\"quoted\"",
+                                    "back\\slash\\",
+                                    "\x7f",
+                                    "Zoë",
+                                    "日本",
+                                    "🙂",
+                                    "\xc3",
+                                    "a\xc3",
+                                    "\xc3(",
+                                    "\xe2\x82",
+                                    "\xe2\x82\xac",
+                                    "\xc0\xaf",
+                                    "\xed\xa0\x80",
+                                    "\xf4\x90\x80\x80",
+                                    "\xff\xfe",
+                                    "<a b=\"1\"/>\r\n",
+                                    std::string("\0nul", 4)};
+  for (int byte = 0; byte < 256; ++byte) texts.emplace_back(1, static_cast<char>(byte));
+  // Random text, mostly plain, with the bytes that printing treats apart at every place of a long run.
+  const std::string awkward = "\"\\/\b\f\n\r\t\x01\x1f\x7f\x80\xbf\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82\xff";
+  std::mt19937 random(25);
+  for (int i = 0; i < 2000; ++i) {
+    std::string& text = texts.emplace_back();
+    for (size_t length = random() % 40; length > 0; --length) {
+      text += random() % 4 > 0 ? static_cast<char>('a' + random() % 26) : awkward[random() % awkward.size()];
+    }
+  }
+
+  for (const std::string& text : texts) {
+    const Json json = {{text, text},
+                       {"list", {text, 1, -2.5, 0.1f, true, nullptr, Json::object(), Json::array()}},
+                       {"nested", {{"in", {{text, Json::array({text})}}}}}};
+    ASSERT_EQ(PrintJson(json), LibraryPrint(json)) << testing::PrintToString(text);
+    ASSERT_EQ(PrintJson(text), LibraryPrint(text)) << testing::PrintToString(text);
+  }
+  for (const Json& json :
+       {Json(), Json(7), Json(1e300), Json::object(), Json::array(), Json::binary({1, 2})}) {
+    EXPECT_EQ(PrintJson(json), LibraryPrint(json));
+  }
+}
+
+TEST(Preferences, TheFileIsTheLibrarysPrintOfThemAfterSetsDeletesAndARereading) {
+  const std::string path = Device::HomeFolder() + "/preferences.json";
+  const auto expectFileHoldsThem = [&] {
+    Preferences::Save();
+    Files::FinishWriting();
+    EXPECT_EQ(Files::Read(path), LibraryPrint(Preferences::All()));
+  };
+  Preferences::SetString("session", "<session score=\"12\"><slot position=\"(0, 1)\"/></session>\n");
+  Preferences::SetString("name\t\"", "Zoë \xc3 \\");
+  Preferences::SetFloat("volume", 0.1f);
+  Preferences::SetInt("level", -7);
+  expectFileHoldsThem();
+
+  RereadPreferences();
+  Preferences::SetString("session", "<session/>");
+  Preferences::DeleteKey("volume");
+  Preferences::SetInt("after", 3);
+  expectFileHoldsThem();
+  const std::string replaced = "\xef\xbf\xbd";
+  EXPECT_EQ(Files::Read(path),
+            R"({"session":"<session/>","name\t\"":"Zoë )" + replaced + R"( \\","level":-7,"after":3})");
+}
+
 TEST(SpriteAtlas, ReadsCoversUprightAndRefusesOneOutsideTheSprite) {
   const auto read = [](const std::string& cover) {
     const std::string atlas = R"({"pages":[{"file":"p"}],"sprites":[{"name":"s","page":0,"rect":[0,0,40,20],)"

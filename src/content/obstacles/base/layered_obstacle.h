@@ -21,7 +21,7 @@ class LayeredObstacle : public Obstacle, public ILayered, public virtual INeedTo
   void OnChangeLayer(int newLayer) override;
   int DestroyReward() const override { return 3; }
 
-  void Serialize(XmlElement element) const override { element.Set("layer", layer); }
+  void Serialize(XmlWriter::Element element) const override { element.Set("layer", layer); }
   void Deserialize(XmlElement element, SlotContent& info) const override {
     info["layer"].SetInt(element.Int("layer"));
   }

@@ -115,7 +115,7 @@ class LavaLamp final : public Obstacle,
   }
 
   // The record keeps the colour as the level file has it, because set-up maps it.
-  void Serialize(XmlElement element) const override {
+  void Serialize(XmlWriter::Element element) const override {
     element.Set("layer", layer);
     element.Set("color", static_cast<int>(describedColor));
   }

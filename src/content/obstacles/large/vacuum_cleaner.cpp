@@ -119,7 +119,7 @@ class VacuumCleaner final : public Colored<IChip>,
     return glm::clamp(start + Heading() * view.Size(), view.min, view.max) + Heading() * kLength;
   }
 
-  void Serialize(XmlElement element) const override {
+  void Serialize(XmlWriter::Element element) const override {
     Colored::Serialize(element);
     element.Set("direction", static_cast<int>(direction));
     element.Set("fill", maxFill);

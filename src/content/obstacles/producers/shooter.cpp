@@ -94,7 +94,9 @@ void Shooter::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
   direction = info["direction"].direction;
 }
 
-void Shooter::Serialize(XmlElement element) const { element.Set("direction", static_cast<int>(direction)); }
+void Shooter::Serialize(XmlWriter::Element element) const {
+  element.Set("direction", static_cast<int>(direction));
+}
 
 void Shooter::Deserialize(XmlElement element, SlotContent& info) const {
   info["direction"].direction = static_cast<Direction>(element.Int("direction"));

@@ -16,7 +16,7 @@ class Shooter : public IChip, public IAntiGravity, public INeedToBeSetup, public
 
   void Initialize() override;
   void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
-  void Serialize(XmlElement element) const override;
+  void Serialize(XmlWriter::Element element) const override;
   void Deserialize(XmlElement element, SlotContent& info) const override;
   bool IsDisabled() const { return disabled; }
 

@@ -91,7 +91,7 @@ class SantaClausBag final : public Shooter, public IMultiColored {
     santaGift->SetEnabled(false);
   }
 
-  void Serialize(XmlElement element) const override {
+  void Serialize(XmlWriter::Element element) const override {
     Shooter::Serialize(element);
     element.SetBool("CanMultiColored", canMultiColored);
   }

@@ -35,7 +35,7 @@ class CoinSafe final : public Obstacle, public INeedToBeSetup {
     Obstacle::Shatter();
   }
 
-  void Serialize(XmlElement element) const override { element.SetBool("open", open); }
+  void Serialize(XmlWriter::Element element) const override { element.SetBool("open", open); }
   void Deserialize(XmlElement element, SlotContent& info) const override {
     info["open"].SetBool(element.Bool("open"));
   }
