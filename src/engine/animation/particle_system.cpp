@@ -188,6 +188,8 @@ void ParticleSystem::Emit(Random& random, const Affine& turned, Vec2 origin) {
       .lifetime = std::max(Roll(random, spec.lifetime), 0.001f),
       .look = LookOf(picture, color),
   });
+  Particle& born = particles.back();
+  if (born.spin == 0) born.right = Affine::RightOf(born.rotation);
 }
 
 // A burst's particles mostly look like the one before, which is asked first and apart from the search.
@@ -289,10 +291,15 @@ void ParticleSystem::Gather(Gathering& gathering) const {
     const float width = particle.size * sizeOverLife.At(life);
     const float flip = particle.tumble == 0 ? 1 : std::cos(ToRadians(particle.tumble * particle.age));
     const float height = width * picture.size.y / picture.size.x * flip;
-    const float heading = faceMotion ? AngleOf(particle.velocity) : 0;
-    const float rotation = heading + particle.rotation + particle.spin * particle.age;
     Painter::Place& place = places[count++];
-    place.transform = Affine::From(origin + particle.position, rotation, {width, height});
+    const Vec2 position = origin + particle.position;
+    if (!faceMotion && particle.spin == 0) {
+      place.transform = Affine::Turned(position, particle.right, {width, height});
+    } else {
+      const float heading = faceMotion ? AngleOf(particle.velocity) : 0;
+      const float rotation = heading + particle.rotation + particle.spin * particle.age;
+      place.transform = Affine::From(position, rotation, {width, height});
+    }
     place.color = look.color;
     place.color.a *= alphaOverLife.At(life);
   }

@@ -110,6 +110,7 @@ class ParticleSystem : public Drawable {
     Vec2 velocity;
     float size = 0;
     float rotation = 0;
+    Vec2 right{1, 0};  // The x axis that `rotation` turns, which is all that drawing needs without spin.
     float spin = 0;
     float tumble = 0;
     float lifetime = 0;

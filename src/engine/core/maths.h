@@ -98,7 +98,11 @@ struct Affine {
 
   // Inline, as a particle system makes one for each particle that it draws.
   static Affine From(Vec2 position, float rotation, Vec2 scale) {
-    const Vec2 right = rotation == 0 ? Vec2{1, 0} : DirectionOf(rotation);
+    return Turned(position, RightOf(rotation), scale);
+  }
+  // The same, for the direction that `rotation` gives the x axis, found once.
+  static Vec2 RightOf(float rotation) { return rotation == 0 ? Vec2{1, 0} : DirectionOf(rotation); }
+  static Affine Turned(Vec2 position, Vec2 right, Vec2 scale) {
     return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};
   }
 
