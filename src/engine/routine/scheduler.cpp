@@ -109,7 +109,8 @@ void Update() {
 
 void UpdateEndOfFrame() {
   std::vector<Entry>& entries = Entries();
-  for (size_t i = 0, count = entries.size(); i < count; ++i) {
+  // Once no routine waits for the end of the frame, none of the rest needs a step.
+  for (size_t i = 0, count = entries.size(); i < count && detail::routinesAtEndOfFrame > 0; ++i) {
     if (WaitsForEndOfFrame(entries[i])) Step(entries, i);
   }
   // A paused routine is still running.
