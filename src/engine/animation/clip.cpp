@@ -60,6 +60,7 @@ struct Clip::Data {
   std::vector<std::pair<float, std::function<void(Node&)>>> calls;  // by time
   float length = 0;
   bool looping = false;
+  bool mayChangeTheTree = false;  // as a track of it may
 };
 
 Clip::Clip(std::string name) : data(std::make_shared<Data>()) { data->name = std::move(name); }
@@ -79,7 +80,9 @@ Clip& Clip::AddTrack(std::string path, Keyframes<T> keys, Setter set, Setting se
   auto pose = [keys = std::move(keys), set = std::move(set)](Node& node, float time) {
     set(node, ValueAt(keys, time));
   };
-  std::vector<Track>& tracks = Edit().tracks;
+  Data& edited = Edit();
+  edited.mayChangeTheTree |= setting == Setting::MayChangeTheTree;
+  std::vector<Track>& tracks = edited.tracks;
   const bool posesTheSameNode = !tracks.empty() && tracks.back().onlyPoses && tracks.back().path == path;
   tracks.push_back({std::move(path), std::move(pose), setting == Setting::Poses, posesTheSameNode});
   return *this;
@@ -169,15 +172,17 @@ bool Clip::IsLooping() const { return data->looping && data->length > 0; }
 
 void Clip::Sample(Node& root, float time) const {
   if (IsLooping() && time > Length()) time = std::fmod(time, Length());
-  // A track that switches a node on runs hooks, which may replace this clip.
-  const auto kept = data;
+  // A track that switches a node on runs hooks, which may replace this clip, so such a clip keeps its tracks
+  // until the end. One that only poses runs none, and most do, so they take no copy.
+  const std::shared_ptr<Data> kept = data->mayChangeTheTree ? data : nullptr;
+  Data& sampled = *data;
   Node* node = nullptr;
-  for (Track& track : kept->tracks) {
+  for (Track& track : sampled.tracks) {
     if (!track.posesTheSameNode) node = track.path.empty() ? &root : root.Find(track.path);
     if (node) {
       track.pose(*node, time);
     } else if (!std::exchange(track.hasWarned, true)) {
-      Log::Warning("The clip " + kept->name + " finds no " + track.path + " under " + root.Path());
+      Log::Warning("The clip " + sampled.name + " finds no " + track.path + " under " + root.Path());
     }
   }
 }

@@ -69,6 +69,7 @@ void Routine::Stop() const {
 }
 
 bool Routine::WaitsForEndOfFrame() const {
+  if (detail::routinesAtEndOfFrame == 0) return false;
   return frame && (Promise().wait.atEndOfFrame || Promise().awaited.WaitsForEndOfFrame());
 }
 

@@ -14,6 +14,14 @@
 
 namespace tilenook {
 
+namespace detail {
+
+// How many routines wait for the end of the frame, so that the end of a frame in which none does, as in most,
+// asks no routine.
+inline constinit int routinesAtEndOfFrame = 0;
+
+}  // namespace detail
+
 // What a routine waits for with co_await. Made by the functions at the end of this file.
 struct Wait {
   std::function<bool()> isOver;  // asked once a frame; none means one frame
@@ -24,11 +32,13 @@ struct Wait {
   bool atEndOfFrame = false;
 
   bool IsOver() const { return clock ? clock() >= end : !isOver || isOver(); }
-  // As a new wait, which stands for one frame. Most waits have no condition, and then it moves none.
+  // As a new wait, which stands for one frame. Most waits have no condition, and then it moves none. Only a
+  // routine's own wait is cleared.
   void Clear() {
     if (isOver) isOver = nullptr;
     clock = nullptr;
     end = 0;
+    detail::routinesAtEndOfFrame -= static_cast<int>(atEndOfFrame);
     canSkip = atEndOfFrame = false;
   }
   bool await_ready() const { return canSkip && IsOver(); }
@@ -40,6 +50,7 @@ struct Wait {
     kept.clock = clock;
     kept.end = end;
     kept.canSkip = canSkip;
+    detail::routinesAtEndOfFrame += static_cast<int>(atEndOfFrame) - static_cast<int>(kept.atEndOfFrame);
     kept.atEndOfFrame = atEndOfFrame;
   }
   void await_resume() const {}
@@ -135,7 +146,10 @@ inline bool Routine::Pause::Holds() const {
 
 struct Routine::promise_type {
   promise_type() = default;
-  ~promise_type() { detail::FreeRoutineSlot(slot); }
+  ~promise_type() {
+    detail::FreeRoutineSlot(slot);
+    detail::routinesAtEndOfFrame -= static_cast<int>(wait.atEndOfFrame);
+  }
   promise_type(const promise_type&) = delete;
   promise_type& operator=(const promise_type&) = delete;
   template <typename First, typename... Rest>

@@ -17,8 +17,9 @@ struct Entry {
   Kind kind;
 };
 
-// In the order in which they were started. A step may start routines, which may move the list, so a step
-// finds its entry again by its place.
+// In the order in which they were started. A step may start routines, which may move the entries, so a step
+// finds its entry again by its place. The list itself stays where it is, so a frame looks it up once and
+// hands it on.
 std::vector<Entry>& Entries() {
   static auto* entries = new std::vector<Entry>;
   return *entries;
@@ -38,13 +39,13 @@ uint32_t& EntriesOwnedBy(ObjectId owner) {
   return owned[owner.index];
 }
 
-void Step(size_t place, bool waitIsOver = false) {
-  Entry& entry = Entries()[place];
+void Step(std::vector<Entry>& entries, size_t place, bool waitIsOver = false) {
+  Entry& entry = entries[place];
   if (!entry.owner.IsAlive()) entry.routine.Stop();
   entry.lastFrame = Time::FrameCount();
   const Routine routine = entry.routine;
   RunGuarded([&] { routine.Step(waitIsOver); });
-  Entries()[place].pause = routine.Paused();
+  entries[place].pause = routine.Paused();
 }
 
 // Whether the routine still waits as the entry's last step left it, with nothing since that could end it.
@@ -52,23 +53,23 @@ bool IsPaused(const Entry& entry) { return entry.owner.IsAlive() && entry.pause.
 
 // Asks a paused routine's condition once, in the routine's place. One that throws ends the routine, as it
 // would in a step.
-bool IsConditionMet(size_t place) {
-  const std::function<bool()>& isOver = *Entries()[place].pause.isOver;  // in the routine's frame
+bool IsConditionMet(std::vector<Entry>& entries, size_t place) {
+  const std::function<bool()>& isOver = *entries[place].pause.isOver;  // in the routine's frame
   bool met = false;
-  if (!RunGuarded([&] { met = isOver(); })) Entries()[place].routine.Stop();
+  if (!RunGuarded([&] { met = isOver(); })) entries[place].routine.Stop();
   return met;
 }
 
 // Steps the routine unless it only goes on waiting. One that waits for the end of the frame is left until
 // then, and one whose clock has not reached its end or whose condition is not met would do nothing.
-void StepWhenDue(size_t place) {
-  const Entry& entry = Entries()[place];
+void StepWhenDue(std::vector<Entry>& entries, size_t place) {
+  const Entry& entry = entries[place];
   if (!IsPaused(entry)) {
-    if (!entry.routine.WaitsForEndOfFrame()) Step(place);
+    if (!entry.routine.WaitsForEndOfFrame()) Step(entries, place);
   } else if (!entry.pause.isOver) {
-    if (entry.pause.IsDue()) Step(place);
-  } else if (IsConditionMet(place)) {
-    Step(place, true);
+    if (entry.pause.IsDue()) Step(entries, place);
+  } else if (IsConditionMet(entries, place)) {
+    Step(entries, place, true);
   }
 }
 
@@ -80,8 +81,9 @@ bool WaitsForEndOfFrame(const Entry& entry) {
 
 RoutineHandle Start(const Object& owner, Routine routine, Kind kind) {
   ++EntriesOwnedBy(owner.GetId());
-  Entries().push_back(Entry{.owner = owner.GetId(), .routine = routine, .kind = kind});
-  Step(Entries().size() - 1);
+  std::vector<Entry>& entries = Entries();
+  entries.push_back(Entry{.owner = owner.GetId(), .routine = routine, .kind = kind});
+  Step(entries, entries.size() - 1);
   return RoutineHandle(std::move(routine));
 }
 
@@ -98,17 +100,18 @@ void StopAll(const Object& owner, Kind kind) {
 }
 
 void Update() {
-  const std::vector<Entry>& entries = Entries();
+  std::vector<Entry>& entries = Entries();
   const int64_t frame = Time::FrameCount();
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
-    if (entries[i].lastFrame != frame) StepWhenDue(i);
+    if (entries[i].lastFrame != frame) StepWhenDue(entries, i);
   }
 }
 
 void UpdateEndOfFrame() {
   std::vector<Entry>& entries = Entries();
-  for (size_t i = 0, count = entries.size(); i < count; ++i) {
-    if (WaitsForEndOfFrame(entries[i])) Step(i);
+  // Once no routine waits for the end of the frame, none of the rest needs a step.
+  for (size_t i = 0, count = entries.size(); i < count && detail::routinesAtEndOfFrame > 0; ++i) {
+    if (WaitsForEndOfFrame(entries[i])) Step(entries, i);
   }
   // A paused routine is still running.
   std::erase_if(entries, [](const Entry& entry) {

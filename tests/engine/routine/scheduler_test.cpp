@@ -48,6 +48,11 @@ class Actor : public Component {
     Note("late");
   }
 
+  Routine Late(std::string name) {
+    co_await EndOfFrame();
+    Note(name);
+  }
+
   Routine Watch(RoutineHandle handle) {
     co_await handle;
     Note("released");
@@ -149,6 +154,23 @@ TEST(Scheduler, StepsInTheOrderStartedAlsoWhenAStepStartsMore) {
   expected += "200@3 spawner@6 ";
   for (int i = 0; i < 20; ++i) expected += std::to_string(i) + "@6 ";
   EXPECT_EQ(trace, expected);
+}
+
+TEST(Scheduler, StepsAtTheEndOfTheFrameAfterOthersThatWaitedForItEndedUnstepped) {
+  firstFrame = Time::FrameCount();
+  trace.clear();
+  Actor& actor = MakeActor("actor");
+  Routine byHand = actor.Late("by hand");
+  EXPECT_TRUE(byHand.Step());
+  byHand = {};
+  actor.StartRoutine(actor.Late("stopped")).Stop();
+  Actor& leaving = MakeActor("leaving");
+  leaving.StartRoutine(leaving.Late("gone"));
+  leaving.GetNode().DestroyNow();
+  RunDrawnFrames(1);
+  actor.StartRoutine(actor.Late("late"));
+  RunDrawnFrames(2);
+  EXPECT_EQ(trace, "late@2+ ");
 }
 
 }  // namespace
