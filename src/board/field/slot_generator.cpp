@@ -76,6 +76,9 @@ void SlotGenerator::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info
   for (const std::string& number : Split(info["charge"].text, ";")) {
     if (const auto color = ParseInt(number)) charge.push_back(static_cast<ItemColor>(*color));
   }
+  // Looking for the main chip among every template is dear, so it is done once as the board is set up,
+  // rather than in the busy frame of the first refill.
+  MainChip();
   StartRoutine(Generate());
 }
 

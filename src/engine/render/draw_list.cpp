@@ -152,13 +152,11 @@ class Collector {
       : list(list), kept(keptByWalk[static_cast<size_t>(which)]), which(which) {}
 
   void Gather() {
-    list.items.clear();
-    list.states.clear();
-    list.spriteMasks.clear();
+    list.Clear();
     kept.scene.entries.clear();
     kept.scene.groups.clear();
     kept.scene.masks.clear();
-    Visit(Scene::Top(), list.states.emplace_back(), kept.scene, !Scene::DrawsLeavingScene());
+    Visit(Scene::Top(), list.AddState({}), kept.scene, !Scene::DrawsLeavingScene());
     Flatten(kept.scene, {});
   }
 
@@ -168,7 +166,7 @@ class Collector {
     DrawState* modified = nullptr;  // A copy only where a modifier changes it.
     for (Component* component : node.DrawingComponents()) {
       if (auto* modifier = IfEnabled<DrawModifier>(component)) {
-        if (!modified) modified = &list.states.emplace_back(inherited);
+        if (!modified) modified = &list.AddState(inherited);
         modifier->Modify(*modified);
       } else if (const auto* group = IfEnabled<SortingGroup>(component)) {
         scope = &AddGroup(*group, *scope);
@@ -198,7 +196,7 @@ class Collector {
   // A mask does not mask itself.
   const DrawState& OwnState(const Drawable& drawable, const DrawState& state) {
     if (state.masks.empty() || !Contains(state.masks, &drawable)) return state;
-    DrawState& own = list.states.emplace_back(state);
+    DrawState& own = list.AddState(state);
     std::erase(own.masks, &drawable);
     return own;
   }
@@ -239,6 +237,19 @@ class Collector {
 };
 
 }  // namespace
+
+DrawState& DrawList::AddState(const DrawState& from) {
+  if (statesInUse == states.size()) states.emplace_back();
+  DrawState& state = states[statesInUse++];
+  state = from;
+  return state;
+}
+
+void DrawList::Clear() {
+  items.clear();
+  spriteMasks.clear();
+  statesInUse = 0;
+}
 
 void CollectDrawItems(Collect which, DrawList& list) { Collector(which, list).Gather(); }
 

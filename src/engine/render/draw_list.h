@@ -22,9 +22,18 @@ struct DrawList {
   auto begin() const { return items.begin(); }
   auto end() const { return items.end(); }
 
+  // A state that an item may point to, a copy of `from`.
+  DrawState& AddState(const DrawState& from);
+  void Clear();
+
   std::vector<DrawItem> items;
-  std::deque<DrawState> states;  // Only where a node changes what it passes on.
   std::deque<std::vector<Drawable*>> spriteMasks;
+
+ private:
+  // Only where a node changes what it passes on. Clearing keeps them, and later frames write over them in
+  // place: a busy frame copies dozens, and freeing their room each frame to take it again cost more.
+  std::deque<DrawState> states;
+  size_t statesInUse = 0;
 };
 
 // Drawing leaves out a drawable that is only a mask, transparent or blank; picking keeps them, as a
