@@ -1,9 +1,12 @@
 #include "engine/render/renderer.h"
 
+#include <utility>
+
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/batcher.h"
 #include "engine/render/gl/batch_player.h"
+#include "engine/render/gl/shaders.h"
 
 namespace tilenook {
 namespace {
@@ -11,9 +14,11 @@ namespace {
 Batch batch;
 RenderTarget windowTarget(RenderTarget::Kind::Window);
 RenderTarget hiddenTarget(RenderTarget::Kind::PictureWithStencil);
+bool compilesShaders = false;
 
 RenderStats PlayInto(RenderTarget& target) {
   Window::EnsureContext();
+  if (std::exchange(compilesShaders, false)) CompileShaders();
   static BatchPlayer player;
   target.Resize(Screen::Width(), Screen::Height());
   return player.Play(batch, target);
@@ -29,6 +34,8 @@ RenderStats Renderer::Draw() {
   Prepare();
   return Submit();
 }
+
+void Renderer::CompileShadersSoon() { compilesShaders = true; }
 
 Bitmap Renderer::Capture() {
   Prepare();

@@ -17,6 +17,9 @@ class Renderer {
   // Sends what was just prepared to OpenGL.
   static RenderStats Submit();
   static RenderStats Draw();
+  // Has the next drawing compile every shader that is not yet compiled: the driver's first use of one costs
+  // a pause and about a megabyte, which belong behind a loading screen rather than in a frame of play.
+  static void CompileShadersSoon();
 
   // Draws the scene as it stands now and reads it back, at any time in a frame. For a picture to show:
   // `Sprite::FromTexture(Texture::FromPixels(Renderer::Capture()))`.

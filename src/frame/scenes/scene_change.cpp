@@ -4,6 +4,7 @@
 #include "decor/prestige/prestige_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/heap.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture_memory.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
@@ -43,6 +44,8 @@ void ExchangePictures(SceneID scene) {
   if (scene == SceneID::Match3Scene) {
     folders = {"M3", "AllScene/AllScene", "AllScene/Dialogue", "AllScene/icons"};
     pages = QuestResults::HeadStartPages();
+    // A board may show a shader that no scene before it did, such as the obstacles' skin pattern.
+    Renderer::CompileShadersSoon();
   }
   for (const std::string_view folder : folders) {
     for (const SpriteRef& sprite : Resources::LoadAllSprites(folder)) pages.push_back(sprite->texture);

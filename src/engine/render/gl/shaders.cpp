@@ -136,14 +136,25 @@ struct Program {
   GLint parameters = -1;
 };
 
+const Program& ProgramOf(Shading shading) {
+  static std::map<Shading, Program> programs;
+  return programs.try_emplace(shading, shading).first->second;
+}
+
 }  // namespace
 
 void UseShader(const Material& material, const Rect& view) {
-  static std::map<Shading, Program> programs;
-  const Program& program = programs.try_emplace(material.shading, material.shading).first->second;
+  const Program& program = ProgramOf(material.shading);
   glUseProgram(program.name);
   glUniform4f(program.view, view.Center().x, view.Center().y, 2 / view.Width(), 2 / view.Height());
   glUniform4fv(program.parameters, 3, material.parameters[0].data());
+}
+
+void CompileShaders() {
+  for (const Shading shading : {Shading::Plain, Shading::Effects, Shading::Silhouette, Shading::Pattern,
+                                Shading::MaskShape, Shading::Blur}) {
+    ProgramOf(shading);
+  }
 }
 
 }  // namespace tilenook
