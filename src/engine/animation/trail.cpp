@@ -11,12 +11,9 @@ namespace {
 
 constexpr float kShortestStep = 0.02f;
 
-// What Draw sends. Every trail draws through these two lists, which stay in the cache and allocate nothing
-// once they have grown; drawing happens on the main thread alone.
-std::vector<Vertex> vertices;
-// Two triangles join each cut to the one before, the same for every trail of as many cuts, so this only
-// grows.
-std::vector<int> indices;
+// What Draw sends. Every trail draws through this list, which stays in the cache and allocates nothing once
+// it has grown; drawing happens on the main thread alone.
+std::vector<Painter::Cut> cuts;
 
 }  // namespace
 
@@ -34,12 +31,11 @@ void Trail::Draw(Painter& painter) {
   const int last = Count(points) - 1;
   if (last < 1) return;
   // A cut for each point and one for the cap, written into room made at once.
-  vertices.resize(2 * static_cast<size_t>(last + 2));
-  Vertex* next = vertices.data();
+  cuts.resize(static_cast<size_t>(last + 2));
+  Painter::Cut* next = cuts.data();
   const auto addCut = [&](Vec2 center, Vec2 ahead, float u, float alpha) {
     const Vec2 side(-ahead.y, ahead.x);
-    *next++ = {center - side, {u, 0}, Color().WithAlpha(alpha)};
-    *next++ = {center + side, {u, 1}, Color().WithAlpha(alpha)};
+    *next++ = {center - side, center + side, u, Color().WithAlpha(alpha)};
   };
   for (int i = 0; i <= last; ++i) {
     const float life = i == 0 ? 0 : 1 - points[i].age / time;
@@ -49,13 +45,8 @@ void Trail::Draw(Painter& painter) {
     addCut(points[i].position, ahead, 0.5f, life);
     if (i == last) addCut(points[i].position + ahead, ahead, 1, life);
   }
-  const int cuts = Count(vertices) / 2;
-  for (int cut = Count(indices) / 6 + 1; cut < cuts; ++cut) {
-    const int first = 2 * cut;
-    indices.insert(indices.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
-  }
   painter.SetTransform({});
-  painter.Triangles(SoftDot().texture.get(), vertices, std::span(indices).first(6 * (cuts - 1)));
+  painter.Ribbon(SoftDot().texture.get(), cuts);
 }
 
 }  // namespace tilenook

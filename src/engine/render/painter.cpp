@@ -8,6 +8,8 @@ namespace tilenook {
 namespace {
 
 constexpr std::array kQuadIndices = {0, 1, 2, 2, 3, 0};
+// From the first vertex of a ribbon's cut, the two triangles that join it to the cut before.
+constexpr std::array kRibbonIndices = {-2, -1, 0, -1, 1, 0};
 // A sprite's cover allows for filtering down to this detail...
 constexpr float kLeastDetailForCover = 0.5f;
 // ...and for pictures shown large enough that no reduced copy is sampled: at most this many texels, as
@@ -171,6 +173,23 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
   if (!command.shownSmall) command.shownSmall = ShowsSmall(corner(0), corner(1), corner(2));
 }
 
+void Painter::Ribbon(Texture* texture, std::span<const Cut> cuts) {
+  if (cuts.size() < 2) return;
+  BatchList<Batch::Vertex>& into = VertexList();
+  const size_t base = into.size();
+  const auto [bounds, seeThrough] = AddCuts(cuts, into);
+  if (IsOffScreen(bounds, into, base)) return;
+  batch.material.texture = texture;
+  Batch::Command& command = batch.CurrentCommand();
+  const size_t indices = (cuts.size() - 1) * kRibbonIndices.size();
+  uint32_t* index = batch.indices.Grow(indices);
+  for (size_t first = base + 2; first < into.size(); first += 2) {
+    for (const int offset : kRibbonIndices) *index++ = static_cast<uint32_t>(first + offset);
+  }
+  Extend(command, indices, seeThrough);
+  if (!command.shownSmall) command.shownSmall = ShowsSmall(into[base], into[base + 1], into[base + 2]);
+}
+
 BatchList<Batch::Vertex>& Painter::VertexList() {
   return batch.material.shading == Shading::Pattern ? batch.patternVertices : batch.vertices;
 }
@@ -232,6 +251,26 @@ std::pair<Rect, bool> Painter::AddVertices(std::span<const Vertex> vertices, Bat
     }
     *next++ = {position, vertex.uv, color};
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+  }
+  return {bounds, seeThrough};
+}
+
+std::pair<Rect, bool> Painter::AddCuts(std::span<const Cut> cuts, BatchList<Batch::Vertex>& into) {
+  const Affine transform = toWorld;
+  const Vec2 shift = offset;
+  const Vec2 first = transform.Point(cuts[0].from) + shift;
+  Rect bounds{first, first};
+  bool seeThrough = false;
+  Batch::Vertex* next = into.Grow(2 * cuts.size());
+  for (const Cut& cut : cuts) {
+    // Cuts seldom share a colour, so each is premultiplied.
+    const auto color = Premultiplied(cut.color * tint, additive);
+    seeThrough |= color[3] != 255;
+    const Vec2 from = transform.Point(cut.from) + shift;
+    const Vec2 to = transform.Point(cut.to) + shift;
+    *next++ = {from, {cut.u, 0}, color};
+    *next++ = {to, {cut.u, 1}, color};
+    bounds = {glm::min(glm::min(bounds.min, from), to), glm::max(glm::max(bounds.max, from), to)};
   }
   return {bounds, seeThrough};
 }

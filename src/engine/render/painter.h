@@ -74,7 +74,17 @@ class Painter {
   // told to forget them.
   void Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                  KeptTriangles* kept = nullptr);
-  // The same, always sampling the picture at its full resolution.
+  // A cut across a ribbon: its two vertices, which share a colour, with (u, 0) and (u, 1) of the texture.
+  struct Cut {
+    Vec2 from;
+    Vec2 to;
+    float u;
+    Color color;
+  };
+  // Each cut joins the one before in two triangles, (last from, last to, from) and (last to, to, from): the
+  // same as Triangles with those vertices, with less work.
+  void Ribbon(Texture* texture, std::span<const Cut> cuts);
+  // The same as Triangles, always sampling the picture at its full resolution.
   void FullResolutionTriangles(Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, KeptTriangles* kept = nullptr);
 
@@ -113,6 +123,8 @@ class Painter {
   std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, BatchList<Batch::Vertex>& into);
   std::pair<Rect, bool> AddVertices(std::span<const Vertex> vertices, BatchList<Batch::Vertex>& into,
                                     KeptTriangles& kept);
+  // As AddVertices would for the cuts' vertices.
+  std::pair<Rect, bool> AddCuts(std::span<const Cut> cuts, BatchList<Batch::Vertex>& into);
   // The batch's list that the current material's triangles index.
   BatchList<Batch::Vertex>& VertexList();
   // Drops the vertices from `base` on when they lie outside the view or the clip.

@@ -95,5 +95,36 @@ TEST(Painter, RunsDrawTheSameTrianglesAsOneStretchOfPlacesAfterAnother) {
   ExpectSameBatch(oneByOne, together);
 }
 
+// A ribbon that fades along its length, in view and turned, and one out of view.
+TEST(Painter, RibbonDrawsTheSameTrianglesAsItsCutsWouldAsTriangles) {
+  const Sprite dot = *SpriteOf(Bitmap(100, 100, kRed));
+  struct Case {
+    Affine transform;
+    bool additive;
+  };
+  for (const Case& drawn : {Case{{}, false}, Case{Affine::From({0.5f, -0.25f}, 30, {1, 0.5f}), true},
+                            Case{Affine::From({9, 9}, 0, {1, 1}), false}}) {
+    const std::vector<Painter::Cut> cuts = {{{-1, 0}, {-1, 0.5f}, 0.5f, Color{1, 1, 1, 0.25f}},
+                                            {{0, 0}, {0, 0.5f}, 0.5f, Color{1, 1, 1, 0.5f}},
+                                            {{0.5f, 0.1f}, {0.4f, 0.6f}, 0.5f, Color{1, 1, 1, 0.5f}},
+                                            {{1, 0.2f}, {0.9f, 0.7f}, 1, Color::White()}};
+    std::vector<Vertex> vertices;
+    for (const Painter::Cut& cut : cuts) {
+      vertices.push_back({cut.from, {cut.u, 0}, cut.color});
+      vertices.push_back({cut.to, {cut.u, 1}, cut.color});
+    }
+    const std::vector<int> indices = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4, 4, 5, 6, 5, 7, 6};
+    Batch asTriangles = EmptyBatch();
+    Painter triangles(asTriangles, drawn.transform, Color{1, 0.5f, 1, 0.8f}, drawn.additive);
+    triangles.SetWorldOffset({0.1f, 0});
+    triangles.Triangles(dot.texture.get(), vertices, indices);
+    Batch asRibbon = EmptyBatch();
+    Painter ribbon(asRibbon, drawn.transform, Color{1, 0.5f, 1, 0.8f}, drawn.additive);
+    ribbon.SetWorldOffset({0.1f, 0});
+    ribbon.Ribbon(dot.texture.get(), cuts);
+    ExpectSameBatch(asTriangles, asRibbon);
+  }
+}
+
 }  // namespace
 }  // namespace tilenook
