@@ -3,7 +3,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <random>
 #include <sstream>
 
 #include "board/field/item_color.h"
@@ -17,6 +16,7 @@
 #include "engine/storage/files.h"
 #include "frame/settings.h"
 #include "support/frames.h"
+#include "support/random_texts.h"
 
 namespace tilenook {
 namespace {
@@ -57,13 +57,8 @@ TEST(Xml, IsWrittenAsTheReadersLibraryPrintsAnyText) {
   std::vector<std::string> texts = {"",      "plain",  "&amp;", "<a/>", "]]>",
                                     "\"'\"", "\t\n\r", "Zoë",   "\xc3", "\x7f"};
   for (int byte = 1; byte < 256; ++byte) texts.emplace_back(1, static_cast<char>(byte));
-  const std::string awkward = "&<>\"'\t\n\r\x01\x1f\x7f\xc3\xa9\xff";
-  std::mt19937 random(25);
-  for (int i = 0; i < 300; ++i) {
-    std::string& text = texts.emplace_back();
-    for (size_t length = random() % 16; length > 0; --length) {
-      text += random() % 2 > 0 ? static_cast<char>('a' + random() % 26) : awkward[random() % awkward.size()];
-    }
+  for (std::string& text : RandomTexts("&<>\"'\t\n\r\x01\x1f\x7f\xc3\xa9\xff", 300, 16, 2)) {
+    texts.push_back(std::move(text));
   }
   for (const std::string& text : texts) {
     XmlWriter writer;

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <thread>
 
 #include "engine/frame_loop.h"
@@ -16,6 +15,7 @@
 #include "engine/storage/resources.h"
 #include "engine/storage/sprite_atlas.h"
 #include "support/expect_errors.h"
+#include "support/random_texts.h"
 #include "support/temp_folder.h"
 
 namespace tilenook {
@@ -272,14 +272,9 @@ TEST(Json, PrintsTextExactlyAsTheLibraryDoes) {
                                     std::string("\0nul", 4)};
   for (int byte = 0; byte < 256; ++byte) texts.emplace_back(1, static_cast<char>(byte));
   // Random text, mostly plain, with the bytes that printing treats apart at every place of a long run.
-  const std::string awkward = "\"\\/\b\f\n\r\t\x01\x1f\x7f\x80\xbf\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82\xff";
-  std::mt19937 random(25);
-  for (int i = 0; i < 2000; ++i) {
-    std::string& text = texts.emplace_back();
-    for (size_t length = random() % 40; length > 0; --length) {
-      text += random() % 4 > 0 ? static_cast<char>('a' + random() % 26) : awkward[random() % awkward.size()];
-    }
-  }
+  const std::string_view awkward =
+      "\"\\/\b\f\n\r\t\x01\x1f\x7f\x80\xbf\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82\xff";
+  for (std::string& text : RandomTexts(awkward, 2000, 40, 4)) texts.push_back(std::move(text));
 
   for (const std::string& text : texts) {
     const Json json = {{text, text},
