@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/cached_cast.h"
 #include "engine/core/main_thread_queue.h"
@@ -63,6 +66,28 @@ TEST(CachedCast, FindsTheInterfaceWhereverItLiesInEachClass) {
   }
   EXPECT_EQ(CachedCast<Interface>(static_cast<Base&>(neither)), nullptr);
   EXPECT_EQ(CachedCast<Interface>(static_cast<Base&>(first))->interface, 1);
+}
+
+// Many more classes than a table has sets, so that classes share sets and push each other out, in an order
+// that meets each set's second place as well as its first.
+template <int N>
+struct Numbered : std::conditional_t<N % 3 == 0, Second, Neither> {};
+
+template <int... N>
+std::vector<std::unique_ptr<Base>> OneOfEach(std::integer_sequence<int, N...>) {
+  std::vector<std::unique_ptr<Base>> objects;
+  (objects.push_back(std::make_unique<Numbered<N>>()), ...);
+  return objects;
+}
+
+TEST(CachedCast, ClassesThatShareAPlaceKeepTheirOwnAnswers) {
+  const auto objects = OneOfEach(std::make_integer_sequence<int, 250>{});
+  for (const int stride : {1, 7, 1}) {
+    for (size_t step = 0; step < objects.size(); ++step) {
+      Base* object = objects[step * stride % objects.size()].get();
+      ASSERT_EQ(CachedCast<Interface>(*object), dynamic_cast<Interface*>(object)) << typeid(*object).name();
+    }
+  }
 }
 
 TEST(OrderedMap, KeepsTheOrderOfInsertion) {
