@@ -1,5 +1,7 @@
 #include "engine/animation/trail.h"
 
+#include <cmath>
+
 #include "engine/animation/soft_dot.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/lists.h"
@@ -10,12 +12,21 @@ namespace tilenook {
 namespace {
 
 constexpr float kShortestStep = 0.02f;
+// The frame rate that a trail makes room for: it then holds its whole length without growing, as the flights
+// of a bomb mix would otherwise grow theirs together in the same frames. A faster rate grows it once.
+constexpr float kFramesPerSecond = 60;
 
 // What Draw sends. Every trail draws through this list, which stays in the cache and allocates nothing once
 // it has grown; drawing happens on the main thread alone.
 std::vector<Painter::Cut> cuts;
 
 }  // namespace
+
+Trail::Trail(float time, float width) : time(time), width(width) {
+  followsCanvas = true;
+  // A point a frame while it lasts, the head, and one for rounding.
+  points.reserve(static_cast<size_t>(std::ceil(std::max(time, 0.0f) * kFramesPerSecond)) + 2);
+}
 
 void Trail::OnLateUpdate() {
   const float seconds = Time::Delta();

@@ -9,7 +9,7 @@ namespace tilenook {
 // A soft ribbon along the way its node has come, in `color`. It narrows and fades towards its tail.
 class Trail : public Drawable {
  public:
-  explicit Trail(float time = 0.3f, float width = 0.3f) : time(time), width(width) { followsCanvas = true; }
+  explicit Trail(float time = 0.3f, float width = 0.3f);
 
   // Call it after moving the node to where it should begin.
   void Clear() { points.clear(); }

@@ -17,7 +17,12 @@ struct Lists {
   std::vector<Ref<Component>> updating;
   std::vector<Ref<Component>> lateUpdating;
   std::vector<Ref<Component>> starting;
-  bool listedOneSlept = false;  // Since the lists were last pruned.
+  // Listed ones that went to sleep in this frame. One that is still asleep at the end of the frame leaves
+  // both lists then, and takes its place at the end when it wakes. Most were destroyed: their entries only
+  // test false and are pruned a batch at a time, as walking both lists in each frame in which one dies cost
+  // as much as the dying.
+  std::vector<Ref<Component>> slept;
+  size_t deadEntries = 0;  // At most, in both lists.
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
   // Destroyed, oldest first, but callers further up the stack may still read them until the frame ends. They
@@ -208,7 +213,7 @@ void Lifecycle::Refresh(Component& component) {
   const bool awake = component.enabledSelf && component.ownerNode->activeInHierarchy && !component.isDying;
   if (std::exchange(component.isAwake, awake) == awake) return;
   if (!awake) {
-    GetLists().listedOneSlept |= component.isListed;
+    if (component.isListed) GetLists().slept.emplace_back(component);
     RunGuarded([&] { component.OnDisable(); });
     return;
   }
@@ -299,8 +304,7 @@ void Lifecycle::FinishFrame() {
     DestroyAll(lists.doomedComponents);
     DestroyAll(lists.doomedNodes);
   }
-  // A component that is asleep at the end of a frame leaves both lists.
-  if (std::exchange(lists.listedOneSlept, false)) {
+  if (ShouldPrune()) {
     for (auto* list : {&lists.updating, &lists.lateUpdating}) {
       std::erase_if(*list, [](const Ref<Component>& entry) {
         Component* component = entry.Get();
@@ -308,8 +312,22 @@ void Lifecycle::FinishFrame() {
         return !component || !component->isListed;
       });
     }
+    lists.deadEntries = 0;
   }
   FreeSomeRemains(lists);
+}
+
+bool Lifecycle::ShouldPrune() {
+  constexpr size_t kMostDeadEntries = 128;
+  Lists& lists = GetLists();
+  bool oneAsleep = false;
+  for (const Ref<Component>& entry : lists.slept) {
+    const Component* component = entry.Get();
+    if (!component) ++lists.deadEntries;
+    oneAsleep |= component && !component->isAwake;
+  }
+  lists.slept.clear();
+  return oneAsleep || lists.deadEntries > kMostDeadEntries;
 }
 
 void Lifecycle::FreeDestroyed() {

@@ -49,6 +49,9 @@ class Lifecycle {
   static void RunDestroyHook(Component& component);
   static void RunOnStarted(const std::vector<Ref<Component>>& list, void (Component::*hook)());
   static void List(Component& component);
+  // Whether the update lists drop their sleepers at the end of this frame: when one is alive and asleep, or
+  // when enough entries of destroyed ones have gathered.
+  static bool ShouldPrune();
   static void RetireTree(Node& node);
 };
 

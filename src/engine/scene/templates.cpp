@@ -27,9 +27,13 @@ Entries entries;
 // The node that holds every shelf, asleep, and the entries that have one.
 Ref<Node> store;
 std::vector<Entries::value_type*> stocked;
-// Handed out in this frame. A frame that hands out more, such as a bomb mix's, builds no spare at its end.
+// Handed out in this frame. A frame that hands out more, such as a bomb mix's, builds no spare at its end,
+// nor do the frames that follow it for a while: they are the mix's dearest, as its effects fly and the
+// contents that it cleared are destroyed and freed.
 int handedOut = 0;
 constexpr int kBusyFrame = 8;
+constexpr int kCalmFramesBeforeBuilding = 15;  // a quarter of a second
+int calmFrames = kCalmFramesBeforeBuilding;
 
 Entry& Require(std::string_view name) {
   const auto found = entries.find(name);
@@ -107,7 +111,9 @@ void KeepSpares() {
 }
 
 void ReplaceSpare() {
-  if (std::exchange(handedOut, 0) > kBusyFrame || !store) return;
+  calmFrames =
+      std::exchange(handedOut, 0) > kBusyFrame ? 0 : std::min(calmFrames + 1, kCalmFramesBeforeBuilding);
+  if (calmFrames < kCalmFramesBeforeBuilding || !store) return;
   for (auto* named : stocked) {
     auto& [name, entry] = *named;
     if (entry.shelf->ChildCount() < entry.spares) return Stock(name, entry);

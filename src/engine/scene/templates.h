@@ -44,8 +44,8 @@ Node& Specimen(std::string_view name);
 // and dies with that copy. They go with the scene, so that the frame in which dozens of copies appear builds
 // none of them.
 void KeepSpares();
-// Builds one spare in place of one handed out, if the scene keeps spares and this frame has not handed out
-// more than a few: the frame loop calls it once a frame.
+// Builds one spare in place of one handed out, if the scene keeps spares and neither this frame nor the last
+// few have handed out more than a few: the frame loop calls it once a frame.
 void ReplaceSpare();
 
 }  // namespace Templates

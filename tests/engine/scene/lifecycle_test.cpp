@@ -145,6 +145,17 @@ class LateUpdater : public Component {
   std::string label;
 };
 
+// What a frame traces once the node has slept through a whole frame and woken again.
+std::string TraceAfterSleeping(Node& node) {
+  node.SetActive(false);
+  RunFrames();
+  node.SetActive(true);
+  RunFrames();
+  TakeTrace();
+  RunFrames();
+  return TakeTrace();
+}
+
 TEST(Lifecycle, EachFrameHookReachesWhatOverridesItInTheOrderOfEnabling) {
   Node& first = Node::Create("First", [](Node& node) { node.Add<Updater>("A"); });
   Node::Create("Second", [](Node& node) {
@@ -161,13 +172,29 @@ TEST(Lifecycle, EachFrameHookReachesWhatOverridesItInTheOrderOfEnabling) {
   first.SetActive(true);
   RunFrames();
   EXPECT_EQ(TakeTrace(), "updateA updateC lateB ");
-  first.SetActive(false);
-  RunFrames();
-  first.SetActive(true);
-  RunFrames();
-  TakeTrace();
-  RunFrames();
-  EXPECT_EQ(TakeTrace(), "updateC updateA lateB ");
+  EXPECT_EQ(TraceAfterSleeping(first), "updateC updateA lateB ");
+}
+
+TEST(Lifecycle, TheDestroyedAreNeverUpdatedAgainAndOneThatSleptRejoinsLast) {
+  // A few destroyed leave entries behind in the lists; many destroyed at once are dropped together.
+  for (const int destroyed : {3, 200}) {
+    Node& first = Node::Create("First", [](Node& node) { node.Add<Updater>("A"); });
+    Node& second = Node::Create("Second", [](Node& node) { node.Add<Updater>("B"); });
+    std::vector<Ref<Node>> doomed;
+    for (int i = 0; i < destroyed; ++i)
+      doomed.emplace_back(Node::Create("Doomed", [](Node& node) { node.Add<Updater>("X"); }));
+    RunFrames();
+    for (const Ref<Node>& node : doomed) node->Destroy();
+    RunFrames();
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "updateA updateB ") << destroyed;
+
+    EXPECT_EQ(TraceAfterSleeping(first), "updateB updateA ") << destroyed;
+    first.Destroy();
+    second.Destroy();
+    RunFrames();
+  }
 }
 
 TEST(Scene, ALoadIsHeldUntilAllowedAndSparesKeptNodes) {

@@ -27,7 +27,12 @@ void BuildSpark(Node& node) {
 
 class Spares : public testing::Test {
  protected:
-  static void SetUpTestSuite() { Templates::Register({"Effects/Spark", BuildSpark, 2}); }
+  static void SetUpTestSuite() {
+    Templates::Register({"Effects/Spark", BuildSpark, 2});
+    Templates::Register({"Effects/Spray", BuildSpark, kSprays});
+  }
+
+  static constexpr int kSprays = 12;
 
   void SetUp() override {
     Templates::KeepSpares();
@@ -50,6 +55,15 @@ TEST_F(Spares, ASpareWakesInTheCallAsANewCopyAndIsReplacedAFrameLater) {
   RunFrames(2);
   EXPECT_EQ(builds, 1);
   EXPECT_EQ(Scene::Find("Spark(Clone)"), nullptr);
+}
+
+TEST_F(Spares, AfterABusyFrameNoneIsBuiltForAWhileAndThenAllAreReplaced) {
+  constexpr int kHandedOut = 9;  // more than a few
+  for (int i = 0; i < kHandedOut; ++i) Templates::Instantiate("Effects/Spray");
+  RunFrames(10);
+  EXPECT_EQ(builds, 0);
+  RunFrames(30);
+  EXPECT_EQ(builds, kHandedOut);
 }
 
 TEST_F(Spares, OneDestroyedStaysGoneAndTheNextCopyIsAnotherObject) {
