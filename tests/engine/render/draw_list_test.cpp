@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 
@@ -60,6 +61,39 @@ TEST_F(DrawListTest, ThousandsOfSortingLayersSortAsAFew) {
   for (size_t i = 1; i < layers.size(); i += 170) spread.push_back(layers[i]);
   Scramble(spread);
   ExpectSorted();
+}
+
+std::vector<Drawable*> Collected() {
+  std::vector<Drawable*> drawn;
+  for (const DrawItem& item : CollectDrawItems()) drawn.push_back(item.drawable);
+  return drawn;
+}
+
+// Walks keep the room of their groups; each walk must show only its own frame's groups and what they hold.
+TEST(DrawListGroupsTest, EachWalkShowsOnlyTheGroupsAndDrawablesOfItsFrame) {
+  Node& front = Scene::Top().AddChild("Front");
+  front.Add<SortingGroup>().sortingOrder = 1;
+  auto& a1 = front.AddChild("A1").Add<SpriteRenderer>();
+  auto& a2 = front.AddChild("A2").Add<SpriteRenderer>();
+  Node& back = Scene::Top().AddChild("Back");
+  back.Add<SortingGroup>();
+  auto& b1 = back.AddChild("B1").Add<SpriteRenderer>();
+  Node& inner = back.AddChild("Inner");
+  inner.Add<SortingGroup>();
+  auto& c1 = inner.AddChild("C1").Add<SpriteRenderer>();
+  EXPECT_EQ(Collected(), (std::vector<Drawable*>{&b1, &c1, &a1, &a2}));
+
+  front.SetActive(false);
+  b1.GetNode().SetActive(false);
+  EXPECT_EQ(Collected(), (std::vector<Drawable*>{&c1}));
+
+  // A group that was second takes the first one's room, and the one that comes back the second.
+  back.SetActive(false);
+  front.SetActive(true);
+  a1.GetNode().SetActive(false);
+  EXPECT_EQ(Collected(), (std::vector<Drawable*>{&a2}));
+  back.SetActive(true);
+  EXPECT_EQ(Collected(), (std::vector<Drawable*>{&c1, &a2}));
 }
 
 }  // namespace
