@@ -180,6 +180,7 @@ class Collector {
     DrawState* modified = nullptr;  // A copy only where a modifier changes it.
     for (Component* component : node.DrawingComponents()) {
       if (auto* modifier = IfEnabled<DrawModifier>(component)) {
+        if (modifier->LeavesAsItIs()) continue;
         if (!modified) modified = &list.AddState(inherited);
         modifier->Modify(*modified);
       } else if (const auto* group = IfEnabled<SortingGroup>(component)) {

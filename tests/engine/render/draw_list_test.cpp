@@ -8,6 +8,7 @@
 #include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas_group.h"
 
 namespace tilenook {
 namespace {
@@ -94,6 +95,29 @@ TEST(DrawListGroupsTest, EachWalkShowsOnlyTheGroupsAndDrawablesOfItsFrame) {
   EXPECT_EQ(Collected(), (std::vector<Drawable*>{&a2}));
   back.SetActive(true);
   EXPECT_EQ(Collected(), (std::vector<Drawable*>{&c1, &a2}));
+}
+
+// An opaque group is passed over, as it would change nothing; one that fades, and one that fades no more,
+// give their drawables the alpha that they inherit.
+TEST(DrawListGroupsTest, ACanvasGroupFadesWhatIsUnderItAtEveryAlpha) {
+  Node& outer = Scene::Top().AddChild("Outer");
+  auto& outerGroup = outer.Add<CanvasGroup>();
+  outerGroup.alpha = 0.5f;
+  Node& label = outer.AddChild("Label");
+  auto& group = label.Add<CanvasGroup>();
+  const Drawable& digit = label.AddChild("Digit").Add<SpriteRenderer>();
+  const auto alphaShown = [&] {
+    const DrawList list = CollectDrawItems();
+    const auto item = std::ranges::find(list, &digit, &DrawItem::drawable);
+    return item == list.end() ? -1 : item->state.alpha;
+  };
+  for (const float alpha : {1.0f, 0.25f, 1.0f, 2.0f, 0.0f}) {
+    group.alpha = alpha;
+    EXPECT_EQ(alphaShown(), 0.5f * std::clamp(alpha, 0.0f, 1.0f)) << alpha;
+  }
+  outerGroup.alpha = 1;
+  group.alpha = 1;
+  EXPECT_EQ(alphaShown(), 1);
 }
 
 }  // namespace
