@@ -1,5 +1,7 @@
 #include "engine/animation/trail.h"
 
+#include <algorithm>
+
 #include "engine/animation/soft_dot.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/lists.h"
@@ -10,6 +12,8 @@ namespace tilenook {
 namespace {
 
 constexpr float kShortestStep = 0.02f;
+// A trail takes room for a point a frame over its time at this rate when it begins.
+constexpr float kUsualFramesPerSecond = 60;
 
 // What Draw sends. Every trail draws through this list, which stays in the cache and allocates nothing once
 // it has grown; drawing happens on the main thread alone.
@@ -22,8 +26,13 @@ void Trail::OnLateUpdate() {
   for (Point& point : points) point.age += seconds;
   std::erase_if(points, [this](const Point& point) { return point.age >= time; });
   const Vec2 head = GetNode().Position();
-  if (points.empty() || glm::distance(points.back().position, head) >= kShortestStep)
+  if (points.empty() || glm::distance(points.back().position, head) >= kShortestStep) {
+    // At once, as a blast starts dozens of trails, and growing each a point at a time cost more than the
+    // rest of their updates.
+    if (points.capacity() == 0)
+      points.reserve(static_cast<size_t>(std::max(CeilToInt(time * kUsualFramesPerSecond), 0)) + 1);
     points.push_back({head});
+  }
 }
 
 // Each point is a cut through the middle of the dot; the head gets its front half as a cap.
