@@ -166,6 +166,7 @@ Clip& Clip::Lasting(float seconds) {
   return *this;
 }
 
+bool Clip::HasCalls() const { return !data->calls.empty(); }
 const std::string& Clip::Name() const { return data->name; }
 float Clip::Length() const { return data->length; }
 bool Clip::IsLooping() const { return data->looping && data->length > 0; }
@@ -189,7 +190,7 @@ void Clip::Sample(Node& root, float time) const {
 
 std::vector<std::function<void(Node&)>> Clip::CallsBetween(float from, float to, bool endsThere) const {
   std::vector<std::function<void(Node&)>> due;
-  if (data->calls.empty()) return due;  // As most clips have none, and every player asks each frame.
+  if (!HasCalls()) return due;
   const auto loopAt = [&](float time) { return IsLooping() ? std::max(FloorToInt(time / Length()), 0) : 0; };
   const int lastLoop = loopAt(endsThere ? to - Length() / 2 : to);
   for (int loop = loopAt(from); loop <= lastLoop; ++loop) {

@@ -63,6 +63,7 @@ class Clip {
   // The calls due in playback after `from` and up to `to`, in order, over every loop in between. A loop
   // that would only begin at `to` is left out when playback ends there.
   std::vector<std::function<void(Node&)>> CallsBetween(float from, float to, bool endsThere) const;
+  bool HasCalls() const;
 
  private:
   struct Data;

@@ -92,7 +92,10 @@ void ClipPlayer::OnUpdate() {
   const bool isOver = elapsed + kSlack >= end;
   if (isOver) elapsed = end;
 
-  const auto calls = current.CallsBetween(std::exchange(calledUpTo, elapsed), elapsed, isOver);
+  // Most clips have no calls, and a player that asks for none takes no list of them in every frame.
+  const float calledFrom = std::exchange(calledUpTo, elapsed);
+  const auto calls = current.HasCalls() ? current.CallsBetween(calledFrom, elapsed, isOver)
+                                        : std::vector<std::function<void(Node&)>>{};
   RunGuarded([&] { current.Sample(GetNode(), isOver ? current.Length() : elapsed); });
   for (const auto& call : calls) {
     if (playback == thisPlayback) RunGuarded([&] { call(GetNode()); });

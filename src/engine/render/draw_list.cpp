@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "engine/core/lists.h"
@@ -32,8 +33,23 @@ struct Scope {
     size_t group = 0;  // Into the groups.
   };
 
+  // Empties it for the next walk. Its groups stay, with their room, to be taken again in turn: the board's
+  // group alone holds hundreds of entries, and growing them from nothing cost every frame a dozen blocks.
+  void Clear() {
+    entries.clear();
+    masks.clear();
+    for (Scope& group : std::span(groups).first(groupsInUse)) group.Clear();
+    groupsInUse = 0;
+  }
+  // The next group of this scope, empty.
+  Scope& AddGroup() {
+    if (groupsInUse == groups.size()) groups.emplace_back();
+    return groups[groupsInUse++];
+  }
+
   std::vector<Entry> entries;
-  std::vector<Scope> groups;
+  std::vector<Scope> groups;  // The first `groupsInUse` are this walk's.
+  size_t groupsInUse = 0;
   std::vector<SpriteMask*> masks;
 };
 
@@ -128,8 +144,8 @@ class SortedOrder {
 struct Kept {
   // One for each scope, counted in the order in which they are flattened.
   std::deque<SortedOrder> orders;
-  // Only for its room, so that a frame allocates nothing large: that would make the heap sort out all the
-  // small blocks freed since.
+  // Only for its room and that of its groups, so that a frame allocates nothing large: that would make the
+  // heap sort out all the small blocks freed since.
   Scope scene;
 };
 
@@ -153,9 +169,7 @@ class Collector {
 
   void Gather() {
     list.Clear();
-    kept.scene.entries.clear();
-    kept.scene.groups.clear();
-    kept.scene.masks.clear();
+    kept.scene.Clear();
     Visit(Scene::Top(), list.AddState({}), kept.scene, !Scene::DrawsLeavingScene());
     Flatten(kept.scene, {});
   }
@@ -166,6 +180,7 @@ class Collector {
     DrawState* modified = nullptr;  // A copy only where a modifier changes it.
     for (Component* component : node.DrawingComponents()) {
       if (auto* modifier = IfEnabled<DrawModifier>(component)) {
+        if (modifier->LeavesAsItIs()) continue;
         if (!modified) modified = &list.AddState(inherited);
         modifier->Modify(*modified);
       } else if (const auto* group = IfEnabled<SortingGroup>(component)) {
@@ -202,8 +217,8 @@ class Collector {
   }
 
   static Scope& AddGroup(const SortingGroup& group, Scope& scope) {
-    scope.entries.emplace_back(group.sortingLayer.Rank(), group.sortingOrder, scope.groups.size());
-    return scope.groups.emplace_back();
+    scope.entries.emplace_back(group.sortingLayer.Rank(), group.sortingOrder, scope.groupsInUse);
+    return scope.AddGroup();
   }
 
   // `outerMasks` reach the scope as a whole, from the scopes around it.

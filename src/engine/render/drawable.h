@@ -65,6 +65,8 @@ class DrawModifier : public Component {
   static constexpr DrawRole kDrawRole = DrawRole::Modifier;
 
   virtual void Modify(DrawState& state) = 0;
+  // Whether Modify would leave every state as it was, so that the walk need not copy the state for it.
+  virtual bool LeavesAsItIs() const { return false; }
 };
 
 }  // namespace tilenook

@@ -148,8 +148,4 @@ Wait WaitRealSeconds(float seconds) { return WaitOnClock(Time::UnscaledNow, seco
 Wait WaitUntil(std::function<bool()> condition) { return {.isOver = std::move(condition), .canSkip = true}; }
 Wait WaitUntilTime(double time) { return {.clock = Time::Now, .end = time, .canSkip = true}; }
 
-Wait WaitWhile(std::function<bool()> condition) {
-  return WaitUntil([condition = std::move(condition)] { return !condition(); });
-}
-
 }  // namespace tilenook

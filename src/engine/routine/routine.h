@@ -245,7 +245,12 @@ class RoutineHandle {
 [[nodiscard]] Wait WaitRealSeconds(float seconds);
 // These ask at once, and then once a frame.
 [[nodiscard]] Wait WaitUntil(std::function<bool()> condition);
-[[nodiscard]] Wait WaitWhile(std::function<bool()> condition);
+// The condition is kept as it comes rather than in a function object of its own, so that a small one takes
+// no room on the heap: a bomb mix makes dozens of these waits, for clips and routines that run on.
+template <typename Condition>
+[[nodiscard]] Wait WaitWhile(Condition condition) {
+  return WaitUntil([condition = std::move(condition)] { return !condition(); });
+}
 // Until Time::Now() reaches the time: like WaitUntil, but the scheduler leaves the routine alone meanwhile.
 [[nodiscard]] Wait WaitUntilTime(double time);
 

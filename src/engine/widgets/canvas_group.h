@@ -11,6 +11,8 @@ class CanvasGroup : public DrawModifier, public Tintable {
   Color GetColor() const override { return Color::White().WithAlpha(alpha); }
   void SetColor(Color color) override { alpha = color.a; }
   void Modify(DrawState& state) override { state.alpha *= Clamp01(alpha); }
+  // Multiplying by one changes no bit, and most groups are opaque, as a score is until it fades.
+  bool LeavesAsItIs() const override { return Clamp01(alpha) == 1; }
 
   // Whether a switch is on in every enabled group on or above a node.
   static bool Allows(const Node& node, bool CanvasGroup::* option);
