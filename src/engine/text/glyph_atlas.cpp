@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/frame_time.h"
 #include "engine/core/lists.h"
@@ -16,6 +17,9 @@ constexpr float kOversampling = 1.4f;
 constexpr float kMaxExtraPixels = 20;  // large letters look sharp without much of it
 constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 6;
+// At a change of scene, shared pages beyond these start afresh: they mostly hold the glyphs of texts that the
+// scenes before showed.
+constexpr int kSharedPagesKeptAcrossScenes = 2;
 constexpr int kGrowthStepsPerPixel = 4;
 constexpr float kMaxGrowth = 0.5f;
 // A scale tween asks for every raster size on its way, and a large outlined glyph takes a good part of a
@@ -50,6 +54,7 @@ Atlas atlas;
 int generation = 0;
 int64_t lastUsedFrame = 0;
 int workThisFrame = 0;
+bool sceneChanged = false;
 
 // At the first call of a frame a full atlas starts afresh, never later, as quads already batched point into
 // it.
@@ -57,8 +62,13 @@ void StartFrame() {
   const bool newFrame = std::exchange(lastUsedFrame, Time::FrameCount()) != Time::FrameCount();
   if (!newFrame) return;
   workThisFrame = 0;
+  const bool afterSceneChange = std::exchange(sceneChanged, false);
   if (Count(atlas.shared.pages) > kMaxPages || Count(atlas.ahead.pages) > kMaxPages) {
     atlas = {};
+    ++generation;
+  } else if (afterSceneChange && Count(atlas.shared.pages) > kSharedPagesKeptAcrossScenes) {
+    // What was made ahead is for texts of the new scene.
+    atlas.shared = {};
     ++generation;
   }
 }
@@ -234,6 +244,8 @@ std::span<const int> RasterSizes(float fewestPixelsPerEm, float mostPixelsPerEm)
   const auto last = std::ranges::find(kRasterSizes, RasterSize(mostPixelsPerEm));
   return {first, last + 1};
 }
+
+void NoteSceneChange() { sceneChanged = true; }
 
 int Generation() {
   StartFrame();

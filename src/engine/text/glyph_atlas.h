@@ -26,6 +26,10 @@ std::span<const int> RasterSizes(float fewestPixelsPerEm, float mostPixelsPerEm)
 // a picture found or kept until then holds for the rest of the frame.
 int Generation();
 
+// For a change of scene, once the old one is no longer drawn: at the next frame, the shared pages start
+// afresh if they have grown past a few, as most of what they hold is then the glyphs of texts gone by.
+void NoteSceneChange();
+
 // Where a picture lands changes how a few of its edge pixels round when it is drawn, so pictures made ahead
 // are on pages of their own, and only a text that asks for those finds them: every other text's land where
 // they would without them.

@@ -8,6 +8,7 @@
 #include "engine/render/texture_memory.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
+#include "engine/text/glyph_atlas.h"
 #include "frame/core.h"
 #include "progression/dialogue/dialogue_channels.h"
 #include "rules/hud/quest_results.h"
@@ -89,6 +90,7 @@ Routine AsynchronousLoad(Ref<Core> core, SceneID scene, SceneChange change) {
     // Behind the loading screen the leaving scene gives back its pictures before the next one is built.
     load->drawsLeavingScene = false;
     TextureMemory::GiveBackAll();
+    GlyphAtlas::NoteSceneChange();
   }
   load->allowActivation = true;
   co_await WaitUntil([load] { return load->isDone; });

@@ -1,9 +1,14 @@
 #include "engine/text/text.h"
 
+#include <set>
+
+#include "engine/core/lists.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
 #include "engine/storage/packages.h"
 #include "engine/text/arabic.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/utf8.h"
 #include "engine/widgets/canvas_group.h"
@@ -210,6 +215,38 @@ TEST_F(TextTest, LooksTheSameAfterTheAtlasHasFilledUpAndStartedAfresh) {
   const Bitmap before = Renderer::Capture();
   FillAtlas();
   EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
+}
+
+// A change of scene lets go of shared pages that have grown past a few, not of the pictures made ahead, which
+// are for the new scene's texts.
+TEST_F(TextTest, AChangeOfSceneLetsGoOfGrownSharedPagesButNotOfPicturesMadeAhead) {
+  constexpr int kLargest = 320;
+  const FontRef font = Fonts::For(U'a');
+  // The shared pages that the first `glyphs` of the font take. Each picture holds until the next frame.
+  const auto pagesFor = [&](int glyphs) {
+    std::set<const Texture*> pages;
+    for (int glyph = 1; glyph <= glyphs; ++glyph) {
+      if (const Texture* page = GlyphAtlas::Find(font, glyph, kLargest, 0, false).texture) pages.insert(page);
+    }
+    RunFrames();
+    return Count(pages);
+  };
+  GlyphAtlas::MakeAhead(font, 1, kLargest, 0.1f);
+  const Texture* ahead = GlyphAtlas::Find(font, 1, kLargest, 0.1f, false, GlyphAtlas::Pages::Ahead).texture;
+  const int generation = GlyphAtlas::Generation();
+  ASSERT_EQ(pagesFor(4), 1);
+  GlyphAtlas::NoteSceneChange();
+  RunFrames();
+  EXPECT_EQ(GlyphAtlas::Generation(), generation) << "with a single page";
+
+  int glyphs = 4;
+  while (pagesFor(glyphs) < 3) ++glyphs;
+  ASSERT_EQ(GlyphAtlas::Generation(), generation) << "the atlas is not yet full";
+  GlyphAtlas::NoteSceneChange();
+  RunFrames();
+  EXPECT_NE(GlyphAtlas::Generation(), generation);
+  EXPECT_EQ(pagesFor(4), 1);
+  EXPECT_EQ(GlyphAtlas::Find(font, 1, kLargest, 0.1f, false, GlyphAtlas::Pages::Ahead).texture, ahead);
 }
 
 // Where a glyph's picture lands in the atlas changes how a few of its edge pixels round, so letters made
