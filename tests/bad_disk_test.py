@@ -101,6 +101,7 @@ class Sitting:
         self.chance = chance
         self.kill_after = kill_after
         self.answers = []
+        self.stopped = False  # The game stopped answering: it died, by our hand or its own.
         self.game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True)
 
@@ -108,16 +109,20 @@ class Sitting:
         try:
             print(command, file=self.game.stdin, flush=True)
         except BrokenPipeError:
-            raise Killed
+            self.stop()
         if len(self.answers) >= self.kill_after:
             # Counting answers lets the game get as far on a slow machine as on a quick one.
             time.sleep(self.chance.uniform(0, LONGEST_DELAY_SECONDS))
             self.game.kill()
         line = self.game.stdout.readline()
         if not line.endswith("\n"):
-            raise Killed
+            self.stop()
         self.answers.append(json.loads(line))
         return self.answers[-1]
+
+    def stop(self):
+        self.stopped = True
+        raise Killed
 
     def end(self):
         self.game.kill()
@@ -235,7 +240,9 @@ class BadDiskTest(unittest.TestCase):
         """Dies at a step of writing the save: after its seal is on the disk, or while the old one is kept."""
         step = chance.choice(SAVE_STEPS)
         sitting = self.play_levels(chance, ["--die-in-save", f"{step}:{chance.randrange(1, 9)}"], kill_after=10**9)
-        self.assertEqual(sitting.end(), -signal.SIGKILL, "the game did not die while saving")
+        # Only the game itself kills it here, but `end` would kill one that is still alive as well.
+        self.assertTrue(sitting.stopped, "the game did not die while saving")
+        self.assertEqual(sitting.end(), -signal.SIGKILL)
         self.check_previous_save()
         return sitting.answers
 

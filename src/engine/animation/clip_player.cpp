@@ -92,7 +92,7 @@ void ClipPlayer::OnUpdate() {
   const bool isOver = elapsed + kSlack >= end;
   if (isOver) elapsed = end;
 
-  // Most clips have no calls, and a player that asks for none takes no list of them in every frame.
+  // Most clips have no calls, and every player asks in every frame: this saves the asking.
   const float calledFrom = std::exchange(calledUpTo, elapsed);
   const auto calls = current.HasCalls() ? current.CallsBetween(calledFrom, elapsed, isOver)
                                         : std::vector<std::function<void(Node&)>>{};

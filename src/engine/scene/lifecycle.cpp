@@ -22,7 +22,7 @@ struct Lists {
   // test false and are pruned a batch at a time, as walking both lists in each frame in which one dies cost
   // as much as the dying.
   std::vector<Ref<Component>> slept;
-  size_t deadEntries = 0;  // At most, in both lists.
+  size_t deadEntries = 0;  // Counted as they are seen, so an upper bound: pruning needs no exact figure.
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
   // Destroyed, oldest first, but callers further up the stack may still read them until the frame ends. They

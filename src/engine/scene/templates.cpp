@@ -32,7 +32,7 @@ std::vector<Entries::value_type*> stocked;
 // contents that it cleared are destroyed and freed.
 int handedOut = 0;
 constexpr int kBusyFrame = 8;
-constexpr int kCalmFramesBeforeBuilding = 15;  // a quarter of a second
+constexpr int kCalmFramesBeforeBuilding = 15;  // a quarter of a second at 60 frames a second
 int calmFrames = kCalmFramesBeforeBuilding;
 
 Entry& Require(std::string_view name) {
