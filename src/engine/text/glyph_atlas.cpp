@@ -17,8 +17,8 @@ constexpr float kOversampling = 1.4f;
 constexpr float kMaxExtraPixels = 20;  // large letters look sharp without much of it
 constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 6;
-// At a change of scene, the shared pages start afresh once they are more than these: they then mostly hold the
-// glyphs of texts that the scenes before showed.
+// At a change of scene, the shared pages start afresh once they are more than these: they then mostly hold
+// the glyphs of texts that the scenes before showed.
 constexpr int kSharedPagesKeptAcrossScenes = 2;
 constexpr int kGrowthStepsPerPixel = 4;
 constexpr float kMaxGrowth = 0.5f;
